@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace pos {
+
+// The text form of numbers as the back-end prints them and as requests carry them: integers as
+// their digits, decimals in their shortest round-trip form, with ".0" when whole ("14.0").
+QString integerText(std::int64_t value);
+QString decimalText(double value);
+
+} // namespace pos
