@@ -3,7 +3,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <vector>
 
 class ObservableTest : public QObject {

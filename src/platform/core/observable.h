@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <concepts>
 #include <utility>
 
@@ -19,8 +18,7 @@ Q_SIGNALS:
 
 // A value that tells its views when it really changes. Lists are replaced with set() or edited
 // in place with edit(), which always notifies.
-template <typename T>
-class Observable : public ObservableBase {
+template <typename T> class Observable : public ObservableBase {
 public:
     explicit Observable(T initial = T{}, QObject* parent = nullptr)
         : ObservableBase(parent)
@@ -38,8 +36,7 @@ public:
         Q_EMIT changed();
     }
 
-    template <typename Fn>
-    void edit(Fn&& fn) {
+    template <typename Fn> void edit(Fn&& fn) {
         std::forward<Fn>(fn)(value_);
         Q_EMIT changed();
     }

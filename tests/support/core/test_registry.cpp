@@ -3,7 +3,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
-
 #include <map>
 #include <string>
 
