@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/enums/order_types.h"
+
+#include <optional>
+
+// The argument of "/new-order": an order to edit, or an order type to start with.
+struct NewOrderParams {
+    std::optional<int> orderId;
+    std::optional<OrderTypes> orderType;
+};
