@@ -1,5 +1,7 @@
 #include "app/models/reading/iso_date_time.h"
 
+#include "app/models/reading/read_error.h"
+
 #include <QRegularExpression>
 
 namespace reading {
@@ -26,6 +28,15 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
         utc = utc.addSecs(match.captured(9) == QLatin1String("-") ? offset : -offset);
     }
     return utc;
+}
+
+QDateTime requireIsoDateTime(const std::optional<QString>& text, const char* key) {
+    const auto result = text ? parseIsoDateTime(*text) : std::nullopt;
+    if (!result)
+        throw ReadError(key,
+                        "expected an ISO-8601 date-time, got " +
+                            (text ? "\"" + text->toStdString() + "\"" : std::string("nothing")));
+    return *result;
 }
 
 QString isoTextWithMilliseconds(const QDateTime& value) {

@@ -11,6 +11,10 @@ namespace reading {
 // without a zone in local time. A bare time of day, or a date that does not exist, gives none.
 std::optional<QDateTime> parseIsoDateTime(const QString& text);
 
+// As parseIsoDateTime, for getters that cannot do without the date: throws a ReadError naming the
+// key when the text is absent or is no date-time.
+QDateTime requireIsoDateTime(const std::optional<QString>& text, const char* key);
+
 // "2025-01-31T09:30:00.000", with a trailing "Z" for a UTC value.
 QString isoTextWithMilliseconds(const QDateTime& value);
 
