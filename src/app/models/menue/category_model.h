@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 // A category, or a sub-category when it has a parent. Entries made in place (the barcode screen's
-// "all categories") set only what they need: CategoryModel{.id = 0, .name = …}.
+// "all categories") start empty and set only what they need.
 struct CategoryModel {
     OptInt id;
     OptText code;
