@@ -288,8 +288,10 @@ private Q_SLOTS:
     }
 
     void notAnObjectFails() {
-        QVERIFY_THROWS_EXCEPTION(ReadError, Fields(nlohmann::json::array()));
-        QVERIFY_THROWS_EXCEPTION(ReadError, Fields(nlohmann::json("text")));
+        const nlohmann::json array = nlohmann::json::array();
+        const nlohmann::json text = "text";
+        QVERIFY_THROWS_EXCEPTION(ReadError, Fields{array});
+        QVERIFY_THROWS_EXCEPTION(ReadError, Fields{text});
     }
 };
 

@@ -18,6 +18,8 @@ class Fields {
 public:
     // Throws when the value is not a JSON object.
     explicit Fields(const nlohmann::json& object);
+    // The fields refer to the object: it must outlive them.
+    explicit Fields(nlohmann::json&&) = delete;
 
     // A JSON integer; none when absent. A decimal or a string of digits fails.
     std::optional<qint64> integer(const char* key) const;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <variant>
 
 // A JSON number that keeps whether it came as an integer or as a decimal, so 2 and 2.0 stay apart
