@@ -1,10 +1,14 @@
-#include "app/models/employee/profile_model.h"
+#include "app/models/employee/profile_reply.h"
 #include "fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
 
 namespace {
+
+struct ProfileReply {
+    static SignedInProfile fromJson(const nlohmann::json& json) { return readProfileReply(json); }
+};
 
 nlohmann::json employee() {
     return fixture::load("employee_profile.json");
@@ -73,6 +77,27 @@ private Q_SLOTS:
         const auto json =
             fixture::with(employee(), path.toUtf8().constData(), raw.toUtf8().constData());
         QCOMPARE(fixture::outcome<EmployeeProfileModel>(json), outcome);
+    }
+
+    void profileReplyPicksTheRecordByType_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("employee");
+        QTest::newRow("employee") << R"("employee")" << true;
+        QTest::newRow("capital E") << R"("Employee")" << false;
+        QTest::newRow("vendor") << R"("vendor")" << false;
+        QTest::newRow("no type") << "absent" << false;
+    }
+    void profileReplyPicksTheRecordByType() {
+        QFETCH(QString, type);
+        QFETCH(bool, employee);
+        nlohmann::json reply = {{"type", nullptr}, {"data", ::employee()}};
+        reply = fixture::with(reply, "/type", type.toUtf8().constData());
+        const SignedInProfile profile = readProfileReply(reply);
+        QCOMPARE(std::holds_alternative<EmployeeProfileModel>(profile), employee);
+        QCOMPARE(std::visit([](const auto& p) { return p.name(); }, profile),
+                 QStringLiteral("منى سعيد"));
+        reply["data"] = nlohmann::json::array();
+        QCOMPARE(fixture::outcome<ProfileReply>(reply), QStringLiteral("fail data"));
     }
 
     void employeeEntriesAndRoles() {
