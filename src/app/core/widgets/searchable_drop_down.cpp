@@ -5,6 +5,7 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
+#include "app/core/widgets/overlays.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -13,19 +14,6 @@
 #include <QVBoxLayout>
 
 namespace pos {
-namespace {
-
-void presentSheet(SearchableDropDownSheet* sheet, QWidget* anchor) {
-    QWidget* window = anchor->window();
-    sheet->setParent(window);
-    sheet->setAutoFillBackground(true);
-    sheet->setGeometry(0, window->height() / 2, window->width(), window->height() / 2);
-    sheet->setCloser([sheet] { sheet->deleteLater(); });
-    sheet->show();
-}
-
-} // namespace
-
 SearchableDropDownBase::SearchableDropDownBase(QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("searchableDropDown"));
@@ -56,13 +44,13 @@ void SearchableDropDownBase::open() {
     if (sheet_)
         return;
     sheet_ = new SearchableDropDownSheet(this);
-    presentSheet(sheet_, this);
+    showInBottomSheet(sheet_, this);
 }
 
 SearchableDropDownSheet::SearchableDropDownSheet(SearchableDropDownBase* owner)
     : owner_(owner)
     , list_(new QListWidget(this)) {
-    auto* clear = new iconButton({.onTap = [this] { close(); }, .icon = QStringLiteral("clear")});
+    auto* clear = new iconButton({.onTap = [this] { dismiss(); }, .icon = QStringLiteral("clear")});
     clear->setObjectName(QStringLiteral("clearButton"));
 
     FormTextFieldOptions searchOptions;
@@ -77,7 +65,7 @@ SearchableDropDownSheet::SearchableDropDownSheet(SearchableDropDownBase* owner)
         const int index = list_->row(item);
         if (owner_)
             owner_->choose(index);
-        close();
+        dismiss();
     });
 
     auto* column = new QVBoxLayout(this);
@@ -93,9 +81,8 @@ void SearchableDropDownSheet::refresh() {
         list_->addItems(owner_->shownTexts());
 }
 
-void SearchableDropDownSheet::close() {
-    if (close_)
-        close_();
+void SearchableDropDownSheet::dismiss() {
+    closeOverlayOf(this);
 }
 
 } // namespace pos

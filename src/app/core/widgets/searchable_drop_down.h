@@ -40,22 +40,19 @@ private:
     QPointer<SearchableDropDownSheet> sheet_;
 };
 
-// The sheet's content: a clear button, the search input and the list. It closes itself
-// through the closer its presenter gives it.
+// The sheet's content: a clear button, the search input and the list.
 class SearchableDropDownSheet : public QWidget {
     Q_OBJECT
 public:
     explicit SearchableDropDownSheet(SearchableDropDownBase* owner);
 
-    void setCloser(std::function<void()> close) { close_ = std::move(close); }
-    void close();
+    void dismiss();
     void refresh();
     QListWidget* list() const { return list_; }
 
 private:
     QPointer<SearchableDropDownBase> owner_;
     QListWidget* list_;
-    std::function<void()> close_;
 };
 
 template <typename T> struct SearchableDropDownOptions {
