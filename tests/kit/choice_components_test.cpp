@@ -96,13 +96,13 @@ private Q_SLOTS:
 
         QCOMPARE(dropDown->width(), 300);
         QCOMPARE(dropDown->shownText(), QStringLiteral("طريقة الدفع"));
-        QCOMPARE(dropDown->box()->height(), 28);
+        QCOMPARE(dropDown->comboBox()->parentWidget()->height(), 28);
 
-        Q_EMIT dropDown->box()->activated(2);
+        Q_EMIT dropDown->comboBox()->activated(2);
         QCOMPARE(changes, std::vector<QString>{QStringLiteral("visa")});
         QCOMPARE(dropDown->shownText(), QStringLiteral("فيزا"));
 
-        Q_EMIT dropDown->box()->activated(0); // a placeholder reports nothing
+        Q_EMIT dropDown->comboBox()->activated(0); // a placeholder reports nothing
         QCOMPARE(changes.size(), size_t(1));
         QCOMPARE(dropDown->shownText(), QStringLiteral("فيزا"));
 

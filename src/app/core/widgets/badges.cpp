@@ -5,12 +5,14 @@
 namespace pos {
 namespace {
 
-void fill(QLabel* box, const QColor& text, int radius) {
+void fill(QLabel* box, const QColor& text, int radius, int padding) {
     box->setAlignment(Qt::AlignCenter);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     box->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border-radius:%3px;"
-                                      "padding:2px 8px}")
+                                      "padding:2px %4px}")
                            .arg(mainColor.name(), text.name())
-                           .arg(radius));
+                           .arg(radius)
+                           .arg(padding));
 }
 
 } // namespace
@@ -18,14 +20,14 @@ void fill(QLabel* box, const QColor& text, int radius) {
 QLabel* orderStatus(const QString& text, QWidget* parent) {
     auto* box = new QLabel(text, parent);
     box->setFont(QFont(labelFontFamily()));
-    fill(box, Qt::white, 5);
+    fill(box, Qt::white, 5, 8);
     return box;
 }
 
 badgeWidget::badgeWidget(const TextStyle& style, int height, QWidget* parent)
     : QLabel(QStringLiteral("اضافة"), parent) {
     setFont(style.font());
-    fill(this, style.color, 10);
+    fill(this, style.color, 10, 0);
     setFixedSize(56, height);
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/widgets/date_picker.h"
 
+#include "app/core/constants/colors.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/overlays.h"
 
@@ -28,6 +29,10 @@ DatePicker::DatePicker(QDate initial, QDate first, QDate last, QWidget* parent)
     calendar_->setDateRange(first, last);
     calendar_->setSelectedDate(initial);
     calendar_->setGridVisible(false);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QPalette themed = calendar_->palette();
+    themed.setColor(QPalette::Highlight, mainColor);
+    calendar_->setPalette(themed);
 
     auto* cancel = new textButton(
         {.text = QStringLiteral("إلغاء"), .onPressed = [this] { finish(std::nullopt); }});

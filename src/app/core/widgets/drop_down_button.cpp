@@ -4,6 +4,8 @@
 #include "app/core/widgets/label.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace pos {
@@ -15,16 +17,23 @@ DropDownButtonBase::DropDownButtonBase(const QString& caption, const QStringList
     , combo_(new QComboBox(this)) {
     combo_->addItems(texts);
     combo_->setPlaceholderText(caption_);
-    combo_->setFixedHeight(28);
-    combo_->setStyleSheet(
-        QStringLiteral("QComboBox{border:1px solid %1;border-radius:5px;padding:0 6px}")
-            .arg(textFieldBackGround.name()));
+    combo_->setFrame(false);
+
+    // The border belongs to the box around the drop-down, which keeps its own arrow.
+    auto* box = new QFrame(this);
+    box->setObjectName(QStringLiteral("dropDownBox"));
+    box->setStyleSheet(QStringLiteral("#dropDownBox{border:1px solid %1;border-radius:5px}")
+                           .arg(textFieldBackGround.name()));
+    box->setFixedHeight(28);
+    auto* inside = new QHBoxLayout(box);
+    inside->setContentsMargins(4, 1, 4, 1);
+    inside->addWidget(combo_);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     column->addWidget(new labelStyle(caption_, styles{}.smallCustomized(Qt::black)));
-    column->addWidget(combo_);
+    column->addWidget(box);
 
     if (width)
         setFixedWidth(*width);

@@ -20,7 +20,7 @@ template <typename T> struct DropDownItem {
 class DropDownButtonBase : public QWidget {
     Q_OBJECT
 public:
-    QComboBox* box() const { return combo_; }
+    QComboBox* comboBox() const { return combo_; }
     // The text shown in the box: the chosen item's, or the caption while none is chosen.
     QString shownText() const;
 
