@@ -112,8 +112,11 @@ QCoro::Task<pos::ApiReply> ApiRequest::postRequest(nlohmann::ordered_json map, Q
                                                    bool requiredToken) {
     const ClientPtr client = chooseClient(requiredToken);
     auto form = pos::http::multipartForm(map);
-    co_return co_await send(client, path, {}, "POST",
-                            pos::http::OutgoingBody{form.contentType, form.body, false});
+    // Built before the co_await: GCC 12 copies an aggregate temporary inside a co_await
+    // expression without taking its own reference to the bytes.
+    std::optional<pos::http::OutgoingBody> body(
+        pos::http::OutgoingBody{std::move(form.contentType), std::move(form.body), false});
+    co_return co_await send(client, path, {}, "POST", std::move(body));
 }
 
 QCoro::Task<pos::ApiReply> ApiRequest::putRequest(nlohmann::ordered_json map, QString path) {

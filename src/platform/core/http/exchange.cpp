@@ -131,6 +131,12 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
     const int error = reply->error();
     if (error > 0 && error < 200)
         throw transportError(*reply, verb, *timedOut, timeoutSeconds);
+    // A POST whose connection closes unanswered ends without an error and without a status.
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        throw TransportError(
+            TransportError::Kind::ConnectionClosed,
+            "the server closed the connection without a reply: " + verb.toStdString() + " " +
+                reply->url().adjusted(QUrl::RemoveQuery).path().toStdString());
     co_return decode(*reply);
 }
 
