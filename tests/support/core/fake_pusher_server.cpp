@@ -24,6 +24,12 @@ void sendEvent(QWebSocket* socket, const QString& event, const QString& channel,
     socket->sendTextMessage(QString::fromStdString(message.dump()));
 }
 
+QString eventOf(const json& message) {
+    return message.is_object() && message.value("event", json()).is_string()
+               ? QString::fromStdString(message["event"].get<std::string>())
+               : QString();
+}
+
 } // namespace
 
 FakePusherServer::FakePusherServer(QObject* parent)
@@ -88,9 +94,7 @@ void FakePusherServer::onNewConnection() {
 void FakePusherServer::onMessage(QWebSocket* socket, const QString& text) {
     received_ << text;
     const json message = json::parse(text.toStdString(), nullptr, false);
-    const QString event = message.is_object() && message.value("event", json()).is_string()
-                              ? QString::fromStdString(message["event"].get<std::string>())
-                              : QString();
+    const QString event = eventOf(message);
     if (event == QLatin1String("pusher:ping")) {
         if (answerPings_)
             sendEvent(socket, QStringLiteral("pusher:pong"), QString(), "{}");
@@ -151,12 +155,8 @@ void FakePusherServer::closeConnections(int code, const QString& message) {
 
 QStringList FakePusherServer::receivedEvents() const {
     QStringList events;
-    for (const auto& text : received_) {
-        const json message = json::parse(text.toStdString(), nullptr, false);
-        events << (message.is_object() && message.value("event", json()).is_string()
-                       ? QString::fromStdString(message["event"].get<std::string>())
-                       : QString());
-    }
+    for (const auto& text : received_)
+        events << eventOf(json::parse(text.toStdString(), nullptr, false));
     return events;
 }
 
@@ -167,10 +167,7 @@ int FakePusherServer::subscribers(const QString& channel) const {
 }
 
 void FakePusherServer::forget(QWebSocket* socket) {
-    const auto it = std::find_if(clients_.begin(), clients_.end(),
-                                 [socket](const Client& c) { return c.socket == socket; });
-    if (it != clients_.end())
-        clients_.erase(it);
+    std::erase_if(clients_, [socket](const Client& c) { return c.socket == socket; });
     socket->deleteLater();
 }
 

@@ -176,7 +176,7 @@ void PusherClient::onMessage(const QString& text) {
         return;
     }
     const QString event = textOf(message, "event");
-    const json data = message.contains("data") ? decodeData(message["data"]) : json::object();
+    const json data = message.contains("data") ? decodeData(message["data"]) : json();
 
     if (event == QLatin1String("pusher:connection_established")) {
         onEstablished(data);
