@@ -136,9 +136,10 @@ private Q_SLOTS:
 
     void pingsWhenQuietAndKeepsTheConnectionWhilePongsCome() {
         Session s;
-        // Without the pongs the connection would be dropped before the fifth ping.
-        QVERIFY(s.start(timers(30ms, 60ms)));
-        QTRY_VERIFY(s.server.count(QStringLiteral("pusher:ping")) >= 5);
+        // The pings span several pong timeouts: unless each pong is taken as the answer, the
+        // connection is dropped before the last of them.
+        QVERIFY(s.start(timers(20ms, 250ms)));
+        QTRY_VERIFY_WITH_TIMEOUT(s.server.count(QStringLiteral("pusher:ping")) >= 20, 20000);
         QCOMPARE(s.server.connectionCount(), 1);
         QCOMPARE(s.client->state(), PusherClient::State::Connected);
     }
