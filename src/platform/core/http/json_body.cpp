@@ -1,0 +1,9 @@
+#include "platform/core/http/json_body.h"
+
+namespace pos::http {
+
+QByteArray jsonBody(const nlohmann::ordered_json& body) {
+    return QByteArray::fromStdString(body.dump());
+}
+
+} // namespace pos::http

@@ -1,0 +1,110 @@
+#include "support/core/fake_backend.h"
+
+#include "app/data/online/api_request.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace pos::test {
+
+QByteArray RecordedRequest::header(const QByteArray& name) const {
+    for (const http::Header& h : headers)
+        if (h.name.compare(name, Qt::CaseInsensitive) == 0)
+            return h.value;
+    return {};
+}
+
+bool RecordedRequest::hasHeader(const QByteArray& name) const {
+    for (const http::Header& h : headers)
+        if (h.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+FakeBackend::FakeBackend(QObject* parent)
+    : QObject(parent)
+    , server_([this](const http::HttpRequest& r, const http::PendingReply& p) { handle(r, p); }) {
+    if (!server_.listen())
+        qFatal("the fake back-end cannot listen: %s", qPrintable(server_.errorString()));
+}
+
+FakeBackend::~FakeBackend() {
+    if (savedSettings_) {
+        setInstallationSettings(*savedSettings_);
+        ApiRequest::resetClients();
+    }
+}
+
+QUrl FakeBackend::baseUrl() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(server_.port()));
+}
+
+void FakeBackend::useAsApi() {
+    if (!savedSettings_)
+        savedSettings_ = installationSettings();
+    InstallationSettings settings = installationSettings();
+    settings.apiBaseUrl = baseUrl();
+    setInstallationSettings(settings);
+    ApiRequest::resetClients();
+}
+
+void FakeBackend::reply(const QByteArray& method, const QString& path, int status,
+                        QByteArray json) {
+    reply(method, path, ScriptedReply{status, std::move(json)});
+}
+
+void FakeBackend::reply(const QByteArray& method, const QString& path, ScriptedReply reply) {
+    scripts_[{method, path}].always = std::move(reply);
+}
+
+void FakeBackend::replyOnce(const QByteArray& method, const QString& path, ScriptedReply reply) {
+    scripts_[{method, path}].once.push_back(std::move(reply));
+}
+
+void FakeBackend::dropConnection(const QByteArray& method, const QString& path) {
+    ScriptedReply drop;
+    drop.dropConnection = true;
+    reply(method, path, drop);
+}
+
+bool FakeBackend::waitForRequests(size_t count, int timeoutMs) const {
+    return QTest::qWaitFor([&] { return requests_.size() >= count; }, timeoutMs);
+}
+
+ScriptedReply FakeBackend::next(const QByteArray& method, const QString& path) {
+    const auto found = scripts_.find({method, path});
+    if (found == scripts_.end())
+        return defaultReply_;
+    Script& script = found->second;
+    if (!script.once.empty()) {
+        ScriptedReply reply = std::move(script.once.front());
+        script.once.pop_front();
+        return reply;
+    }
+    return script.always ? *script.always : defaultReply_;
+}
+
+void FakeBackend::handle(const http::HttpRequest& request, const http::PendingReply& pending) {
+    QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(request.path));
+    if (path.startsWith(QLatin1String("/api/")))
+        path = path.mid(5);
+    else if (path.startsWith(QLatin1Char('/')))
+        path = path.mid(1);
+    requests_.push_back({request.method, path, request.target, request.rawQuery, request.headers,
+                         http::multipartParts(request.header("Content-Type"), request.body),
+                         request.body});
+
+    const ScriptedReply reply = next(request.method, path);
+    const auto answer = [reply, pending] {
+        if (reply.dropConnection)
+            pending.drop();
+        else
+            pending.send({reply.status, reply.contentType, reply.body});
+    };
+    if (reply.delayMs > 0)
+        QTimer::singleShot(reply.delayMs, this, answer);
+    else
+        answer();
+}
+
+} // namespace pos::test

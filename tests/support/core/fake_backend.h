@@ -1,0 +1,94 @@
+#pragma once
+
+#include "http/http_server.h"
+#include "http/multipart_parts.h"
+#include "platform/core/installation_settings.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <deque>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+namespace pos::test {
+
+// One request as the fake back-end received it.
+struct RecordedRequest {
+    QByteArray method;
+    QString path;        // relative to "/api/" when under it ("v1/vendor/all-orders")
+    QByteArray target;   // the request line's target, as sent
+    QByteArray rawQuery; // exactly as sent, without "?"
+    std::vector<http::Header> headers;
+    std::vector<http::FormPart> parts; // multipart fields in order
+    QByteArray body;                   // the body text (JSON bodies as sent)
+
+    QByteArray header(const QByteArray& name) const;
+    bool hasHeader(const QByteArray& name) const;
+    nlohmann::json json() const { return nlohmann::json::parse(body.toStdString()); }
+};
+
+// A scripted answer. The body is raw text, so that 30 and 30.0 stay apart.
+struct ScriptedReply {
+    int status = 200;
+    QByteArray body = "{}";
+    QByteArray contentType = "application/json";
+    int delayMs = 0;
+    bool dropConnection = false; // read the request, then close without answering
+};
+
+// A recording HTTP back-end on 127.0.0.1 (a free port). Replies are scripted by method and path;
+// unscripted requests get the default reply (404 {"message":"no scripted reply"} unless set).
+//
+//     FakeBackend backend;
+//     backend.useAsApi();
+//     backend.reply("GET", "v1/vendor/all-orders", 200, R"({"orders":[]})");
+//     ... run the code under test ...
+//     QVERIFY(backend.waitForRequests(1));
+//     QCOMPARE(backend.last().rawQuery, "status&type=pos");
+class FakeBackend : public QObject {
+    Q_OBJECT
+public:
+    explicit FakeBackend(QObject* parent = nullptr);
+    ~FakeBackend() override;
+
+    // "http://127.0.0.1:PORT/api/"
+    QUrl baseUrl() const;
+    // Points the installation settings' apiBaseUrl at this back-end and resets the frame's
+    // clients; both are restored when the back-end is destroyed.
+    void useAsApi();
+
+    // The answer to every request with that method and path (replacing an earlier one).
+    void reply(const QByteArray& method, const QString& path, int status, QByteArray json);
+    void reply(const QByteArray& method, const QString& path, ScriptedReply reply);
+    // An answer for the next such request only; these queue up before the lasting answer.
+    void replyOnce(const QByteArray& method, const QString& path, ScriptedReply reply);
+    void dropConnection(const QByteArray& method, const QString& path);
+    void setDefaultReply(ScriptedReply reply) { defaultReply_ = std::move(reply); }
+
+    const std::vector<RecordedRequest>& requests() const { return requests_; }
+    const RecordedRequest& last() const { return requests_.back(); }
+    void clearRequests() { requests_.clear(); }
+    // Runs the event loop until `count` requests have arrived in all (false after `timeoutMs`).
+    bool waitForRequests(size_t count, int timeoutMs = 5000) const;
+
+private:
+    struct Script {
+        std::deque<ScriptedReply> once;
+        std::optional<ScriptedReply> always;
+    };
+
+    void handle(const http::HttpRequest& request, const http::PendingReply& pending);
+    ScriptedReply next(const QByteArray& method, const QString& path);
+
+    http::HttpServer server_;
+    std::vector<RecordedRequest> requests_;
+    std::map<std::pair<QByteArray, QString>, Script> scripts_;
+    ScriptedReply defaultReply_{404, R"({"message":"no scripted reply"})"};
+    std::optional<InstallationSettings> savedSettings_;
+};
+
+} // namespace pos::test
