@@ -1,6 +1,7 @@
 #include "platform/core/realtime/pusher_client.h"
 
-#include <QHostAddress>
+#include "platform/core/host_address.h"
+
 #include <QLoggingCategory>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -24,13 +25,6 @@ bool isFatal(int code) {
 }
 bool isImmediate(int code) {
     return code >= 4200 && code <= 4299;
-}
-
-bool isLoopback(const QString& host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 // Event data travels as a JSON text; a server may also send the object itself.
@@ -96,7 +90,7 @@ bool PusherClient::mayConnect() const {
         qCWarning(lcRealtime) << "no application key or host configured; not connecting";
         return false;
     }
-    if (!options_.tls && !isLoopback(options_.host)) {
+    if (!options_.tls && !isLoopbackHost(options_.host)) {
         qCWarning(lcRealtime) << "refusing an unencrypted connection to" << options_.host;
         return false;
     }
