@@ -1,9 +1,33 @@
+#include "app/my_app.h"
+#include "platform/core/installation_settings.h"
+
 #include <QApplication>
 #include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Tendro"));
-    label.show();
-    return app.exec();
+    // The key-value store (QSettings) is ready once the application has its names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tendro"));
+    QCoreApplication::setApplicationName(QStringLiteral("pos"));
+    MyApp::applyTheme();
+
+    int code = 0;
+    const QString refusal = pos::loadInstallationSettings(QCoreApplication::arguments());
+    if (!refusal.isEmpty()) {
+        // Without usable settings there is nothing to talk to: say why and do nothing else.
+        QLabel message(refusal);
+        message.setWindowTitle(QStringLiteral("Tendro"));
+        message.setMargin(24);
+        message.show();
+        return QApplication::exec();
+    }
+    {
+        const pos::InstallationSettings& settings = pos::installationSettings();
+        MyApp window(settings.appTitleSuffix, settings.inspectorPassword);
+        window.show();
+        code = QApplication::exec();
+    }
+    // Controllers released with the last screens are deleted before the application goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }
