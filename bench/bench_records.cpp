@@ -1,0 +1,78 @@
+// Reading replies into records, beside the bare JSON parse of the same bytes: a board reply of
+// 1,000 list-form orders and a catalogue reply of 20,000 products.
+#include "app/models/menue/meal_model.h"
+#include "app/models/order/order_model.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+nlohmann::json fixture(const char* name) {
+    QFile file(QStringLiteral(POS_SOURCE_DIR "/tests/models/fixtures/") +
+               QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return nlohmann::json::parse(file.readAll().toStdString());
+}
+
+// `count` copies of the fixture's first record, each with its own id, as reply bytes.
+std::string reply(const char* name, int count) {
+    const nlohmann::json record = fixture(name)[0];
+    nlohmann::json array = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        nlohmann::json copy = record;
+        copy["id"] = 100000 + i;
+        array.push_back(std::move(copy));
+    }
+    return array.dump();
+}
+
+const std::string& orders() {
+    static const std::string bytes = reply("order_list.json", 1000);
+    return bytes;
+}
+
+const std::string& products() {
+    static const std::string bytes = reply("products.json", 20000);
+    return bytes;
+}
+
+void parseOnly(benchmark::State& state, const std::string& bytes) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+
+template <class T> void parseAndRead(benchmark::State& state, const std::string& bytes) {
+    for (auto _ : state) {
+        const nlohmann::json json = nlohmann::json::parse(bytes);
+        std::vector<T> records;
+        records.reserve(json.size());
+        for (const nlohmann::json& element : json)
+            records.push_back(T::fromJson(element));
+        benchmark::DoNotOptimize(records.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+
+void BM_ParseOrders(benchmark::State& state) {
+    parseOnly(state, orders());
+}
+void BM_ReadOrders(benchmark::State& state) {
+    parseAndRead<OrderModel>(state, orders());
+}
+void BM_ParseProducts(benchmark::State& state) {
+    parseOnly(state, products());
+}
+void BM_ReadProducts(benchmark::State& state) {
+    parseAndRead<MealModel>(state, products());
+}
+
+} // namespace
+
+BENCHMARK(BM_ParseOrders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOrders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace pos {
+
+// The date as the back-end takes it: "yyyy-MM-dd" in Western digits.
+QString getDate(const QDate& date);
+QString getDate(const QDateTime& moment);
+
+// Whether two moments fall on the same calendar day, whatever their times.
+bool isSameDate(const QDateTime& a, const QDateTime& b);
+
+} // namespace pos

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/core/input_handles.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace pos {
+
+// The kind of text an input expects; it only hints the input method, it filters nothing.
+enum class KeyboardType { text, number, phone, email, url };
+
+struct FormTextFieldOptions {
+    std::optional<QString> label{};
+    std::optional<QString> hint{};
+    // The starting text when no controller holds it.
+    std::optional<QString> initialValue{};
+    TextController* controller = nullptr;
+    // Runs after every change of the text by the user.
+    std::function<void(const QString&)> action{};
+    // Runs when the user presses Enter in the input.
+    std::function<void(const QString&)> onConfirm{};
+    FocusNode* focusNode = nullptr;
+    KeyboardType type = KeyboardType::text;
+    bool obsecure = false;
+    bool readOnly = false;
+    bool enabled = true;
+    bool required = true;
+    // The text must be exactly 11 characters long.
+    bool isPhone = false;
+    Qt::Alignment textAlgin = Qt::AlignLeading;
+    QWidget* prefix = nullptr;
+    QWidget* suffix = nullptr;
+    std::optional<int> width{};
+    int height = 56;
+};
+
+// The outlined single-line input. It is validated only by the Form that encloses it; while it
+// shows a validation error it grows to one and a half times its height to fit the message.
+class formTextField : public QWidget {
+    Q_OBJECT
+public:
+    explicit formTextField(const FormTextFieldOptions& options = {}, QWidget* parent = nullptr);
+
+    // Checks the text, shows or clears the message under it, and tells whether it passed.
+    bool validate();
+
+    bool hasError() const { return !error_.isEmpty(); }
+    const QString& errorText() const { return error_; }
+    QString text() const;
+    QLineEdit* input() const { return input_; }
+    void setObsecure(bool obsecure);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString check(const QString& text) const;
+    void showError(const QString& error);
+    QRect outline() const;
+
+    bool required_;
+    bool isPhone_;
+    int height_;
+    QString label_;
+    QString error_;
+    QLineEdit* input_;
+    QLabel* errorLine_;
+    QPointer<TextController> controller_;
+};
+
+// The form that validates the inputs inside it, all of them at once.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // True when every input of this form passes; each failing one shows its message.
+    bool validate();
+};
+
+} // namespace pos

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/models/reading/number.h"
+
+#include <QString>
+#include <optional>
+
+// Fields that a reply may leave out.
+using OptInt = std::optional<qint64>;
+using OptText = std::optional<QString>;
+using OptBool = std::optional<bool>;
+using OptDecimal = std::optional<double>;
+using OptNumber = std::optional<Number>;

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "app/enums/order_types.h"
+#include "app/models/inventory/master_code_model.h"
+#include "app/models/menue/meal_model.h"
+#include "app/models/order/order_customer.h"
+#include "app/models/public/delivery_men_model.h"
+
+#include <vector>
+
+// The last known position of the delivery man of an order.
+struct Track {
+    OptInt id;
+    OptInt orderId;
+    OptInt deliveryManId;
+    OptText longitude;
+    OptText latitude;
+    OptText createdAt;
+    OptText updatedAt;
+
+    static Track fromJson(const nlohmann::json& json);
+};
+
+// One line of the full form of an order.
+struct OrderDetailsLine {
+    OptInt id;
+    OptInt foodId;
+    OptInt orderId;
+    OptDecimal price;
+    // The product of the line; none when the reply's product could not be read.
+    std::optional<MealModel> foodDetails;
+    // The unit the line was sold in; none when it could not be read.
+    std::optional<MasterCodeModel> unit;
+    // The chosen option values ("label", "optionPrice"), as the reply holds them.
+    std::vector<nlohmann::json> variation;
+    std::optional<std::vector<AddOns>> addOns;
+    OptDecimal discountOnFood;
+    OptText discountType;
+    OptText notes;
+    OptNumber quantity;
+    OptDecimal taxAmount;
+    OptText variant;
+    OptText createdAt;
+    OptText updatedAt;
+    OptText itemCampaignId;
+    OptDecimal totalAddOnPrice;
+
+    static OrderDetailsLine fromJson(const nlohmann::json& json);
+};
+
+// An order as the order-details endpoint returns it; more tolerant than the list form.
+struct Order {
+    OptInt id;
+    OptInt userId;
+    QString orderCode;
+    OptDecimal orderAmount;
+    OptInt couponDiscountAmount;
+    OptText couponDiscountTitle;
+    OptText paymentStatus;
+    OptText orderStatus;
+    OptDecimal totalTaxAmount;
+    OptText paymentMethod;
+    OptText transactionReference;
+    OptInt deliveryAddressId;
+    OptInt deliveryManId;
+    OptInt tableId;
+    OptInt waiterId;
+    OptText couponCode;
+    OptText orderNote;
+    OptText orderType;
+    OptInt checked;
+    OptInt restaurantId;
+    OptText createdAt;
+    OptText updatedAt;
+    OptInt deliveryCharge;
+    OptText scheduleAt;
+    OptText callback;
+    OptText otp;
+    OptText pending;
+    OptText accepted;
+    OptText confirmed;
+    OptText processing;
+    OptText handover;
+    OptText pickedUp;
+    OptText delivered;
+    OptText canceled;
+    OptText refundRequested;
+    OptText refunded;
+    OptInt scheduled;
+    OptDecimal restaurantDiscountAmount;
+    OptDecimal originalDeliveryCharge;
+    OptText failed;
+    OptText adjusment;
+    OptInt edited;
+    QString zoneId;
+    OptDecimal dmTips;
+    QString processingTime;
+    OptText freeDeliveryBy;
+    OptText refundRequestCanceled;
+    OptText cancellationReason;
+    OptText canceledBy;
+    OptText taxStatus;
+    OptText couponCreatedBy;
+    OptInt vehicleId;
+    OptText discountOnProductBy;
+    std::optional<DeliveryAddress> address;
+    OptDecimal additionalCharge;
+    OptDecimal partiallyPaidAmount;
+    OptText orderProof;
+    OptBool isGuest;
+    std::optional<std::vector<OrderDetailsLine>> details;
+    std::optional<Customer> customer;
+    std::optional<Track> track;
+    std::optional<DeliveryMenModel> deliveryMan;
+    OptText subscription;
+    OptInt active;
+    OptInt cashCollected;
+
+    static Order fromJson(const nlohmann::json& json);
+
+    OrderTypes type() const;
+    // "created_at" as "h:m a" ("2:5 PM") and as "yyyy-MM-dd", in the zone the text gives. Both
+    // throw reading::ReadError when the order has no readable creation time.
+    QString formatedTime() const;
+    QString formatedDate() const;
+};
+
+// The reply of the order-details endpoint; an error object reads as a model without an order.
+struct OrderDetailsModel {
+    std::optional<Order> order;
+
+    static OrderDetailsModel fromJson(const nlohmann::json& json);
+};

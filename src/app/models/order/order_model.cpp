@@ -1,0 +1,162 @@
+#include "app/models/order/order_model.h"
+
+#include "app/models/reading/fields.h"
+#include "app/models/reading/iso_date_time.h"
+
+Food Food::fromJson(const nlohmann::json& json) {
+    const reading::Fields f(json);
+    Food m;
+    m.id = f.integer("id");
+    m.name = f.text("name");
+    m.description = f.text("description");
+    m.image = f.text("image");
+    m.categoryId = f.integer("category_id");
+    m.categoryIds = f.text("category_ids");
+    m.variations = f.text("variations");
+    m.addOns = f.text("add_ons");
+    m.attributes = f.text("attributes");
+    m.choiceOptions = f.text("choice_options");
+    m.price = f.lenientDecimal("price");
+    m.tax = f.lenientDecimal("tax");
+    m.taxType = f.text("tax_type");
+    m.discount = f.integer("discount");
+    m.discountType = f.text("discount_type");
+    m.availableTimeStarts = f.text("available_time_starts");
+    m.availableTimeEnds = f.text("available_time_ends");
+    m.veg = f.integer("veg");
+    m.status = f.integer("status");
+    m.restaurantId = f.integer("restaurant_id");
+    m.createdAt = f.text("created_at");
+    m.updatedAt = f.text("updated_at");
+    m.orderCount = f.integer("order_count");
+    m.avgRating = f.integer("avg_rating");
+    m.ratingCount = f.integer("rating_count");
+    m.rating = f.text("rating");
+    m.recommended = f.integer("recommended");
+    m.slug = f.text("slug");
+    return m;
+}
+
+OrderListDetails OrderListDetails::fromJson(const nlohmann::json& json) {
+    const reading::Fields f(json);
+    OrderListDetails m;
+    m.id = f.integer("id");
+    m.foodId = f.integer("food_id");
+    m.orderId = f.integer("order_id");
+    m.price = f.lenientDecimal("price");
+    m.variation = f.text("variation");
+    m.addOns = f.text("add_ons");
+    m.discountOnFood = f.number("discount_on_food");
+    m.discountType = f.text("discount_type");
+    m.quantity = f.strictNumber("quantity");
+    m.taxAmount = f.strictDecimal("tax_amount");
+    m.variant = f.text("variant");
+    m.createdAt = f.text("created_at");
+    m.updatedAt = f.text("updated_at");
+    m.totalAddOnPrice = f.integer("total_add_on_price");
+    m.food = f.record<Food>("food");
+    return m;
+}
+
+OrderModel OrderModel::fromJson(const nlohmann::json& json) {
+    const reading::Fields f(json);
+    OrderModel m;
+    m.id = f.integer("id");
+    m.orderCode = f.textForm("order_code");
+    m.userId = f.integer("user_id");
+    m.adminId = f.integer("admin_id");
+    m.orderAmount = f.strictDecimal("order_amount");
+    m.couponDiscountAmount = f.strictDecimal("coupon_discount_amount");
+    m.couponDiscountTitle = f.text("coupon_discount_title");
+    m.paymentStatus = f.text("payment_status");
+    m.orderStatus = f.text("order_status");
+    m.table = f.record<MasterData>("table");
+    m.waiter = f.record<MasterData>("waiter");
+    m.totalTaxAmount = f.strictDecimal("total_tax_amount");
+    m.paymentMethod = f.text("payment_method");
+    m.transactionReference = f.text("transaction_reference");
+    m.deliveryAddressId = f.integer("delivery_address_id");
+    m.deliveryManId = f.integer("delivery_man_id");
+    m.couponCode = f.text("coupon_code");
+    m.orderNote = f.text("order_note");
+    m.active = f.integerOr("active", 0);
+    m.orderType = f.text("order_type");
+    m.checked = f.integer("checked");
+    m.restaurantId = f.integer("restaurant_id");
+    m.createdAt = f.text("created_at");
+    m.updatedAt = f.text("updated_at");
+    m.deliveryCharge = f.integer("delivery_charge");
+    m.scheduleAt = f.dateTime("schedule_at");
+    m.callback = f.text("callback");
+    m.otp = f.text("otp");
+    m.pending = f.text("pending");
+    m.accepted = f.text("accepted");
+    m.confirmed = f.text("confirmed");
+    m.processing = f.text("processing");
+    m.handover = f.text("handover");
+    m.pickedUp = f.text("picked_up");
+    m.delivered = f.text("delivered");
+    m.canceled = f.text("canceled");
+    m.refundRequested = f.text("refund_requested");
+    m.refunded = f.text("refunded");
+    m.address = f.record<DeliveryAddress>("address");
+    m.scheduled = f.integer("scheduled");
+    m.restaurantDiscountAmount = f.integer("restaurant_discount_amount");
+    m.originalDeliveryCharge = f.integer("original_delivery_charge");
+    m.failed = f.text("failed");
+    m.adjusment = f.text("adjusment");
+    m.edited = f.integer("edited");
+    m.zoneId = f.integer("zone_id");
+    m.dmTips = f.integer("dm_tips");
+    m.processingTime = f.integer("processing_time");
+    m.freeDeliveryBy = f.text("free_delivery_by");
+    m.refundRequestCanceled = f.text("refund_request_canceled");
+    m.cancellationReason = f.text("cancellation_reason");
+    m.canceledBy = f.text("canceled_by");
+    m.taxStatus = f.text("tax_status");
+    m.couponCreatedBy = f.text("coupon_created_by");
+    m.vehicleId = f.integer("vehicle_id");
+    m.discountOnProductBy = f.text("discount_on_product_by");
+    m.distance = f.textForm("distance");
+    m.subscriptionId = f.text("subscription_id");
+    m.cancellationNote = f.text("cancellation_note");
+    m.taxPercentage = f.textForm("tax_percentage");
+    m.deliveryInstruction = f.text("delivery_instruction");
+    m.unavailableItemNote = f.text("unavailable_item_note");
+    m.cutlery = f.boolean("cutlery");
+    m.additionalCharge = f.integer("additional_charge");
+    m.partiallyPaidAmount = f.integer("partially_paid_amount");
+    m.orderProof = f.text("order_proof");
+    m.isGuest = f.boolean("is_guest");
+    m.restaurantName = f.text("restaurant_name");
+    m.restaurantAddress = f.text("restaurant_address");
+    m.restaurantPhone = f.text("restaurant_phone");
+    m.restaurantLat = f.text("restaurant_lat");
+    m.restaurantLng = f.text("restaurant_lng");
+    m.restaurantLogo = f.text("restaurant_logo");
+    m.restaurantDeliveryTime = f.text("restaurant_delivery_time");
+    m.vendorId = f.integer("vendor_id");
+    m.restaurantModel = f.text("restaurant_model");
+    m.detailsCount = f.integer("details_count");
+    m.cashCollected = f.integer("cash_collected");
+    m.customer = f.record<Customer>("customer");
+    m.details = f.list<OrderListDetails>("details");
+    return m;
+}
+
+PaymentMethod OrderModel::payment() const {
+    return paymentMethodFromWire(paymentMethod);
+}
+
+OrderTypes OrderModel::type() const {
+    return orderTypeFromWire(orderType.value_or(QString()));
+}
+
+std::chrono::milliseconds OrderModel::timeDifference(const QDateTime& now) const {
+    const QDateTime placed = reading::requireIsoDateTime(createdAt, "created_at");
+    return std::chrono::milliseconds(placed.msecsTo(now));
+}
+
+std::chrono::milliseconds OrderModel::timeDifference() const {
+    return timeDifference(QDateTime::currentDateTime());
+}

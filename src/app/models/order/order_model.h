@@ -1,0 +1,161 @@
+#pragma once
+
+#include "app/enums/order_types.h"
+#include "app/enums/payment_method.h"
+#include "app/models/field_types.h"
+#include "app/models/order/master_data.h"
+#include "app/models/order/order_customer.h"
+
+#include <QDateTime>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+// The product as a line of a list-form order carries it.
+struct Food {
+    OptInt id;
+    OptText name;
+    OptText description;
+    OptText image;
+    OptInt categoryId;
+    OptText categoryIds;
+    OptText variations;
+    OptText addOns;
+    OptText attributes;
+    OptText choiceOptions;
+    OptDecimal price;
+    OptDecimal tax;
+    OptText taxType;
+    OptInt discount;
+    OptText discountType;
+    OptText availableTimeStarts;
+    OptText availableTimeEnds;
+    OptInt veg;
+    OptInt status;
+    OptInt restaurantId;
+    OptText createdAt;
+    OptText updatedAt;
+    OptInt orderCount;
+    OptInt avgRating;
+    OptInt ratingCount;
+    OptText rating;
+    OptInt recommended;
+    OptText slug;
+
+    static Food fromJson(const nlohmann::json& json);
+};
+
+// One line of a list-form order.
+struct OrderListDetails {
+    OptInt id;
+    OptInt foodId;
+    OptInt orderId;
+    OptDecimal price;
+    OptText variation;
+    OptText addOns;
+    OptNumber discountOnFood;
+    OptText discountType;
+    Number quantity;
+    double taxAmount = 0;
+    OptText variant;
+    OptText createdAt;
+    OptText updatedAt;
+    OptInt totalAddOnPrice;
+    std::optional<Food> food;
+
+    static OrderListDetails fromJson(const nlohmann::json& json);
+};
+
+// An order as the order lists return it. Its amounts are strict: a list holding one order without
+// a readable amount fails as a whole.
+struct OrderModel {
+    OptInt id;
+    QString orderCode;
+    OptInt userId;
+    OptInt adminId;
+    double orderAmount = 0;
+    double couponDiscountAmount = 0;
+    OptText couponDiscountTitle;
+    OptText paymentStatus;
+    OptText orderStatus;
+    std::optional<MasterData> table;
+    std::optional<MasterData> waiter;
+    double totalTaxAmount = 0;
+    OptText paymentMethod;
+    OptText transactionReference;
+    OptInt deliveryAddressId;
+    OptInt deliveryManId;
+    OptText couponCode;
+    OptText orderNote;
+    qint64 active = 0;
+    OptText orderType;
+    OptInt checked;
+    OptInt restaurantId;
+    OptText createdAt;
+    OptText updatedAt;
+    OptInt deliveryCharge;
+    std::optional<QDateTime> scheduleAt;
+    OptText callback;
+    OptText otp;
+    OptText pending;
+    OptText accepted;
+    OptText confirmed;
+    OptText processing;
+    OptText handover;
+    OptText pickedUp;
+    OptText delivered;
+    OptText canceled;
+    OptText refundRequested;
+    OptText refunded;
+    std::optional<DeliveryAddress> address;
+    OptInt scheduled;
+    OptInt restaurantDiscountAmount;
+    OptInt originalDeliveryCharge;
+    OptText failed;
+    OptText adjusment;
+    OptInt edited;
+    OptInt zoneId;
+    OptInt dmTips;
+    OptInt processingTime;
+    OptText freeDeliveryBy;
+    OptText refundRequestCanceled;
+    OptText cancellationReason;
+    OptText canceledBy;
+    OptText taxStatus;
+    OptText couponCreatedBy;
+    OptInt vehicleId;
+    OptText discountOnProductBy;
+    QString distance;
+    OptText subscriptionId;
+    OptText cancellationNote;
+    QString taxPercentage;
+    OptText deliveryInstruction;
+    OptText unavailableItemNote;
+    OptBool cutlery;
+    OptInt additionalCharge;
+    OptInt partiallyPaidAmount;
+    OptText orderProof;
+    OptBool isGuest;
+    OptText restaurantName;
+    OptText restaurantAddress;
+    OptText restaurantPhone;
+    OptText restaurantLat;
+    OptText restaurantLng;
+    OptText restaurantLogo;
+    OptText restaurantDeliveryTime;
+    OptInt vendorId;
+    OptText restaurantModel;
+    OptInt detailsCount;
+    OptInt cashCollected;
+    std::optional<Customer> customer;
+    std::optional<std::vector<OrderListDetails>> details;
+
+    static OrderModel fromJson(const nlohmann::json& json);
+
+    PaymentMethod payment() const;
+    OrderTypes type() const;
+    // The time since the order was placed. Throws reading::ReadError when "created_at" is missing
+    // or is no date-time.
+    std::chrono::milliseconds timeDifference(const QDateTime& now) const;
+    std::chrono::milliseconds timeDifference() const;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/models/field_types.h"
+
+#include <nlohmann/json.hpp>
+
+// A branch of the vendor, with its materials store and damaged-goods store.
+struct RestaurantModel {
+    OptInt id;
+    OptText name;
+    OptInt stockId;
+    OptInt damageStockId;
+
+    static RestaurantModel fromJson(const nlohmann::json& json);
+};

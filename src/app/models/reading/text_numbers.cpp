@@ -1,0 +1,78 @@
+#include "app/models/reading/text_numbers.h"
+
+#include "platform/core/number_text.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace reading {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// from_chars takes no leading "+"; a "+" before anything but a digit or point is no number.
+std::string_view unsigned_plus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' &&
+        (std::isdigit(static_cast<unsigned char>(text[1])) || text[1] == '.'))
+        text.remove_prefix(1);
+    return text;
+}
+
+bool startsLikeDecimal(std::string_view text) {
+    std::size_t at = !text.empty() && text.front() == '-' ? 1 : 0;
+    return at < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.');
+}
+
+} // namespace
+
+std::string textForm(const nlohmann::json* value) {
+    if (value == nullptr || value->is_null())
+        return "null";
+    switch (value->type()) {
+    case nlohmann::json::value_t::string:
+        return value->get_ref<const std::string&>();
+    case nlohmann::json::value_t::number_float:
+        return pos::decimalText(value->get<double>()).toStdString();
+    default:
+        return value->dump();
+    }
+}
+
+std::optional<double> parseDecimal(std::string_view text) {
+    text = unsigned_plus(trimmed(text));
+    if (!startsLikeDecimal(text))
+        return std::nullopt;
+    double result = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return result;
+}
+
+std::optional<qint64> parseInteger(std::string_view text) {
+    text = unsigned_plus(trimmed(text));
+    long long result = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return qint64(result);
+}
+
+std::optional<Number> parseNumber(std::string_view text) {
+    if (const auto integer = parseInteger(text))
+        return Number(*integer);
+    if (const auto decimal = parseDecimal(text))
+        return Number(*decimal);
+    return std::nullopt;
+}
+
+} // namespace reading

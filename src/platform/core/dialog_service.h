@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace pos {
+
+enum class AlertKind { error, success, info, warning };
+
+// The dialogs that controllers show, without knowing about widgets. The main window's overlay
+// layer implements it; nothing here blocks: every call returns at once.
+class DialogService {
+public:
+    virtual ~DialogService();
+
+    // An alert with one confirmation button ("Okay"). An empty title gives the kind's own
+    // default title ("Error" for an error).
+    virtual void showAlert(AlertKind kind, const QString& message, const QString& title = {}) = 0;
+    // "نعم" runs onYes and nothing else: the dialog stays open unless onYes closes it.
+    // "لا" and a tap outside close it.
+    virtual void showConfirmation(const QString& title, const QString& message,
+                                  std::function<void()> onYes) = 0;
+    virtual void showSnackBar(const QString& text) = 0;
+    // Closes the topmost dialog or sheet: what an action calls to close the dialog it runs in.
+    virtual void closeTopDialog() = 0;
+
+    static QString defaultTitle(AlertKind kind);
+    static QString confirmButtonText();
+
+    // Never null: without an installed service, alerts go to the log.
+    static DialogService* instance();
+    // The service to use from now on; nullptr goes back to the log.
+    static void install(DialogService* service);
+};
+
+} // namespace pos

@@ -1,0 +1,85 @@
+#include "platform/ui/alert_content.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pos {
+
+namespace {
+
+QColor kindColor(AlertKind kind) {
+    switch (kind) {
+    case AlertKind::error:
+        return QColor(0xD3, 0x2F, 0x2F);
+    case AlertKind::success:
+        return QColor(0x4C, 0xAF, 0x50);
+    case AlertKind::info:
+        return QColor(0x19, 0x76, 0xD2);
+    case AlertKind::warning:
+        return QColor(0xF5, 0x7C, 0x00);
+    }
+    return Qt::black;
+}
+
+QLabel* textLabel(const QString& text, const QString& name, int pointSize, bool bold) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* flatButton(const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QWidget* column(QLabel* title, QLabel* message, QBoxLayout* buttons) {
+    auto* content = new QWidget;
+    // Wrapped text needs a known width to get its height.
+    content->setFixedWidth(360);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(title);
+    layout->addWidget(message);
+    layout->addLayout(buttons);
+    return content;
+}
+
+} // namespace
+
+QWidget* alertContent(AlertKind kind, const QString& title, const QString& message,
+                      QPushButton** confirm) {
+    QLabel* titleLabel = textLabel(title, QStringLiteral("title"), 18, true);
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kindColor(kind).name()));
+    *confirm = new QPushButton(DialogService::confirmButtonText());
+    (*confirm)->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
+                                             " border-radius: 6px; padding: 8px 24px; }")
+                                  .arg(kindColor(kind).name()));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(*confirm);
+    buttons->addStretch();
+    return column(titleLabel, textLabel(message, QStringLiteral("message"), 15, false), buttons);
+}
+
+QWidget* confirmationContent(const QString& title, const QString& message, QPushButton** yes,
+                             QPushButton** no) {
+    *yes = flatButton(QStringLiteral("نعم"));
+    *no = flatButton(QStringLiteral("لا"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(*yes);
+    buttons->addWidget(*no);
+    return column(textLabel(title, QStringLiteral("title"), 18, true),
+                  textLabel(message, QStringLiteral("message"), 15, false), buttons);
+}
+
+} // namespace pos

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/dialog_service.h"
+
+class QPushButton;
+class QWidget;
+
+namespace pos {
+
+// The body of an alert: its title, its text and the single confirmation button.
+QWidget* alertContent(AlertKind kind, const QString& title, const QString& message,
+                      QPushButton** confirm);
+
+// The body of a confirmation: title, centred message, then "نعم" and "لا".
+QWidget* confirmationContent(const QString& title, const QString& message, QPushButton** yes,
+                             QPushButton** no);
+
+} // namespace pos

@@ -1,0 +1,126 @@
+#include "platform/ui/overlay.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pos {
+
+namespace {
+
+constexpr int kMargin = 24;
+constexpr int kSnackBarHeight = 64;
+
+QString cardStyle(Overlay::Kind kind) {
+    switch (kind) {
+    case Overlay::Kind::dialog:
+        return QStringLiteral("#overlayCard { background: white; border-radius: 10px; }");
+    case Overlay::Kind::bottomSheet:
+        return QStringLiteral("#overlayCard { background: white; border-top-left-radius: 10px;"
+                              " border-top-right-radius: 10px; }");
+    case Overlay::Kind::snackBar:
+        return QStringLiteral("#overlayCard { background: #323232; border-radius: 4px; }"
+                              " #overlayCard QLabel { color: white; }");
+    }
+    return {};
+}
+
+} // namespace
+
+Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible)
+    : QWidget(window)
+    , window_(window)
+    , content_(content)
+    , card_(new QFrame(this))
+    , kind_(kind)
+    , dismissible_(dismissible) {
+    card_->setObjectName(QStringLiteral("overlayCard"));
+    card_->setStyleSheet(cardStyle(kind));
+    auto* cardLayout = new QVBoxLayout(card_);
+    cardLayout->setContentsMargins(16, 16, 16, 16);
+    cardLayout->addWidget(content);
+
+    auto* layout = new QVBoxLayout(this);
+    if (kind == Kind::dialog) {
+        layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        layout->addStretch();
+        layout->addWidget(card_, 0, Qt::AlignHCenter);
+        layout->addStretch();
+    } else if (kind == Kind::bottomSheet) {
+        layout->setContentsMargins(0, kMargin, 0, 0);
+        layout->addStretch();
+        layout->addWidget(card_);
+    } else {
+        layout->setContentsMargins(kMargin, 8, kMargin, 8);
+        layout->addWidget(card_);
+    }
+
+    window->installEventFilter(this);
+    fitWindow();
+    raise();
+    show();
+    content->setFocus();
+}
+
+void Overlay::close() {
+    if (closing_)
+        return;
+    closing_ = true;
+    window_->removeEventFilter(this);
+    hide();
+    Q_EMIT closed();
+    deleteLater();
+}
+
+Overlay* Overlay::containing(const QWidget* widget) {
+    for (QObject* object = widget ? widget->parent() : nullptr; object; object = object->parent()) {
+        if (auto* overlay = qobject_cast<Overlay*>(object))
+            return overlay;
+    }
+    return nullptr;
+}
+
+bool Overlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Resize)
+        fitWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Overlay::fitWindow() {
+    const QRect area = window_->rect();
+    if (kind_ == Kind::snackBar)
+        setGeometry(area.left(), area.bottom() - kSnackBarHeight - 16, area.width(),
+                    kSnackBarHeight + 16);
+    else
+        setGeometry(area);
+}
+
+void Overlay::paintEvent(QPaintEvent*) {
+    if (kind_ == Kind::snackBar)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 110));
+}
+
+// A tap outside is a press and a release both outside the card.
+void Overlay::mousePressEvent(QMouseEvent* event) {
+    pressedOutside_ = !card_->geometry().contains(event->position().toPoint());
+    event->accept();
+}
+
+void Overlay::mouseReleaseEvent(QMouseEvent* event) {
+    const bool outside = !card_->geometry().contains(event->position().toPoint());
+    if (pressedOutside_ && outside && dismissible_)
+        close();
+    pressedOutside_ = false;
+    event->accept();
+}
+
+void Overlay::closeEvent(QCloseEvent* event) {
+    close();
+    event->accept();
+}
+
+} // namespace pos

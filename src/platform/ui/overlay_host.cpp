@@ -1,0 +1,106 @@
+#include "platform/ui/overlay_host.h"
+
+#include "platform/ui/alert_content.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace pos {
+
+namespace {
+
+constexpr int kSnackBarMilliseconds = 4000;
+
+QPointer<OverlayHost>& current() {
+    static QPointer<OverlayHost> host;
+    return host;
+}
+
+} // namespace
+
+OverlayHost::OverlayHost(QWidget* window)
+    : QObject(window)
+    , window_(window) {
+    current() = this;
+    DialogService::install(this);
+}
+
+OverlayHost::~OverlayHost() {
+    if (current() == this)
+        current() = nullptr;
+    // The base destructor uninstalls this service.
+}
+
+OverlayHost* OverlayHost::instance() {
+    return current();
+}
+
+Overlay* OverlayHost::show(QWidget* content, Overlay::Kind kind, bool dismissible) {
+    auto* overlay = new Overlay(window_, content, kind, dismissible);
+    overlays_.append(overlay);
+    connect(overlay, &Overlay::closed, this, [this, overlay] { overlays_.removeAll(overlay); });
+    return overlay;
+}
+
+Overlay* OverlayHost::showDialog(QWidget* content, bool dismissible) {
+    return show(content, Overlay::Kind::dialog, dismissible);
+}
+
+Overlay* OverlayHost::showBottomSheet(QWidget* content) {
+    return show(content, Overlay::Kind::bottomSheet, true);
+}
+
+QList<Overlay*> OverlayHost::showing() const {
+    QList<Overlay*> list;
+    for (const auto& overlay : overlays_) {
+        if (overlay && !overlay->isClosing())
+            list.append(overlay);
+    }
+    return list;
+}
+
+void OverlayHost::showAlert(AlertKind kind, const QString& message, const QString& title) {
+    QPushButton* okay = nullptr;
+    QWidget* content =
+        alertContent(kind, title.isEmpty() ? defaultTitle(kind) : title, message, &okay);
+    Overlay* overlay = showDialog(content);
+    connect(okay, &QPushButton::clicked, overlay, &Overlay::close);
+}
+
+void OverlayHost::showConfirmation(const QString& title, const QString& message,
+                                   std::function<void()> onYes) {
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QWidget* content = confirmationContent(title, message, &yes, &no);
+    Overlay* overlay = showDialog(content);
+    connect(yes, &QPushButton::clicked, overlay, [onYes = std::move(onYes)] {
+        if (onYes)
+            onYes();
+    });
+    connect(no, &QPushButton::clicked, overlay, &Overlay::close);
+}
+
+void OverlayHost::showSnackBar(const QString& text) {
+    // A new message takes the place of the one showing.
+    for (Overlay* overlay : showing()) {
+        if (overlay->kind() == Overlay::Kind::snackBar)
+            overlay->close();
+    }
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    Overlay* overlay = show(label, Overlay::Kind::snackBar, false);
+    QTimer::singleShot(kSnackBarMilliseconds, overlay, &Overlay::close);
+}
+
+void OverlayHost::closeTopDialog() {
+    const QList<Overlay*> list = showing();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if ((*it)->kind() != Overlay::Kind::snackBar) {
+            (*it)->close();
+            return;
+        }
+    }
+}
+
+} // namespace pos

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/dialog_service.h"
+#include "platform/ui/overlay.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+namespace pos {
+
+// The main window's overlay layer: dialogs, bottom sheets and snack bars, stacked in the order
+// they were shown. It is the application's DialogService while it lives.
+class OverlayHost : public QObject, public DialogService {
+    Q_OBJECT
+public:
+    explicit OverlayHost(QWidget* window);
+    ~OverlayHost() override;
+
+    // A dialog around any content, closed by a tap outside (when dismissible) or by the content.
+    Overlay* showDialog(QWidget* content, bool dismissible = true);
+    Overlay* showBottomSheet(QWidget* content);
+    // From the bottom up; an overlay leaves the list as soon as it closes.
+    QList<Overlay*> showing() const;
+
+    void showAlert(AlertKind kind, const QString& message, const QString& title = {}) override;
+    void showConfirmation(const QString& title, const QString& message,
+                          std::function<void()> onYes) override;
+    void showSnackBar(const QString& text) override;
+    void closeTopDialog() override;
+
+    // The host of the live main window, or nullptr.
+    static OverlayHost* instance();
+
+private:
+    Overlay* show(QWidget* content, Overlay::Kind kind, bool dismissible);
+
+    QWidget* window_;
+    QList<QPointer<Overlay>> overlays_;
+};
+
+} // namespace pos

@@ -1,0 +1,143 @@
+#include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/form_text_field.h"
+#include "app/core/widgets/search_component.h"
+#include "app/core/widgets/searchable_drop_down.h"
+#include "app/core/widgets/switch_button.h"
+#include "support/core/test_registry.h"
+#include "support/ui/typing.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QStringList listed(QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+class ChoiceComponentsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void searchableDropDownKeepsItsMatches() {
+        const std::vector<pos::SearchableItem<int>> zones{{1, QStringLiteral("مدينة نصر")},
+                                                          {2, QStringLiteral("الجيزة")},
+                                                          {3, QStringLiteral("المعادي")}};
+        std::vector<int> chosen;
+        QWidget screen;
+        screen.resize(400, 600);
+        auto* dropDown = new pos::SearchableDropDown<int>(
+            {.onChanged = [&](const int& v) { chosen.push_back(v); },
+             .onSearch =
+                 [&](const QString& text) {
+                     std::vector<pos::SearchableItem<int>> matches;
+                     for (const auto& zone : zones)
+                         if (zone.child.contains(text))
+                             matches.push_back(zone);
+                     return matches;
+                 },
+             .items = zones},
+            &screen);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+        QTest::mouseClick(dropDown, Qt::LeftButton);
+        auto* sheet = dropDown->sheet();
+        QVERIFY(sheet);
+        QCOMPARE(listed(sheet->list()).size(), 3);
+
+        auto* search = sheet->findChild<pos::formTextField*>()->input();
+        pos::test::typeText(search, QStringLiteral("لا شيء"));
+        QCOMPARE(listed(sheet->list()).size(), 3); // no match shows everything
+        search->clear();
+        pos::test::typeText(search, QStringLiteral("الم"));
+        QCOMPARE(listed(sheet->list()), QStringList{QStringLiteral("المعادي")});
+
+        QTest::mouseClick(sheet->list()->viewport(), Qt::LeftButton, {},
+                          sheet->list()->visualItemRect(sheet->list()->item(0)).center());
+        QCOMPARE(chosen, std::vector<int>{3});
+        QTRY_VERIFY(!dropDown->sheet());
+
+        // Reopened, the sheet lists the last search's matches while its input is empty.
+        dropDown->open();
+        sheet = dropDown->sheet();
+        QCOMPARE(sheet->findChild<pos::formTextField*>()->text(), QString());
+        QCOMPARE(listed(sheet->list()), QStringList{QStringLiteral("المعادي")});
+        QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("clearButton")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!dropDown->sheet());
+        QCOMPARE(chosen.size(), size_t(1));
+    }
+
+    void dropDownButtonShowsTheHostsValue() {
+        std::vector<QString> changes;
+        QWidget row;
+        row.resize(300, 80);
+        auto* layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* dropDown = new pos::DropDownButtonWidget<QString>(
+            {.items = {{std::nullopt, QStringLiteral("الكل")},
+                       {QStringLiteral("cash"), QStringLiteral("نقدي")},
+                       {QStringLiteral("visa"), QStringLiteral("فيزا")}},
+             .onChanged = [&](const QString& v) { changes.push_back(v); },
+             .caption = QStringLiteral("طريقة الدفع")});
+        layout->addWidget(dropDown);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+
+        QCOMPARE(dropDown->width(), 300);
+        QCOMPARE(dropDown->shownText(), QStringLiteral("طريقة الدفع"));
+        QCOMPARE(dropDown->comboBox()->parentWidget()->height(), 28);
+
+        Q_EMIT dropDown->comboBox()->activated(2);
+        QCOMPARE(changes, std::vector<QString>{QStringLiteral("visa")});
+        QCOMPARE(dropDown->shownText(), QStringLiteral("فيزا"));
+
+        Q_EMIT dropDown->comboBox()->activated(0); // a placeholder reports nothing
+        QCOMPARE(changes.size(), size_t(1));
+        QCOMPARE(dropDown->shownText(), QStringLiteral("فيزا"));
+
+        dropDown->setValue(QStringLiteral("cash"));
+        QCOMPARE(dropDown->shownText(), QStringLiteral("نقدي"));
+        dropDown->setValue(std::nullopt);
+        QCOMPARE(dropDown->shownText(), QStringLiteral("طريقة الدفع"));
+    }
+
+    void searchComponentReactsOnlyToItsButton() {
+        int taps = 0;
+        pos::SearchComponent box({.hint = QStringLiteral("اختر العميل"), .onTap = [&] { ++taps; }});
+        QCOMPARE(box.shownText(), QStringLiteral("اختر العميل"));
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QCOMPARE(taps, 0);
+        QTest::mouseClick(box.findChild<QToolButton*>(QStringLiteral("listButton")),
+                          Qt::LeftButton);
+        QCOMPARE(taps, 1);
+        box.setText(QStringLiteral("أحمد"));
+        QCOMPARE(box.shownText(), QStringLiteral("أحمد"));
+    }
+
+    void switchFollowsTheToggle() {
+        QList<bool> reported;
+        pos::SwitchButton toggle({.value = false, .onChanged = [&](bool v) { reported << v; }});
+        QTest::mouseClick(&toggle, Qt::LeftButton);
+        QCOMPARE(reported, QList<bool>{true});
+        QVERIFY(toggle.value());
+        QTest::mouseClick(&toggle, Qt::LeftButton);
+        QCOMPARE(reported, (QList<bool>{true, false}));
+        QVERIFY(!toggle.value());
+        toggle.setValue(true);
+        QVERIFY(toggle.value());
+    }
+};
+
+POS_TEST(ChoiceComponentsTest)
+#include "choice_components_test.moc"

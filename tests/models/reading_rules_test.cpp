@@ -1,0 +1,299 @@
+#include "app/models/reading/fields.h"
+#include "app/models/reading/iso_date_time.h"
+#include "support/core/test_registry.h"
+
+#include <QTest>
+#include <functional>
+#include <map>
+
+using reading::Fields;
+using reading::ReadError;
+
+namespace {
+
+QString shown(const std::optional<qint64>& v) {
+    return v ? QStringLiteral("int:%1").arg(*v) : QStringLiteral("none");
+}
+QString shown(const std::optional<QString>& v) {
+    return v ? QStringLiteral("text:") + *v : QStringLiteral("none");
+}
+QString shown(const std::optional<bool>& v) {
+    return v ? QStringLiteral("bool:") + (*v ? "true" : "false") : QStringLiteral("none");
+}
+QString shown(const Number& v) {
+    return (v.isInteger() ? QStringLiteral("int:") : QStringLiteral("dec:")) + v.text();
+}
+QString shown(const std::optional<Number>& v) {
+    return v ? shown(*v) : QStringLiteral("none");
+}
+QString shown(double v) {
+    return shown(Number(v));
+}
+QString shown(const std::optional<double>& v) {
+    return v ? shown(*v) : QStringLiteral("none");
+}
+QString shown(const std::optional<QDateTime>& v) {
+    return v ? QStringLiteral("date:") + reading::isoTextWithMilliseconds(*v)
+             : QStringLiteral("none");
+}
+
+struct Element {
+    qint64 id;
+    static Element fromJson(const nlohmann::json& json) {
+        return {Fields(json).requiredInteger("id")};
+    }
+};
+
+QString shown(const std::optional<std::vector<Element>>& v) {
+    if (!v)
+        return QStringLiteral("none");
+    QStringList ids;
+    for (const Element& e : *v)
+        ids << QString::number(e.id);
+    return QStringLiteral("[") + ids.join(QLatin1Char(',')) + QStringLiteral("]");
+}
+
+using Rule = std::function<QString(const Fields&)>;
+
+// Every rule reads the key "v" of the row's object.
+const std::map<QString, Rule>& rules() {
+    static const std::map<QString, Rule> table{
+        {"integer", [](const Fields& f) { return shown(f.integer("v")); }},
+        {"integerOr", [](const Fields& f) { return shown(Number(f.integerOr("v", 0))); }},
+        {"requiredInteger", [](const Fields& f) { return shown(Number(f.requiredInteger("v"))); }},
+        {"text", [](const Fields& f) { return shown(f.text("v")); }},
+        {"textOr", [](const Fields& f) { return shown(f.textOr("v", "dflt")); }},
+        {"requiredText", [](const Fields& f) { return shown(f.requiredText("v")); }},
+        {"boolean", [](const Fields& f) { return shown(f.boolean("v")); }},
+        {"booleanOr",
+         [](const Fields& f) { return shown(std::optional<bool>(f.booleanOr("v", false))); }},
+        {"number", [](const Fields& f) { return shown(f.number("v")); }},
+        {"numberOr", [](const Fields& f) { return shown(f.numberOr("v", 0)); }},
+        {"requiredNumber", [](const Fields& f) { return shown(f.requiredNumber("v")); }},
+        {"decimal", [](const Fields& f) { return shown(f.decimal("v")); }},
+        {"flag", [](const Fields& f) { return shown(std::optional<bool>(f.flag("v"))); }},
+        {"textForm", [](const Fields& f) { return shown(f.textForm("v")); }},
+        {"lenientDecimal", [](const Fields& f) { return shown(f.lenientDecimal("v")); }},
+        {"strictDecimal", [](const Fields& f) { return shown(f.strictDecimal("v")); }},
+        {"lenientInteger", [](const Fields& f) { return shown(f.lenientInteger("v")); }},
+        {"strictNumber", [](const Fields& f) { return shown(f.strictNumber("v")); }},
+        {"strictNumberOrZero", [](const Fields& f) { return shown(f.strictNumberOrZero("v")); }},
+        {"quantityText", [](const Fields& f) { return shown(f.quantityText("v")); }},
+        {"nullOnly",
+         [](const Fields& f) {
+             f.nullOnly("v");
+             return QStringLiteral("ok");
+         }},
+        {"dateTime", [](const Fields& f) { return shown(f.dateTime("v")); }},
+        {"requiredDateTime",
+         [](const Fields& f) { return shown(f.requiredDateTime("v", "1970-01-01T00:00:00Z")); }},
+        {"raw", [](const Fields& f) { return QString::fromStdString(f.raw("v").dump()); }},
+        {"arrayOrEmpty",
+         [](const Fields& f) { return QString::number(f.arrayOrEmpty("v").size()); }},
+        {"objectsOrEmpty",
+         [](const Fields& f) { return QString::number(f.objectsOrEmpty("v").size()); }},
+        {"list", [](const Fields& f) { return shown(f.list<Element>("v")); }},
+        {"listOrEmpty", [](const Fields& f) { return shown(f.listOrEmpty<Element>("v")); }},
+        {"requiredList", [](const Fields& f) { return shown(f.requiredList<Element>("v")); }},
+        {"tolerantList", [](const Fields& f) { return shown(f.tolerantList<Element>("v")); }},
+        {"record",
+         [](const Fields& f) {
+             const auto e = f.record<Element>("v");
+             return e ? QString::number(e->id) : QStringLiteral("none");
+         }},
+        {"tolerantRecord",
+         [](const Fields& f) {
+             const auto e = f.tolerantRecord<Element>("v");
+             return e ? QString::number(e->id) : QStringLiteral("none");
+         }},
+    };
+    return table;
+}
+
+// A row gives the value of "v" as raw JSON text, or "absent" for an object without it.
+void addRow(const char* rule, const char* value, const char* expected) {
+    const QString name = QStringLiteral("%1 %2").arg(rule, value);
+    QTest::newRow(name.toUtf8().constData())
+        << QString(rule) << QString(value) << QString(expected);
+}
+
+} // namespace
+
+class ReadingRulesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rules_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        // "fail" means the read throws a ReadError that names the key.
+        const char* table[][3] = {
+            {"integer", "12", "int:12"},
+            {"integer", "absent", "none"},
+            {"integer", "null", "none"},
+            {"integer", "10.5", "fail"},
+            {"integer", "10.0", "fail"},
+            {"integer", "\"12\"", "fail"},
+            {"integer", "true", "fail"},
+            {"integer", "18446744073709551615", "fail"},
+            {"integerOr", "absent", "int:0"},
+            {"integerOr", "7", "int:7"},
+            {"integerOr", "7.5", "fail"},
+            {"requiredInteger", "absent", "fail"},
+            {"requiredInteger", "null", "fail"},
+            {"requiredInteger", "3", "int:3"},
+            {"text", "\"abc\"", "text:abc"},
+            {"text", "null", "none"},
+            {"text", "5", "fail"},
+            {"textOr", "absent", "text:dflt"},
+            {"textOr", "\"\"", "text:"},
+            {"textOr", "[]", "fail"},
+            {"requiredText", "null", "fail"},
+            {"requiredText", "\"x\"", "text:x"},
+            {"boolean", "true", "bool:true"},
+            {"boolean", "absent", "none"},
+            {"boolean", "1", "fail"},
+            {"boolean", "\"true\"", "fail"},
+            {"booleanOr", "absent", "bool:false"},
+            {"number", "2", "int:2"},
+            {"number", "2.0", "dec:2.0"},
+            {"number", "absent", "none"},
+            {"number", "\"2\"", "fail"},
+            {"numberOr", "null", "int:0"},
+            {"requiredNumber", "absent", "fail"},
+            {"requiredNumber", "100", "int:100"},
+            {"requiredNumber", "\"100\"", "fail"},
+            {"decimal", "30.05", "dec:30.05"},
+            {"decimal", "30.0", "dec:30.0"},
+            {"decimal", "30", "fail"},
+            {"decimal", "\"30.5\"", "fail"},
+            {"decimal", "null", "none"},
+            {"flag", "1", "bool:true"},
+            {"flag", "1.0", "bool:true"},
+            {"flag", "true", "bool:false"},
+            {"flag", "\"1\"", "bool:false"},
+            {"flag", "2", "bool:false"},
+            {"flag", "absent", "bool:false"},
+            {"textForm", "\"A-7\"", "text:A-7"},
+            {"textForm", "14", "text:14"},
+            {"textForm", "14.0", "text:14.0"},
+            {"textForm", "absent", "text:null"},
+            {"textForm", "null", "text:null"},
+            {"lenientDecimal", "\"150.50\"", "dec:150.5"},
+            {"lenientDecimal", "14", "dec:14.0"},
+            {"lenientDecimal", "\"abc\"", "none"},
+            {"lenientDecimal", "absent", "none"},
+            {"lenientDecimal", "\"NaN\"", "none"},
+            {"lenientDecimal", "\"0x1A\"", "none"},
+            {"lenientDecimal", "\" 2.5 \"", "dec:2.5"},
+            {"lenientDecimal", "true", "none"},
+            {"strictDecimal", "\"150.50\"", "dec:150.5"},
+            {"strictDecimal", "absent", "fail"},
+            {"strictDecimal", "\"\"", "fail"},
+            {"lenientInteger", "\"2\"", "int:2"},
+            {"lenientInteger", "3", "int:3"},
+            {"lenientInteger", "12.5", "none"},
+            {"lenientInteger", "2.0", "none"},
+            {"lenientInteger", "\"x\"", "none"},
+            {"lenientInteger", "absent", "none"},
+            {"strictNumber", "\"2\"", "int:2"},
+            {"strictNumber", "\"2.5\"", "dec:2.5"},
+            {"strictNumber", "12.0", "dec:12.0"},
+            {"strictNumber", "absent", "fail"},
+            {"strictNumber", "\"abc\"", "fail"},
+            {"strictNumberOrZero", "absent", "int:0"},
+            {"strictNumberOrZero", "\"7.5\"", "dec:7.5"},
+            {"strictNumberOrZero", "\"seven\"", "fail"},
+            {"quantityText", "\"2.5\"", "dec:2.5"},
+            {"quantityText", "absent", "dec:0.0"},
+            {"quantityText", "2.5", "fail"},
+            {"quantityText", "\"two\"", "fail"},
+            {"nullOnly", "absent", "ok"},
+            {"nullOnly", "null", "ok"},
+            {"nullOnly", "\"token\"", "fail"},
+            {"nullOnly", "0", "fail"},
+            {"dateTime", "\"2024-05-01T14:05:00Z\"", "date:2024-05-01T14:05:00.000Z"},
+            {"dateTime", "\"2024-05-01T16:05:00+02:00\"", "date:2024-05-01T14:05:00.000Z"},
+            {"dateTime", "\"2024-05-01T14:05:00.123456Z\"", "date:2024-05-01T14:05:00.123Z"},
+            {"dateTime", "\"2025-01-31 10:00:00\"", "date:2025-01-31T10:00:00.000"},
+            {"dateTime", "\"2025-03-07\"", "date:2025-03-07T00:00:00.000"},
+            {"dateTime", "\"10:00:00\"", "none"},
+            {"dateTime", "\"2025-02-30\"", "none"},
+            {"dateTime", "\"\"", "none"},
+            {"dateTime", "absent", "none"},
+            {"dateTime", "20250101", "fail"},
+            {"requiredDateTime", "absent", "date:1970-01-01T00:00:00.000Z"},
+            {"requiredDateTime", "\"yesterday\"", "fail"},
+            {"requiredDateTime", "5", "fail"},
+            {"raw", "absent", "null"},
+            {"raw", "12.0", "12.0"},
+            {"raw", "{\"a\":1}", "{\"a\":1}"},
+            {"arrayOrEmpty", "absent", "0"},
+            {"arrayOrEmpty", "[1,\"a\",null]", "3"},
+            {"arrayOrEmpty", "{}", "fail"},
+            {"objectsOrEmpty", "[{\"a\":1},{}]", "2"},
+            {"objectsOrEmpty", "[{\"a\":1},5]", "0"},
+            {"objectsOrEmpty", "\"text\"", "0"},
+            {"list", "absent", "none"},
+            {"list", "[]", "[]"},
+            {"list", "[{\"id\":1},{\"id\":2}]", "[1,2]"},
+            {"list", "[{\"id\":1},{\"id\":\"2\"}]", "fail"},
+            {"list", "[{\"id\":1},3]", "fail"},
+            {"list", "{\"id\":1}", "fail"},
+            {"listOrEmpty", "null", "[]"},
+            {"requiredList", "absent", "fail"},
+            {"requiredList", "[{\"id\":4}]", "[4]"},
+            {"tolerantList", "absent", "none"},
+            {"tolerantList", "[{\"id\":1},{\"id\":1.5},{\"id\":3}]", "[1]"},
+            {"tolerantList", "[{\"id\":1},\"x\",{\"id\":3}]", "[1]"},
+            {"tolerantList", "{\"id\":1}", "[]"},
+            {"record", "{\"id\":9}", "9"},
+            {"record", "null", "none"},
+            {"record", "[]", "fail"},
+            {"record", "{\"id\":\"9\"}", "fail"},
+            {"tolerantRecord", "[]", "none"},
+            {"tolerantRecord", "{\"id\":\"9\"}", "none"},
+            {"tolerantRecord", "{\"id\":9}", "9"},
+        };
+        for (const auto& row : table)
+            addRow(row[0], row[1], row[2]);
+    }
+    void rules() {
+        QFETCH(QString, rule);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        const std::string text = value == "absent" ? "{}" : "{\"v\":" + value.toStdString() + "}";
+        const nlohmann::json object = nlohmann::json::parse(text);
+        const auto found = ::rules().find(rule);
+        QVERIFY2(found != ::rules().end(), qPrintable(rule));
+        QString actual;
+        try {
+            actual = found->second(Fields(object));
+        } catch (const ReadError& error) {
+            QVERIFY2(error.key().rfind("v", 0) == 0, error.what());
+            actual = QStringLiteral("fail");
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    void errorsNameTheNestedPath() {
+        const auto object = nlohmann::json::parse(R"({"v":[{"id":1},{"id":"2"}]})");
+        try {
+            (void)Fields(object).list<Element>("v");
+            QFAIL("the list was read");
+        } catch (const ReadError& error) {
+            QCOMPARE(QString::fromStdString(error.key()), QStringLiteral("v[1].id"));
+            QVERIFY(QString::fromUtf8(error.what()).startsWith("\"v[1].id\": expected an integer"));
+        }
+    }
+
+    void notAnObjectFails() {
+        const nlohmann::json array = nlohmann::json::array();
+        const nlohmann::json text = "text";
+        QVERIFY_THROWS_EXCEPTION(ReadError, Fields{array});
+        QVERIFY_THROWS_EXCEPTION(ReadError, Fields{text});
+    }
+};
+
+POS_TEST(ReadingRulesTest)
+#include "reading_rules_test.moc"

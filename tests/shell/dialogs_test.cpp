@@ -1,0 +1,154 @@
+#include "app/core/functions/dialogs.h"
+#include "app/core/widgets/default_alert.h"
+#include "platform/ui/overlay_host.h"
+#include "support/core/test_registry.h"
+#include "support/ui/overlays.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace pos::test;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(900, 700);
+        host_ = new pos::OverlayHost(window_.get());
+        window_->show();
+    }
+
+    void cleanup() {
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void alertTitles_data() {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("untitled error") << 0 << "Error"
+                                        << "#d32f2f";
+        QTest::newRow("renderError") << 1 << "فشلت العملية!"
+                                     << "#d32f2f";
+        QTest::newRow("renderSuccess") << 2 << "نجحت العملية!"
+                                       << "#4caf50";
+        QTest::newRow("untitled success") << 3 << "Success"
+                                          << "#4caf50";
+    }
+
+    // Each alert shows its title and text with the single button "Okay", which closes it.
+    void alertTitles() {
+        QFETCH(int, shown);
+        QFETCH(QString, title);
+        QFETCH(QString, colour);
+        const QString text = QStringLiteral("البريد غير صحيح");
+        if (shown == 0)
+            pos::DialogService::instance()->showAlert(pos::AlertKind::error, text);
+        else if (shown == 1)
+            renderError(text);
+        else if (shown == 2)
+            renderSuccess(text);
+        else
+            pos::DialogService::instance()->showAlert(pos::AlertKind::success, text);
+
+        QCOMPARE(showingOverlays().size(), 1);
+        pos::Overlay* alert = topOverlay();
+        QCOMPARE(overlayTexts(alert), (QStringList{title, text}));
+        QCOMPARE(overlayButtons(alert), QStringList{QStringLiteral("Okay")});
+        QVERIFY(alert->findChild<QLabel*>(QStringLiteral("title"))->styleSheet().contains(colour));
+        QVERIFY(pressOverlayButton(alert, QStringLiteral("Okay")));
+        QVERIFY(showingOverlays().isEmpty());
+    }
+
+    void confirmation_data() {
+        QTest::addColumn<QString>("press"); // a button caption, or "outside"
+        QTest::addColumn<bool>("actionCloses");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("yes with an action that stays") << "نعم" << false << 1 << true;
+        QTest::newRow("yes with an action that closes") << "نعم" << true << 1 << false;
+        QTest::newRow("no") << "لا" << false << 0 << false;
+        QTest::newRow("tap outside acts as no") << "outside" << false << 0 << false;
+    }
+
+    void confirmation() {
+        QFETCH(QString, press);
+        QFETCH(bool, actionCloses);
+        QFETCH(int, runs);
+        QFETCH(bool, stillOpen);
+        int ran = 0;
+        areYouSure(
+            [&ran, actionCloses] {
+                ++ran;
+                if (actionCloses)
+                    pos::DialogService::instance()->closeTopDialog();
+            },
+            QStringLiteral("سيتم فقد كل البيانات"), QStringLiteral("تأكيد"));
+        pos::Overlay* dialog = topOverlay();
+        QCOMPARE(overlayTexts(dialog),
+                 (QStringList{QStringLiteral("تأكيد"), QStringLiteral("سيتم فقد كل البيانات")}));
+        QCOMPARE(overlayButtons(dialog),
+                 (QStringList{QStringLiteral("نعم"), QStringLiteral("لا")}));
+        if (press == QLatin1String("outside"))
+            tapOutside(dialog);
+        else
+            QVERIFY(pressOverlayButton(dialog, press));
+        QCOMPARE(ran, runs);
+        QCOMPARE(showingOverlays().size(), stillOpen ? 1 : 0);
+    }
+
+    // A default dialog closes on a tap outside or from its content, not on a tap on its card;
+    // a dialog shown as not dismissible ignores taps outside.
+    void defaultAlert() {
+        auto* content = new QPushButton(QStringLiteral("إغلاق"));
+        pos::Overlay* dialog = showDefaultAlert(content);
+        connect(content, &QPushButton::clicked, content,
+                [content] { pos::Overlay::containing(content)->close(); });
+        QCOMPARE(dialog->content(), content);
+        QTest::mouseClick(
+            dialog, Qt::LeftButton, {},
+            dialog->findChild<QWidget*>(QStringLiteral("overlayCard"))->geometry().topLeft() +
+                QPoint(3, 3));
+        QCOMPARE(showingOverlays().size(), 1);
+        QVERIFY(pressOverlayButton(dialog, QStringLiteral("إغلاق")));
+        QVERIFY(showingOverlays().isEmpty());
+
+        showDefaultAlert(new QLabel(QStringLiteral("a")));
+        tapOutside(topOverlay());
+        QVERIFY(showingOverlays().isEmpty());
+
+        pos::Overlay* fixed = host_->showDialog(new QLabel(QStringLiteral("b")), false);
+        tapOutside(fixed);
+        QCOMPARE(showingOverlays(), QList<pos::Overlay*>{fixed});
+    }
+
+    // Overlays stack; closing the top dialog leaves a snack bar alone, a new snack bar replaces
+    // the old one, and a bottom sheet closes on a tap outside.
+    void stacking() {
+        pos::Overlay* sheet = host_->showBottomSheet(new QLabel(QStringLiteral("sheet")));
+        host_->showSnackBar(QStringLiteral("one"));
+        host_->showSnackBar(QStringLiteral("two"));
+        renderError(QStringLiteral("x"));
+        QCOMPARE(showingOverlays().size(), 3);
+        QCOMPARE(overlayTexts(showingOverlays().at(1)), QStringList{QStringLiteral("two")});
+        host_->closeTopDialog();
+        QCOMPARE(showingOverlays().size(), 2);
+        QCOMPARE(showingOverlays().first(), sheet);
+        QVERIFY(sheet->geometry().bottom() == window_->rect().bottom());
+        tapOutside(sheet);
+        QCOMPARE(showingOverlays().size(), 1);
+        QCOMPARE(showingOverlays().first()->kind(), pos::Overlay::Kind::snackBar);
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+    pos::OverlayHost* host_ = nullptr;
+};
+
+POS_TEST(DialogsTest)
+#include "dialogs_test.moc"

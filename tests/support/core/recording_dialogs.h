@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/dialog_service.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace pos::test {
+
+// A DialogService for controller tests: it records what a controller shows and lets the test
+// answer a confirmation. Installed while it lives.
+class RecordingDialogs final : public pos::DialogService {
+public:
+    struct Alert {
+        pos::AlertKind kind;
+        QString title; // as shown: the kind's default when the caller gave none
+        QString message;
+    };
+    struct Confirmation {
+        QString title;
+        QString message;
+        std::function<void()> onYes;
+    };
+
+    RecordingDialogs();
+    ~RecordingDialogs() override;
+
+    void showAlert(pos::AlertKind kind, const QString& message, const QString& title) override;
+    void showConfirmation(const QString& title, const QString& message,
+                          std::function<void()> onYes) override;
+    void showSnackBar(const QString& text) override;
+    void closeTopDialog() override;
+
+    QList<Alert> alerts;
+    QList<Confirmation> confirmations;
+    QStringList snackBars;
+    int closedDialogs = 0;
+};
+
+} // namespace pos::test

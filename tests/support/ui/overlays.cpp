@@ -1,0 +1,69 @@
+#include "support/ui/overlays.h"
+
+#include "platform/ui/overlay_host.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+namespace pos::test {
+
+namespace {
+
+// The content and everything inside it, of one widget type, in layout order.
+template <typename T> QList<T*> within(const pos::Overlay* overlay) {
+    QList<T*> found = overlay->content()->findChildren<T*>();
+    if (auto* self = qobject_cast<T*>(overlay->content()))
+        found.prepend(self);
+    return found;
+}
+
+} // namespace
+
+QList<pos::Overlay*> showingOverlays() {
+    auto* host = pos::OverlayHost::instance();
+    return host ? host->showing() : QList<pos::Overlay*>{};
+}
+
+pos::Overlay* topOverlay() {
+    const auto list = showingOverlays();
+    return list.isEmpty() ? nullptr : list.last();
+}
+
+QStringList overlayTexts(const pos::Overlay* overlay) {
+    QStringList texts;
+    for (const QLabel* label : within<QLabel>(overlay)) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+QStringList overlayButtons(const pos::Overlay* overlay) {
+    QStringList captions;
+    for (const QAbstractButton* button : within<QAbstractButton>(overlay))
+        captions << button->text();
+    return captions;
+}
+
+QAbstractButton* overlayButton(const pos::Overlay* overlay, const QString& caption) {
+    for (QAbstractButton* button : within<QAbstractButton>(overlay)) {
+        if (button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+bool pressOverlayButton(pos::Overlay* overlay, const QString& caption) {
+    QAbstractButton* button = overlayButton(overlay, caption);
+    if (button == nullptr)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+void tapOutside(pos::Overlay* overlay) {
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+} // namespace pos::test
