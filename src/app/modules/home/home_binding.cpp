@@ -1,0 +1,7 @@
+#include "app/modules/home/home_binding.h"
+
+#include "app/modules/home/home_controller.h"
+
+void HomeBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<HomeController>();
+}

@@ -1,0 +1,4 @@
+#include "app/modules/home/home_controller.h"
+
+HomeController::HomeController(QObject* parent)
+    : QObject(parent) {}
