@@ -1,7 +1,8 @@
 #include "platform/core/installation_settings.h"
 
+#include "platform/core/host_address.h"
+
 #include <QFile>
-#include <QHostAddress>
 #include <functional>
 #include <map>
 
@@ -17,13 +18,6 @@ namespace {
 InstallationSettings& current() {
     static InstallationSettings settings = InstallationSettings::defaults();
     return settings;
-}
-
-bool isLoopbackHost(const QString& host) {
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 bool isWebAddress(const QUrl& url) {

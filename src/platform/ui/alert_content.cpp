@@ -43,8 +43,8 @@ QPushButton* flatButton(const QString& text) {
 
 QWidget* column(QLabel* title, QLabel* message, QBoxLayout* buttons) {
     auto* content = new QWidget;
-    content->setMinimumWidth(280);
-    content->setMaximumWidth(520);
+    // Wrapped text needs a known width to get its height.
+    content->setFixedWidth(360);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

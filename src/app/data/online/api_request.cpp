@@ -102,23 +102,29 @@ pos::http::OutgoingBody jsonBody(const nlohmann::ordered_json& map) {
 
 } // namespace
 
+// GCC 12 destroys the temporaries of a co_await expression twice: each request is started in a
+// statement of its own and only then awaited.
+
 QCoro::Task<pos::ApiReply> ApiRequest::getRequest(QString path, nlohmann::ordered_json params,
                                                   bool requireToken) {
     const ClientPtr client = chooseClient(requireToken);
-    co_return co_await send(client, path, pos::http::queryString(params), "GET", std::nullopt);
+    auto sending = send(client, path, pos::http::queryString(params), "GET", std::nullopt);
+    co_return co_await std::move(sending);
 }
 
 QCoro::Task<pos::ApiReply> ApiRequest::postRequest(nlohmann::ordered_json map, QString path,
                                                    bool requiredToken) {
     const ClientPtr client = chooseClient(requiredToken);
     auto form = pos::http::multipartForm(map);
-    co_return co_await send(client, path, {}, "POST",
-                            pos::http::OutgoingBody{form.contentType, form.body, false});
+    auto sending =
+        send(client, path, {}, "POST", pos::http::OutgoingBody{form.contentType, form.body, false});
+    co_return co_await std::move(sending);
 }
 
 QCoro::Task<pos::ApiReply> ApiRequest::putRequest(nlohmann::ordered_json map, QString path) {
     const ClientPtr client = chooseClient(true);
-    co_return co_await send(client, path, {}, "PUT", jsonBody(map));
+    auto sending = send(client, path, {}, "PUT", jsonBody(map));
+    co_return co_await std::move(sending);
 }
 
 QCoro::Task<pos::ApiReply> ApiRequest::deleteRequest(QString path, nlohmann::ordered_json data) {
@@ -126,7 +132,8 @@ QCoro::Task<pos::ApiReply> ApiRequest::deleteRequest(QString path, nlohmann::ord
     std::optional<pos::http::OutgoingBody> body;
     if (!data.is_null())
         body = jsonBody(data);
-    co_return co_await send(client, path, {}, "DELETE", std::move(body));
+    auto sending = send(client, path, {}, "DELETE", std::move(body));
+    co_return co_await std::move(sending);
 }
 
 void ApiRequest::createSignedInClient(const QString& token) {

@@ -63,12 +63,15 @@ void watch(QNetworkReply* reply, int seconds, std::shared_ptr<bool> fired) {
     timer->start();
 }
 
+// The query may carry a customer's phone or name: a request is named by its path only.
+std::string describe(const QNetworkReply& reply, const QByteArray& verb) {
+    return " " + verb.toStdString() + " " +
+           reply.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString().toStdString();
+}
+
 TransportError transportError(const QNetworkReply& reply, const QByteArray& verb, bool timedOut,
                               int timeoutSeconds) {
-    // The query may carry a customer's phone or name: name the request by its path only.
-    const std::string request =
-        " " + verb.toStdString() + " " +
-        reply.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString().toStdString();
+    const std::string request = describe(reply, verb);
     using Kind = TransportError::Kind;
     const std::string detail = reply.errorString().toStdString();
     switch (reply.error()) {
@@ -92,9 +95,9 @@ TransportError transportError(const QNetworkReply& reply, const QByteArray& verb
 }
 
 bool declaresJson(const QNetworkReply& reply) {
-    const QByteArray type =
-        reply.header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
-    const QByteArray mediaType = type.left(type.indexOf(';')).trimmed();
+    const QByteArray type = reply.rawHeader("Content-Type").toLower();
+    const qsizetype semicolon = type.indexOf(';');
+    const QByteArray mediaType = (semicolon < 0 ? type : type.left(semicolon)).trimmed();
     return mediaType == "application/json" || mediaType.endsWith("+json");
 }
 
@@ -131,6 +134,12 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
     const int error = reply->error();
     if (error > 0 && error < 200)
         throw transportError(*reply, verb, *timedOut, timeoutSeconds);
+    // A connection that closes before any reply, when the body cannot be sent again, ends
+    // without an error and without a status.
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        throw TransportError(TransportError::Kind::ConnectionClosed,
+                             "the server closed the connection without a reply:" +
+                                 describe(*reply, verb));
     co_return decode(*reply);
 }
 

@@ -36,6 +36,8 @@ public:
     // The entry's instance of the type, built on first use from the entry's argument.
     QObject* instance(std::type_index type);
     bool isBuilt(std::type_index type) const;
+    // The controllers built so far, in the order they were built.
+    const std::vector<QObject*>& instances() const { return buildOrder_; }
 
 private:
     struct Registration {
@@ -49,37 +51,6 @@ private:
     PageFactory page_;
     std::map<std::type_index, Registration> registrations_;
     std::vector<QObject*> buildOrder_;
-};
-
-// What a binding sees while it registers: the entry being entered.
-class Registrar {
-public:
-    explicit Registrar(RouteEntry& entry)
-        : entry_(entry) {}
-
-    // Registers T, built by the factory from the route's argument at T's first lookup.
-    template <typename T, typename Factory> void lazyPut(Factory factory) {
-        static_assert(std::is_base_of_v<QObject, T>, "controllers are QObjects");
-        entry_.registerFactory(typeid(T), [factory = std::move(factory)](const RouteArgument& arg) {
-            return std::unique_ptr<QObject>(factory(arg).release());
-        });
-    }
-
-    // Registers T, built with its default constructor at its first lookup.
-    template <typename T> void lazyPut() {
-        lazyPut<T>([](const RouteArgument&) { return std::make_unique<T>(); });
-    }
-
-private:
-    RouteEntry& entry_;
-};
-
-// Registers a route's controllers when the route is entered; one instance per route-table entry.
-class Binding {
-public:
-    virtual ~Binding() = default;
-    virtual void dependencies(Registrar& registrar) = 0;
-    virtual ArgumentRule argumentRule() const { return ArgumentRule::none(); }
 };
 
 } // namespace pos

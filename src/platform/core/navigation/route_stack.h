@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/navigation/route_entry.h"
+#include "platform/core/navigation/binding.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QWidget>
+
+// A screen that is not drawn yet: it shows its route's name.
+class PlaceholderPage : public QWidget {
+public:
+    explicit PlaceholderPage(const QString& routeName, QWidget* parent = nullptr);
+};

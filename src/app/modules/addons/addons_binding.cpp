@@ -1,0 +1,7 @@
+#include "app/modules/addons/addons_binding.h"
+
+#include "app/modules/addons/addons_controller.h"
+
+void AddonsBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<AddonsController>();
+}

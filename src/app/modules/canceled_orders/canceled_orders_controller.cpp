@@ -1,0 +1,4 @@
+#include "app/modules/canceled_orders/canceled_orders_controller.h"
+
+CanceledOrdersController::CanceledOrdersController(QObject* parent)
+    : QObject(parent) {}

@@ -1,0 +1,14 @@
+#include "app/modules/create_inventory_transaction/create_inventory_transaction_binding.h"
+
+#include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
+
+void CreateInventoryTransactionBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<CreateInventoryTransactionController>([](const pos::RouteArgument& argument) {
+        return std::make_unique<CreateInventoryTransactionController>(
+            pos::requiredArgument<InvTransactionTypes>(argument));
+    });
+}
+
+pos::ArgumentRule CreateInventoryTransactionBinding::argumentRule() const {
+    return pos::ArgumentRule::required<InvTransactionTypes>();
+}

@@ -1,0 +1,14 @@
+#include "app/modules/inventory_transaction/inventory_transaction_binding.h"
+
+#include "app/modules/inventory_transaction/inventory_transaction_controller.h"
+
+void InventoryTransactionBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<InventoryTransactionController>([](const pos::RouteArgument& argument) {
+        return std::make_unique<InventoryTransactionController>(
+            pos::requiredArgument<InvTransactionTypes>(argument));
+    });
+}
+
+pos::ArgumentRule InventoryTransactionBinding::argumentRule() const {
+    return pos::ArgumentRule::required<InvTransactionTypes>();
+}

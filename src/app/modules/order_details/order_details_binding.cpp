@@ -1,0 +1,13 @@
+#include "app/modules/order_details/order_details_binding.h"
+
+#include "app/modules/order_details/order_details_controller.h"
+
+void OrderDetailsBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<OrderDetailsController>([](const pos::RouteArgument& argument) {
+        return std::make_unique<OrderDetailsController>(pos::requiredArgument<int>(argument));
+    });
+}
+
+pos::ArgumentRule OrderDetailsBinding::argumentRule() const {
+    return pos::ArgumentRule::required<int>();
+}

@@ -1,0 +1,14 @@
+#include "app/modules/product_inv_transactions/product_inv_transactions_binding.h"
+
+#include "app/modules/product_inv_transactions/product_inv_transactions_controller.h"
+
+void ProductInvTransactionsBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<ProductInvTransactionsController>([](const pos::RouteArgument& argument) {
+        return std::make_unique<ProductInvTransactionsController>(
+            pos::requiredArgument<int>(argument));
+    });
+}
+
+pos::ArgumentRule ProductInvTransactionsBinding::argumentRule() const {
+    return pos::ArgumentRule::required<int>();
+}

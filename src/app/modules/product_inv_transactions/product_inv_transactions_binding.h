@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/navigation/binding.h"
+
+class ProductInvTransactionsBinding : public pos::Binding {
+public:
+    void dependencies(pos::Registrar& registrar) override;
+    pos::ArgumentRule argumentRule() const override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QObject>
+
+class ProductsBarcodeInitController : public QObject {
+    Q_OBJECT
+public:
+    explicit ProductsBarcodeInitController(QObject* parent = nullptr);
+};

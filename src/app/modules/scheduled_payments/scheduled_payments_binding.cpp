@@ -1,0 +1,13 @@
+#include "app/modules/scheduled_payments/scheduled_payments_binding.h"
+
+#include "app/modules/scheduled_payments/scheduled_payments_controller.h"
+
+void ScheduledPaymentsBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<ScheduledPaymentsController>([](const pos::RouteArgument& argument) {
+        return std::make_unique<ScheduledPaymentsController>(pos::optionalArgument<int>(argument));
+    });
+}
+
+pos::ArgumentRule ScheduledPaymentsBinding::argumentRule() const {
+    return pos::ArgumentRule::optional<int>();
+}

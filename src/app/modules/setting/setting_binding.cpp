@@ -1,0 +1,7 @@
+#include "app/modules/setting/setting_binding.h"
+
+#include "app/modules/setting/setting_controller.h"
+
+void SettingBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<SettingController>();
+}

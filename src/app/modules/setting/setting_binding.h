@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/core/navigation/binding.h"
+
+class SettingBinding : public pos::Binding {
+public:
+    void dependencies(pos::Registrar& registrar) override;
+};

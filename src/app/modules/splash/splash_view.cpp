@@ -1,0 +1,43 @@
+#include "app/modules/splash/splash_view.h"
+
+#include "app/services/auth/auto_sign_in.h"
+#include "platform/core/navigation/route_stack.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcSplash, "pos.splash")
+
+splashScreen::splashScreen(QWidget* parent)
+    : QWidget(parent) {
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
+    logo->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(logo);
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::white);
+    setPalette(page);
+    navigate();
+}
+
+QCoro::Task<> splashScreen::navigate() {
+    QPointer<splashScreen> guard(this);
+    bool signedIn = false;
+    try {
+        signedIn = co_await autoSignIn();
+    } catch (const std::exception& error) {
+        qCWarning(lcSplash) << "remembered sign-in failed:" << error.what();
+    }
+    if (!guard)
+        co_return;
+    auto& stack = pos::RouteStack::instance();
+    if (signedIn)
+        stack.clearAndPush(QStringLiteral("/home"));
+    else
+        stack.replace(QStringLiteral("/login"));
+}

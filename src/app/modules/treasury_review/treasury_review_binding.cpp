@@ -1,0 +1,7 @@
+#include "app/modules/treasury_review/treasury_review_binding.h"
+
+#include "app/modules/treasury_review/treasury_review_controller.h"
+
+void TreasuryReviewBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<TreasuryReviewController>();
+}

@@ -1,0 +1,13 @@
+#include "app/modules/units/units_binding.h"
+
+#include "app/modules/units/units_controller.h"
+
+void UnitsBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<UnitsController>([](const pos::RouteArgument& argument) {
+        return std::make_unique<UnitsController>(pos::requiredArgument<MasterDataKeys>(argument));
+    });
+}
+
+pos::ArgumentRule UnitsBinding::argumentRule() const {
+    return pos::ArgumentRule::required<MasterDataKeys>();
+}

@@ -1,0 +1,5 @@
+#include "app/modules/units/units_controller.h"
+
+UnitsController::UnitsController(MasterDataKeys masterDataKey, QObject* parent)
+    : QObject(parent)
+    , masterDataKey_(masterDataKey) {}

@@ -1,0 +1,7 @@
+#include "app/modules/zones/zones_binding.h"
+
+#include "app/modules/zones/zones_controller.h"
+
+void ZonesBinding::dependencies(pos::Registrar& registrar) {
+    registrar.lazyPut<ZonesController>();
+}

@@ -1,0 +1,4 @@
+#include "app/modules/zones/zones_controller.h"
+
+ZonesController::ZonesController(QObject* parent)
+    : QObject(parent) {}

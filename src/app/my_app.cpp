@@ -1,0 +1,68 @@
+#include "app/my_app.h"
+
+#include "app/modules/splash/splash_view.h"
+#include "app/routes/app_pages.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/inspector/inspector.h"
+#include "platform/ui/overlay_host.h"
+#include "platform/ui/route_host.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kGreen(0x4C, 0xAF, 0x50);
+
+void loadFonts() {
+    for (const char* file :
+         {"Cairo_400Regular", "Cairo_600SemiBold", "Cairo_700Bold", "Almarai_300Light",
+          "Almarai_400Regular", "Almarai_700Bold", "Almarai_800ExtraBold"}) {
+        const QString path = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file));
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            qWarning("font %s did not load", file);
+    }
+}
+
+} // namespace
+
+void MyApp::applyTheme() {
+    Q_INIT_RESOURCE(ui_assets);
+    Q_INIT_RESOURCE(core_assets);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    loadFonts();
+    QFont font(QStringLiteral("cairo"));
+    QApplication::setFont(font);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, kGreen);
+    palette.setColor(QPalette::Link, kGreen);
+    QApplication::setPalette(palette);
+}
+
+MyApp::MyApp(const QString& appTitleSuffix, const QString& inspectorPassword, QWidget* parent)
+    : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Tendro - ") + appTitleSuffix);
+    resize(1280, 800);
+
+    auto& stack = pos::RouteStack::instance();
+    stack.setPages(AppPages::routes());
+    stack.setStartPage([]() -> QObject* { return new splashScreen; });
+
+    routes_ = new pos::RouteHost(stack, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(routes_);
+    overlays_ = new pos::OverlayHost(this);
+    if (!inspectorPassword.isEmpty())
+        inspector_ = new pos::Inspector(this, inspectorPassword);
+
+    stack.restart();
+}
+
+MyApp::~MyApp() {
+    // The controllers go before the window and the application they may refer to.
+    pos::RouteStack::instance().clear();
+}

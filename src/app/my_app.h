@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace pos {
+class Inspector;
+class OverlayHost;
+class RouteHost;
+} // namespace pos
+
+// The application root: the main window with the route table, the overlay layer and, when a
+// password is set, the traffic inspector. It starts on the splash screen.
+class MyApp : public QWidget {
+    Q_OBJECT
+public:
+    MyApp(const QString& appTitleSuffix, const QString& inspectorPassword,
+          QWidget* parent = nullptr);
+    ~MyApp() override;
+
+    // Right to left, the green theme, the bundled fonts with "cairo" as the family, and en_US
+    // for the toolkit's own texts. Once per process, before the first window.
+    static void applyTheme();
+
+    pos::RouteHost* routeHost() const { return routes_; }
+    pos::Inspector* inspector() const { return inspector_; }
+
+private:
+    pos::RouteHost* routes_;
+    pos::OverlayHost* overlays_;
+    pos::Inspector* inspector_ = nullptr;
+};

@@ -1,0 +1,14 @@
+#include "platform/core/host_address.h"
+
+#include <QHostAddress>
+
+namespace pos {
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace pos

@@ -1,0 +1,118 @@
+#include "app/modules/splash/splash_view.h"
+#include "app/my_app.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/inspector/inspector.h"
+#include "platform/ui/inspector/inspector_panel.h"
+#include "platform/ui/route_host.h"
+#include "support/core/test_registry.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString shownRoute(const MyApp& app) {
+    auto* label = app.routeHost()->currentPage()->findChild<QLabel*>(QStringLiteral("routeName"));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { MyApp::applyTheme(); }
+
+    void cleanup() {
+        app_.reset();
+        flushDeletes();
+    }
+
+    void shell() {
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
+        QCOMPARE(app_->windowTitle(), QStringLiteral("Tendro - POS"));
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(app_->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(QApplication::font().family(), QStringLiteral("cairo"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Cairo"));
+        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+        QCOMPARE(app_->inspector(), nullptr); // no password, no inspector
+    }
+
+    // Without a remembered sign-in the splash gives way to "/login", which is then alone: back
+    // finds no splash under it.
+    void splashLandsOnLogin() {
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
+        app_->show();
+        auto& stack = pos::RouteStack::instance();
+        QCOMPARE(stack.names(), QStringList{QStringLiteral("/login")});
+        QCOMPARE(shownRoute(*app_), QStringLiteral("/login"));
+        QVERIFY(!stack.back());
+        flushDeletes();
+        QCOMPARE(app_->routeHost()->count(), 1);
+        QCOMPARE(shownRoute(*app_), QStringLiteral("/login"));
+
+        // Signing out starts over at the splash, which leads to "/login" again.
+        QVERIFY(stack.push(QStringLiteral("/home")));
+        stack.restart();
+        flushDeletes();
+        QCOMPARE(stack.names(), QStringList{QStringLiteral("/login")});
+        QCOMPARE(app_->routeHost()->count(), 1);
+    }
+
+    void splashShowsTheLogo() {
+        splashScreen splash;
+        const QPixmap logo = splash.findChild<QLabel*>(QStringLiteral("logo"))->pixmap();
+        QVERIFY(!logo.isNull());
+    }
+
+    // A long press anywhere opens the password page; a short one does not; only the right
+    // password opens the dashboard.
+    void inspector() {
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QStringLiteral("482913"));
+        app_->show();
+        pos::Inspector* inspector = app_->inspector();
+        QVERIFY(inspector != nullptr);
+        inspector->setHoldInterval(0);
+        QWidget* target = app_->routeHost()->currentPage()->findChild<QLabel*>();
+
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::mouseRelease(target, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!inspector->isOpen());
+
+        QTest::mousePress(target, Qt::LeftButton);
+        QTRY_VERIFY(inspector->isOpen());
+        QTest::mouseRelease(target, Qt::LeftButton);
+        pos::InspectorPanel* panel = inspector->panel();
+        QVERIFY(!panel->showsDashboard());
+        QCOMPARE(panel->geometry(), app_->rect());
+
+        auto* field = panel->findChild<QLineEdit*>(QStringLiteral("password"));
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(field, QStringLiteral("111111"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!panel->showsDashboard());
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("error"))->isVisible());
+        QVERIFY(field->text().isEmpty());
+
+        QTest::keyClicks(field, QStringLiteral("482913"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(panel->showsDashboard());
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("empty"))->isVisible());
+    }
+
+private:
+    std::unique_ptr<MyApp> app_;
+};
+
+POS_TEST(StartupTest)
+#include "startup_test.moc"

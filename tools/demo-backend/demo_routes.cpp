@@ -1,0 +1,58 @@
+#include "demo_routes.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+struct Route {
+    bool signedIn;
+    DemoHandler handler;
+};
+
+std::map<std::pair<QByteArray, QString>, Route>& routes() {
+    static std::map<std::pair<QByteArray, QString>, Route> table;
+    return table;
+}
+
+} // namespace
+
+std::optional<QString> DemoRequest::field(const QString& name) const {
+    for (const auto& part : pos::http::multipartParts(http.header("Content-Type"), http.body))
+        if (part.name == name)
+            return part.value;
+    return std::nullopt;
+}
+
+std::optional<QString> DemoRequest::query(const QString& name) const {
+    for (const auto& [key, value] : http.queryItems())
+        if (key == name)
+            return value.value_or(QString());
+    return std::nullopt;
+}
+
+nlohmann::json DemoRequest::json() const {
+    return nlohmann::json::parse(http.body.toStdString(), nullptr, false);
+}
+
+pos::http::HttpResponse jsonReply(int status, const nlohmann::json& body) {
+    return pos::http::HttpResponse::json(status, QByteArray::fromStdString(body.dump()));
+}
+
+bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler) {
+    routes()[{QByteArray(method), QString::fromUtf8(path)}] = {signedIn, std::move(handler)};
+    return true;
+}
+
+pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::HttpRequest& request) {
+    QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(request.path));
+    if (!path.startsWith(QLatin1String("/api/")))
+        return jsonReply(404, {{"status", false}, {"message", "not found"}});
+    path = path.mid(5);
+    const auto found = routes().find({request.method, path});
+    if (found == routes().end())
+        return jsonReply(404, {{"status", false}, {"message", "not found"}});
+    if (found->second.signedIn && !state.isSignedIn(request))
+        return jsonReply(401, {{"message", "Unauthenticated."}});
+    return found->second.handler(state, DemoRequest{request, path});
+}

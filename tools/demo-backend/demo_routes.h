@@ -1,0 +1,40 @@
+#pragma once
+
+#include "demo_state.h"
+#include "http/http_message.h"
+#include "http/multipart_parts.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// A request as the handlers read it.
+struct DemoRequest {
+    const pos::http::HttpRequest& http;
+    QString path; // relative to "/api/"
+
+    // The multipart field (first of that name), the query item, or the JSON body.
+    std::optional<QString> field(const QString& name) const;
+    std::optional<QString> query(const QString& name) const;
+    nlohmann::json json() const;
+};
+
+using DemoHandler = std::function<pos::http::HttpResponse(DemoState&, const DemoRequest&)>;
+
+// Replies in the back-end's kinds: the JSON text of `body`.
+pos::http::HttpResponse jsonReply(int status, const nlohmann::json& body);
+
+// Registers a handler for one method and path; `signedIn` routes answer 401 without a token
+// issued by this back-end. Handler files call it through DEMO_ROUTE at start-up.
+bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler);
+
+// Answers one request from the registered routes (404 for any other).
+pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::HttpRequest& request);
+
+#define DEMO_ROUTE_CONCAT2(a, b) a##b
+#define DEMO_ROUTE_CONCAT(a, b) DEMO_ROUTE_CONCAT2(a, b)
+// DEMO_ROUTE("POST", "v1/auth/vendor/login", false, handler) in a handler file.
+#define DEMO_ROUTE(method, path, signedIn, handler)                                                \
+    static const bool DEMO_ROUTE_CONCAT(demo_route_, __LINE__) =                                   \
+        registerDemoRoute(method, path, signedIn, handler);

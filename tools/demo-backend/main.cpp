@@ -1,0 +1,48 @@
+#include "demo_routes.h"
+#include "demo_state.h"
+#include "http/http_server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+nlohmann::json loadSeed(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the seed data %s", qPrintable(path));
+    const QByteArray text = file.readAll();
+    nlohmann::json seed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (!seed.is_object())
+        qFatal("the seed data %s is not a JSON object", qPrintable(path));
+    return seed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("In-memory demo back-end on 127.0.0.1"));
+    options.addHelpOption();
+    options.addOption({QStringLiteral("port"),
+                       QStringLiteral("Port to listen on (0: any free one)."),
+                       QStringLiteral("port"), QStringLiteral("0")});
+    options.addOption({QStringLiteral("seed"), QStringLiteral("Seed data (JSON)."),
+                       QStringLiteral("file"), QStringLiteral(":/demo/seed.json")});
+    options.process(app);
+
+    DemoState state(loadSeed(options.value(QStringLiteral("seed"))));
+    pos::http::HttpServer server(
+        [&state](const pos::http::HttpRequest& request, const pos::http::PendingReply& reply) {
+            reply.send(routeDemoRequest(state, request));
+        });
+    if (!server.listen(QHostAddress::LocalHost, options.value(QStringLiteral("port")).toUShort()))
+        qFatal("cannot listen: %s", qPrintable(server.errorString()));
+    // The first line of output tells the starter where to find us.
+    std::printf("listening on http://127.0.0.1:%u/api/\n", unsigned(server.port()));
+    std::fflush(stdout);
+    return app.exec();
+}
