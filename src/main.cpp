@@ -1,14 +1,8 @@
 #include "app/my_app.h"
+#include "platform/core/installation_settings.h"
 
 #include <QApplication>
-
-namespace {
-
-// Fixed at build time until the installation settings are read at start.
-const QString kAppTitleSuffix = QStringLiteral("POS");
-const QString kInspectorPassword;
-
-} // namespace
+#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,8 +12,18 @@ int main(int argc, char** argv) {
     MyApp::applyTheme();
 
     int code = 0;
+    const QString refusal = pos::loadInstallationSettings(QCoreApplication::arguments());
+    if (!refusal.isEmpty()) {
+        // Without usable settings there is nothing to talk to: say why and do nothing else.
+        QLabel message(refusal);
+        message.setWindowTitle(QStringLiteral("Tendro"));
+        message.setMargin(24);
+        message.show();
+        return QApplication::exec();
+    }
     {
-        MyApp window(kAppTitleSuffix, kInspectorPassword);
+        const pos::InstallationSettings& settings = pos::installationSettings();
+        MyApp window(settings.appTitleSuffix, settings.inspectorPassword);
         window.show();
         code = QApplication::exec();
     }
