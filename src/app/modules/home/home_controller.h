@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <qcoro/qcorotask.h>
 #include <vector>
 
 // The user type of a board whose profile has not been read yet: neither the owner (1) nor an
@@ -22,6 +23,24 @@ class HomeController : public QObject {
     Q_OBJECT
 public:
     explicit HomeController(QObject* parent = nullptr);
+
+    // Starts reading who is signed in, without waiting for it.
+    void onInit();
+    // The profile, then the configuration, then the employee's presets (a market cashier lands on
+    // the point of sale above the board), then the board's loads. A failed request or a profile
+    // without its "data" object stops here: nobody is signed in as far as the rules go.
+    QCoro::Task<> getProfile();
+    // Reloads the orders with the board's filters. When reloads overlap the latest one wins: an
+    // older reply neither replaces its rows nor ends its loading state. A failed reload keeps the
+    // rows and the loading state.
+    QCoro::Task<> getOrders();
+    // Occupied tables, free tables and waiters, one request after the other.
+    QCoro::Task<> getPOSRequiredData();
+    // The delivery men who are enabled and active now.
+    QCoro::Task<> getDeliveryMen();
+    // Subscribes the board to the real-time order announcements. Nothing yet: no subscription is
+    // made until the announcements are wired in.
+    void listenToPusher();
 
     // Sent as "status"; none shows every status.
     pos::Observable<std::optional<QString>> selectedStatus{std::nullopt};
@@ -47,4 +66,8 @@ public:
     pos::Observable<std::optional<MasterData>> toTable{std::nullopt};
     // Orders announced by the real-time alert and not yet looked at.
     pos::Observable<std::vector<qint64>> notifiedOrderIds;
+
+private:
+    // Numbers the reloads of the orders, so that only the latest one's reply is shown.
+    quint64 ordersReload_ = 0;
 };
