@@ -146,6 +146,7 @@ private Q_SLOTS:
             QSKIP("POS_SCREENSHOT_DIR names where the picture goes");
         LoginView& view = start();
         pos::test::typeText(view.emailField()->input(), QStringLiteral("owner@shop.example"));
+        QCoreApplication::processEvents(); // the layout settles once the window is shown
         QVERIFY(pos::test::grabToPng(app_.get(), path + QStringLiteral("/sign_in_wide.png")));
     }
 

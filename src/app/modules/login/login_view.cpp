@@ -60,9 +60,14 @@ QWidget* LoginView::buildForm() {
         column->addWidget(item);
     };
     column->addStretch();
-    add(new pos::labelStyle(QStringLiteral("Morvek"), pos::styles().largeTitle));
+    // The brand lines sit centred over the form, as a column's children do by default.
+    add(new pos::labelStyle(QStringLiteral("Morvek"), pos::styles().largeTitle,
+                            {.textAlign = Qt::AlignCenter}));
     add(new pos::label(QStringLiteral("when you can order always from"),
-                       {.color = Qt::black, .fontSize = 18, .fontWeight = QFont::Bold}));
+                       {.color = Qt::black,
+                        .fontSize = 18,
+                        .fontWeight = QFont::Bold,
+                        .textAlign = Qt::AlignCenter}));
 
     LoginController* controller = controller_;
     email_ = new pos::formTextField({
