@@ -2,23 +2,27 @@
 #include "platform/core/installation_settings.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The key-value store (QSettings) is ready once the application has its names.
     QCoreApplication::setOrganizationName(QStringLiteral("Tendro"));
     QCoreApplication::setApplicationName(QStringLiteral("pos"));
-    const QString refusal = pos::loadInstallationSettings(QCoreApplication::arguments());
-    if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(refusal));
-        return 1;
-    }
     MyApp::applyTheme();
 
     int code = 0;
+    const QString refusal = pos::loadInstallationSettings(QCoreApplication::arguments());
+    if (!refusal.isEmpty()) {
+        // Without usable settings there is nothing to talk to: say why and do nothing else.
+        QLabel message(refusal);
+        message.setWindowTitle(QStringLiteral("Tendro"));
+        message.setMargin(24);
+        message.show();
+        return QApplication::exec();
+    }
     {
-        const auto& settings = pos::installationSettings();
+        const pos::InstallationSettings& settings = pos::installationSettings();
         MyApp window(settings.appTitleSuffix, settings.inspectorPassword);
         window.show();
         code = QApplication::exec();

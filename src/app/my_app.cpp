@@ -1,5 +1,6 @@
 #include "app/my_app.h"
 
+#include "app/core/widgets/interface_fonts.h"
 #include "app/modules/splash/splash_view.h"
 #include "app/routes/app_pages.h"
 #include "platform/core/navigation/route_stack.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/route_host.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -16,24 +16,15 @@ namespace {
 
 const QColor kGreen(0x4C, 0xAF, 0x50);
 
-void loadFonts() {
-    for (const char* file :
-         {"Cairo_400Regular", "Cairo_600SemiBold", "Cairo_700Bold", "Almarai_300Light",
-          "Almarai_400Regular", "Almarai_700Bold", "Almarai_800ExtraBold"}) {
-        const QString path = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file));
-        if (QFontDatabase::addApplicationFont(path) < 0)
-            qWarning("font %s did not load", file);
-    }
-}
-
 } // namespace
 
 void MyApp::applyTheme() {
-    Q_INIT_RESOURCE(ui_assets);
+    // The splash screen's logo is among pos_core's resources, which a static library registers
+    // only by name.
     Q_INIT_RESOURCE(core_assets);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    loadFonts();
+    pos::loadInterfaceFonts();
     QFont font(QStringLiteral("cairo"));
     QApplication::setFont(font);
     QPalette palette = QApplication::palette();

@@ -56,21 +56,13 @@ public:
 
 class RequiredIntBinding : public pos::Binding {
 public:
-    void dependencies(pos::Registrar& r) override {
-        r.lazyPut<P>([](const pos::RouteArgument& arg) {
-            return std::make_unique<P>(pos::requiredArgument<int>(arg));
-        });
-    }
+    void dependencies(pos::Registrar& r) override { r.lazyPutFromArgument<P, int>(); }
     pos::ArgumentRule argumentRule() const override { return pos::ArgumentRule::required<int>(); }
 };
 
 class OptionalIntBinding : public pos::Binding {
 public:
-    void dependencies(pos::Registrar& r) override {
-        r.lazyPut<O>([](const pos::RouteArgument& arg) {
-            return std::make_unique<O>(pos::optionalArgument<int>(arg));
-        });
-    }
+    void dependencies(pos::Registrar& r) override { r.lazyPutFromOptionalArgument<O, int>(); }
     pos::ArgumentRule argumentRule() const override { return pos::ArgumentRule::optional<int>(); }
 };
 
@@ -228,11 +220,7 @@ private Q_SLOTS:
     // a crash; tryFind answers nullptr.
     void argumentCheckedAtFirstLookup() {
         auto& stack = pos::RouteStack::instance();
-        stack.pushPage({}, [](pos::Registrar& r) {
-            r.lazyPut<P>([](const pos::RouteArgument& arg) {
-                return std::make_unique<P>(pos::requiredArgument<int>(arg));
-            });
-        });
+        stack.pushPage({}, [](pos::Registrar& r) { r.lazyPutFromArgument<P, int>(); });
         QVERIFY_THROWS_EXCEPTION(pos::BadRouteArgument, pos::Registry::find<P>());
         QCOMPARE(pos::Registry::tryFind<P>(), nullptr);
         QCOMPARE(pos::Registry::tryFind<A>(), nullptr);

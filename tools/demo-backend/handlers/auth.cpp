@@ -4,7 +4,8 @@
 
 namespace {
 
-// The owner and every employee sign in at the vendor's one sign-in endpoint.
+// The owner and every employee account sign in at the vendor's one sign-in endpoint. The
+// accounts are kept apart from the staff list the back office reads.
 bool knownAccount(const nlohmann::json& data, const std::string& email,
                   const std::string& password) {
     const auto matches = [&](const nlohmann::json& account) {
@@ -12,7 +13,7 @@ bool knownAccount(const nlohmann::json& data, const std::string& email,
     };
     if (matches(data["vendor"]))
         return true;
-    const auto& employees = data.value("employees", nlohmann::json::array());
+    const auto& employees = data.value("employee_accounts", nlohmann::json::array());
     return std::any_of(employees.begin(), employees.end(), matches);
 }
 

@@ -3,10 +3,7 @@
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
 
 void CreateInventoryTransactionBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<CreateInventoryTransactionController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<CreateInventoryTransactionController>(
-            pos::requiredArgument<InvTransactionTypes>(argument));
-    });
+    registrar.lazyPutFromArgument<CreateInventoryTransactionController, InvTransactionTypes>();
 }
 
 pos::ArgumentRule CreateInventoryTransactionBinding::argumentRule() const {

@@ -3,10 +3,7 @@
 #include "app/modules/inventory_transaction/inventory_transaction_controller.h"
 
 void InventoryTransactionBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<InventoryTransactionController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<InventoryTransactionController>(
-            pos::requiredArgument<InvTransactionTypes>(argument));
-    });
+    registrar.lazyPutFromArgument<InventoryTransactionController, InvTransactionTypes>();
 }
 
 pos::ArgumentRule InventoryTransactionBinding::argumentRule() const {

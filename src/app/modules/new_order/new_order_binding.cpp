@@ -4,10 +4,7 @@
 #include "app/modules/new_order/new_order_controller.h"
 
 void NewOrderBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<NewOrderController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<NewOrderController>(
-            pos::optionalArgument<NewOrderParams>(argument));
-    });
+    registrar.lazyPutFromOptionalArgument<NewOrderController, NewOrderParams>();
 }
 
 pos::ArgumentRule NewOrderBinding::argumentRule() const {

@@ -3,9 +3,7 @@
 #include "app/modules/order_details/order_details_controller.h"
 
 void OrderDetailsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<OrderDetailsController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<OrderDetailsController>(pos::requiredArgument<int>(argument));
-    });
+    registrar.lazyPutFromArgument<OrderDetailsController, int>();
 }
 
 pos::ArgumentRule OrderDetailsBinding::argumentRule() const {

@@ -3,9 +3,7 @@
 #include "app/modules/product_details/product_details_controller.h"
 
 void ProductDetailsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ProductDetailsController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<ProductDetailsController>(pos::requiredArgument<int>(argument));
-    });
+    registrar.lazyPutFromArgument<ProductDetailsController, int>();
 }
 
 pos::ArgumentRule ProductDetailsBinding::argumentRule() const {

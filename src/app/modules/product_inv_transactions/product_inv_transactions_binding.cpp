@@ -3,10 +3,7 @@
 #include "app/modules/product_inv_transactions/product_inv_transactions_controller.h"
 
 void ProductInvTransactionsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ProductInvTransactionsController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<ProductInvTransactionsController>(
-            pos::requiredArgument<int>(argument));
-    });
+    registrar.lazyPutFromArgument<ProductInvTransactionsController, int>();
 }
 
 pos::ArgumentRule ProductInvTransactionsBinding::argumentRule() const {

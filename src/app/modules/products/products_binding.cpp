@@ -3,9 +3,7 @@
 #include "app/modules/products/products_controller.h"
 
 void ProductsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ProductsController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<ProductsController>(pos::requiredArgument<bool>(argument));
-    });
+    registrar.lazyPutFromArgument<ProductsController, bool>();
 }
 
 pos::ArgumentRule ProductsBinding::argumentRule() const {

@@ -3,9 +3,7 @@
 #include "app/modules/scheduled_payments/scheduled_payments_controller.h"
 
 void ScheduledPaymentsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ScheduledPaymentsController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<ScheduledPaymentsController>(pos::optionalArgument<int>(argument));
-    });
+    registrar.lazyPutFromOptionalArgument<ScheduledPaymentsController, int>();
 }
 
 pos::ArgumentRule ScheduledPaymentsBinding::argumentRule() const {

@@ -3,9 +3,7 @@
 #include "app/modules/units/units_controller.h"
 
 void UnitsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<UnitsController>([](const pos::RouteArgument& argument) {
-        return std::make_unique<UnitsController>(pos::requiredArgument<MasterDataKeys>(argument));
-    });
+    registrar.lazyPutFromArgument<UnitsController, MasterDataKeys>();
 }
 
 pos::ArgumentRule UnitsBinding::argumentRule() const {

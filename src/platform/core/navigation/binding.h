@@ -26,6 +26,20 @@ public:
         lazyPut<T>([](const RouteArgument&) { return std::make_unique<T>(); });
     }
 
+    // Registers Controller, built from the route's argument of type Argument.
+    template <typename Controller, typename Argument> void lazyPutFromArgument() {
+        lazyPut<Controller>([](const RouteArgument& argument) {
+            return std::make_unique<Controller>(requiredArgument<Argument>(argument));
+        });
+    }
+
+    // The same for an argument that may be absent: the controller gets an empty optional.
+    template <typename Controller, typename Argument> void lazyPutFromOptionalArgument() {
+        lazyPut<Controller>([](const RouteArgument& argument) {
+            return std::make_unique<Controller>(optionalArgument<Argument>(argument));
+        });
+    }
+
 private:
     RouteEntry& entry_;
 };
