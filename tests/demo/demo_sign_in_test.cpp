@@ -3,8 +3,7 @@
 #include "app/services/auth/auth_functions.h"
 #include "platform/core/installation_settings.h"
 #include "support/core/await.h"
-#include "support/core/demo_backend_process.h"
-#include "support/core/scoped_stores.h"
+#include "support/core/demo_world.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -12,24 +11,7 @@
 using nlohmann::ordered_json;
 using pos::test::await;
 
-namespace {
-
-// A demo back-end process, with the client's requests pointed at it for the scope's lifetime.
-struct DemoWorld {
-    DemoWorld() {
-        auto settings = pos::installationSettings();
-        settings.apiBaseUrl = backend.baseUrl();
-        pos::setInstallationSettings(settings);
-        ApiRequest::resetClients();
-    }
-    ~DemoWorld() { ApiRequest::resetClients(); }
-
-    pos::test::DemoBackendProcess backend{QStringLiteral(POS_DEMO_BACKEND)};
-    pos::test::ScopedKeyValueStore store;
-    pos::test::ScopedInstallationSettings restore;
-};
-
-} // namespace
+using pos::test::DemoWorld;
 
 class DemoSignInTest : public QObject {
     Q_OBJECT

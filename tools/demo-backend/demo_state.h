@@ -3,8 +3,8 @@
 #include "http/http_message.h"
 
 #include <QString>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 
 // Everything the demo back-end knows, in memory: the seed data as loaded and changed by the
@@ -16,11 +16,14 @@ public:
 
     nlohmann::json& data() { return data_; }
 
-    std::string issueToken();
+    // A new token for the account signed in with `email`.
+    std::string issueToken(const std::string& email);
     // True when the request carries "Authorization: Bearer <a token issued here>".
     bool isSignedIn(const pos::http::HttpRequest& request) const;
+    // The e-mail of the account the request's token was issued to; empty without one.
+    std::string accountOf(const pos::http::HttpRequest& request) const;
 
 private:
     nlohmann::json data_;
-    std::set<std::string> tokens_;
+    std::map<std::string, std::string> tokens_;
 };

@@ -23,7 +23,7 @@ pos::http::HttpResponse login(DemoState& state, const DemoRequest& request) {
     if (email.isEmpty() || !knownAccount(state.data(), email.toStdString(), password.toStdString()))
         return jsonReply(
             401, {{"errors", {{{"code", "auth-001"}, {"message", "Invalid credential."}}}}});
-    return jsonReply(200, {{"token", state.issueToken()}});
+    return jsonReply(200, {{"token", state.issueToken(email.toStdString())}});
 }
 
 } // namespace

@@ -32,6 +32,10 @@ json textOrNull(const std::optional<QString>& text);
 // Every value a repeated query key carries ("types[]").
 QStringList queryValues(const DemoRequest& request, const QString& name);
 
+// The account the request's token was issued to: the vendor, an entry of "employee_accounts", or
+// nullptr.
+const json* signedInAccount(DemoState& state, const DemoRequest& request);
+
 // The envelope of store, update and delete replies.
 pos::http::HttpResponse done(const QString& message, std::optional<qint64> id = std::nullopt);
 pos::http::HttpResponse refused(int status, const QString& message);

@@ -118,11 +118,13 @@ json& configOf(DemoState& state, const std::optional<qint64>& branch) {
     return configs.contains(key) ? configs[key] : configs["default"];
 }
 
+// Without a branch, the branch of the signed-in employee: the market staff see a market.
 HttpResponse getConfig(DemoState& state, const DemoRequest& request) {
-    return jsonReply(
-        200,
-        {{"status", true},
-         {"data", configOf(state, demo::integer(request.query(QStringLiteral("restaurant_id"))))}});
+    std::optional<qint64> branch = demo::integer(request.query(QStringLiteral("restaurant_id")));
+    const json* account = demo::signedInAccount(state, request);
+    if (!branch && account != nullptr && account->value("restaurant_id", json()).is_number())
+        branch = (*account)["restaurant_id"].get<qint64>();
+    return jsonReply(200, {{"status", true}, {"data", configOf(state, branch)}});
 }
 
 // Form fields arrive as text; they go back to the kinds the configuration keeps.

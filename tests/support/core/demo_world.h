@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/data/online/api_request.h"
+#include "platform/core/installation_settings.h"
+#include "support/core/demo_backend_process.h"
+#include "support/core/scoped_stores.h"
+
+namespace pos::test {
+
+// A demo back-end process, with the client's requests pointed at it for the scope's lifetime.
+struct DemoWorld {
+    DemoWorld() {
+        auto settings = pos::installationSettings();
+        settings.apiBaseUrl = backend.baseUrl();
+        pos::setInstallationSettings(settings);
+        ApiRequest::resetClients();
+    }
+    ~DemoWorld() { ApiRequest::resetClients(); }
+
+    DemoBackendProcess backend{QStringLiteral(POS_DEMO_BACKEND)};
+    ScopedKeyValueStore store;
+    ScopedInstallationSettings restore;
+};
+
+} // namespace pos::test
