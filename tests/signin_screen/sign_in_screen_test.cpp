@@ -31,6 +31,15 @@ namespace {
 const QString kLoginPath = QStringLiteral("v1/auth/vendor/login");
 const QString kRefused = QStringLiteral("تأكد من بيانات تسجيل الدخول ");
 
+// The sign-in requests alone: the board that opens reads its profile on its own.
+std::vector<pos::test::RecordedRequest> logins(const pos::test::FakeBackend& backend) {
+    std::vector<pos::test::RecordedRequest> sent;
+    for (const auto& request : backend.requests())
+        if (request.path == kLoginPath)
+            sent.push_back(request);
+    return sent;
+}
+
 QStringList routes() {
     return pos::RouteStack::instance().names();
 }
@@ -88,8 +97,8 @@ private Q_SLOTS:
         QTest::mouseClick(view.signInButton(), Qt::LeftButton);
         QVERIFY(!view.signInButton()->isEnabled());
         QTRY_COMPARE(routes(), (QStringList{"/login", "/home"}));
-        QCOMPARE(backend_->requests().size(), size_t(1));
-        QCOMPARE(backend_->last().parts[1].value, QStringLiteral("كلمة-سر"));
+        QCOMPARE(logins(*backend_).size(), size_t(1));
+        QCOMPARE(logins(*backend_).back().parts[1].value, QStringLiteral("كلمة-سر"));
         QTRY_COMPARE(credentials_->store().entries.value(QStringLiteral("password")),
                      QStringLiteral("كلمة-سر"));
     }
@@ -168,7 +177,7 @@ private Q_SLOTS:
         launch();
         QTRY_COMPARE(routes(), landsOn);
         QVERIFY(pos::test::showingOverlays().isEmpty());
-        QCOMPARE(backend_->requests().size(), size_t(1));
+        QCOMPARE(logins(*backend_).size(), size_t(1));
     }
 
     // Sign-out asks first: "لا" changes nothing, "نعم" returns to the sign-in screen alone.
@@ -197,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(!ApiRequest::hasSignedInClient());
         QVERIFY(credentials_->store().entries.isEmpty());
         QCOMPARE(pos::keyValueStore().value(pos::KeyValueStore::email), std::nullopt);
-        QCOMPARE(backend_->requests().size(), size_t(1)); // the new splash had nothing to try
+        QCOMPARE(logins(*backend_).size(), size_t(1)); // the new splash had nothing to try
         QVERIFY(!pos::RouteStack::instance().back());
     }
 
