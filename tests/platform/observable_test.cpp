@@ -3,7 +3,17 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 #include <vector>
+
+namespace {
+
+// A record without ==, like most of the models.
+struct Record {
+    int id = 0;
+};
+
+} // namespace
 
 class ObservableTest : public QObject {
     Q_OBJECT
@@ -24,6 +34,25 @@ private Q_SLOTS:
         list.edit([](auto& v) { v.push_back(7); });
         QCOMPARE(spy.count(), 1);
         QCOMPARE(list().size(), size_t(1));
+    }
+
+    // Lists and optionals of records that cannot be compared are replaced and always notify.
+    void incomparableValuesAlwaysNotify() {
+        pos::Observable<std::vector<Record>> list;
+        pos::Observable<std::optional<Record>> one{std::nullopt};
+        QSignalSpy listSpy(&list, &pos::ObservableBase::changed);
+        QSignalSpy oneSpy(&one, &pos::ObservableBase::changed);
+        list.set({});
+        list.set({Record{1}});
+        one.set(std::nullopt);
+        QCOMPARE(listSpy.count(), 2);
+        QCOMPARE(oneSpy.count(), 1);
+        QCOMPARE(list().front().id, 1);
+
+        pos::Observable<std::vector<int>> numbers{{1}};
+        QSignalSpy numbersSpy(&numbers, &pos::ObservableBase::changed);
+        numbers.set({1});
+        QCOMPARE(numbersSpy.count(), 0);
     }
 };
 

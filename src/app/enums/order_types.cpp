@@ -1,5 +1,7 @@
 #include "app/enums/order_types.h"
 
+#include "app/core/functions/permissions.h"
+
 QString OrderTypesX::value(OrderTypes type) {
     switch (type) {
     case OrderTypes::delivery:
@@ -10,6 +12,18 @@ QString OrderTypesX::value(OrderTypes type) {
         break;
     }
     return QStringLiteral("pos");
+}
+
+QString OrderTypesX::title(OrderTypes type) {
+    switch (type) {
+    case OrderTypes::delivery:
+        return QStringLiteral("توصيل");
+    case OrderTypes::takeaway:
+        return QStringLiteral("تيك اواي");
+    case OrderTypes::pos:
+        break;
+    }
+    return isResetaurant() ? QStringLiteral("صالة") : QStringLiteral("ماركت");
 }
 
 OrderTypes orderTypeFromWire(const QString& text) {

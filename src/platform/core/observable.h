@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <concepts>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace pos {
 
@@ -16,6 +19,16 @@ Q_SIGNALS:
     void changed();
 };
 
+namespace detail {
+
+// std::vector declares == for every element type, so the concept alone would accept a list of
+// records that cannot be compared and fail to compile; look at the elements instead.
+template <typename T> struct Comparable : std::bool_constant<std::equality_comparable<T>> {};
+template <typename T, typename A> struct Comparable<std::vector<T, A>> : Comparable<T> {};
+template <typename T> struct Comparable<std::optional<T>> : Comparable<T> {};
+
+} // namespace detail
+
 // A value that tells its views when it really changes. Lists are replaced with set() or edited
 // in place with edit(), which always notifies.
 template <typename T> class Observable : public ObservableBase {
@@ -28,7 +41,7 @@ public:
     const T& operator()() const { return value_; }
 
     void set(T value) {
-        if constexpr (std::equality_comparable<T>) {
+        if constexpr (detail::Comparable<T>::value) {
             if (value_ == value)
                 return;
         }

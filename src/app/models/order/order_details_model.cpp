@@ -1,5 +1,6 @@
 #include "app/models/order/order_details_model.h"
 
+#include "app/core/functions/permissions.h"
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
 
@@ -127,6 +128,12 @@ QString Order::formatedDate() const {
     return QLocale(QLocale::English, QLocale::UnitedStates)
         .toString(reading::requireIsoDateTime(createdAt, "created_at").date(),
                   QStringLiteral("yyyy-MM-dd"));
+}
+
+bool Order::isClientReceiptAvailable() const {
+    if (active == 1 && cashCollected == 0)
+        return true;
+    return checkPermission({QStringLiteral("admin")});
 }
 
 OrderDetailsModel OrderDetailsModel::fromJson(const nlohmann::json& json) {

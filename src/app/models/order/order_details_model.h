@@ -123,6 +123,9 @@ struct Order {
     // throw reading::ReadError when the order has no readable creation time.
     QString formatedTime() const;
     QString formatedDate() const;
+    // An active order whose cash is not yet collected; past that, only the admin permission may
+    // still print it.
+    bool isClientReceiptAvailable() const;
 };
 
 // The reply of the order-details endpoint; an error object reads as a model without an order.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/models/menue/meal_model.h"
+#include "app/models/menue/selected_meal_model.h"
+
+#include <QStringList>
+#include <vector>
+
+// The answers come from the board's controller as it is at the moment of the call. Those that
+// need a board throw pos::NotRegistered when none is registered.
+
+// Whether the signed-in user holds any of `keys` ("admin", "supervisor", "cashier", "callcenter",
+// "dataentry"). The owner holds every key; an employee holds the keys its role's modules text
+// contains; nobody holds any key before the profile has been read.
+bool checkPermission(const QStringList& keys);
+
+// Restaurant mode, as the vendor's configuration says. Without a board or a configuration the
+// system behaves as a restaurant; this is the one rule that needs no board.
+bool isResetaurant();
+
+// Market mode and the user is neither a supervisor nor a call-centre employee.
+bool isMarketCashier();
+
+// Whether adding `meal` to `cart` must be refused: the lines of that product already ask for more
+// than its available quantity and the vendor's stock is kept automatically.
+bool isNotAvailableStock(const MealModel& meal, const std::vector<SelectedMealModel>& cart);

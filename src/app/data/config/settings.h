@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class HomeController;
+
+// The values the screens, totals and documents take from the vendor's configuration, read from
+// the board registered at the moment a Settings is made. Making one without a board throws
+// pos::NotRegistered.
+class Settings {
+public:
+    Settings();
+
+    QString logo;
+    // Percent.
+    double taxes = 0;
+    double deliveryCharge = 30;
+    bool customerInfoRequiredInTakeaway = false;
+    bool additionalDiscountForCallcenter = false;
+    // The dine-in service percent.
+    double addedPercentageOnDinning = 0;
+    bool takeawayCanBeEdited = false;
+
+    // The back office's web address, ending in "/". An installation setting: it needs no board.
+    static QString website();
+    static const QColor& mainColor();
+    // The board registered now. Throws pos::NotRegistered when there is none.
+    static HomeController& homeController();
+
+    // The receipt and document texts. Each is read at its first use on a board and then kept for
+    // that board's lifetime; a new board (a new sign-in) reads them afresh.
+    static QString slogan();
+    static QString description();
+    static QString phone();
+    static QString address();
+    // The vendor's name.
+    static QString client();
+};

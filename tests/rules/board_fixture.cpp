@@ -1,0 +1,46 @@
+#include "board_fixture.h"
+
+#include "app/modules/home/home_binding.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/navigation/route_stack.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace board {
+
+HomeController& open() {
+    auto& stack = pos::RouteStack::instance();
+    stack.setPages({{QStringLiteral("/home"), std::make_shared<HomeBinding>(), {}},
+                    {QStringLiteral("/login"), nullptr, {}}});
+    stack.clearAndPush(QStringLiteral("/home"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return *pos::Registry::find<HomeController>();
+}
+
+void signOut() {
+    pos::RouteStack::instance().clearAndPush(QStringLiteral("/login"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ConfigModel config(const char* json) {
+    return ConfigModel::fromJson(nlohmann::json::parse(json));
+}
+
+void signInOwner(HomeController& home) {
+    home.vendorProfile.set(ProfileModel{});
+    home.userType.set(1);
+}
+
+void signInEmployee(HomeController& home, const OptText& modules, bool hasRole) {
+    EmployeeProfileModel employee;
+    if (hasRole) {
+        Role role;
+        role.modules = modules;
+        employee.role = role;
+    }
+    home.employeeProfile.set(employee);
+    home.userType.set(2);
+}
+
+} // namespace board

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/modules/home/home_controller.h"
+
+#include <QString>
+
+// Puts a board on the route stack the way the application does, by entering "/home", and shapes
+// the signed-in state the rules read.
+namespace board {
+
+// A fresh stack holding "/home" alone; returns its controller.
+HomeController& open();
+// Leaves every screen, as signing out does, and releases the board.
+void signOut();
+
+// A configuration read from a JSON object's text, the way the back-end sends it.
+ConfigModel config(const char* json);
+
+void signInOwner(HomeController& home);
+// An employee whose role's modules text is `modules`; no role at all when `hasRole` is false.
+void signInEmployee(HomeController& home, const OptText& modules, bool hasRole = true);
+
+} // namespace board
