@@ -3,7 +3,9 @@
 #include "app/core/widgets/search_component.h"
 #include "app/core/widgets/searchable_drop_down.h"
 #include "app/core/widgets/switch_button.h"
+#include "platform/ui/overlay_host.h"
 #include "support/core/test_registry.h"
+#include "support/ui/overlays.h"
 #include "support/ui/typing.h"
 
 #include <QComboBox>
@@ -35,6 +37,7 @@ private Q_SLOTS:
         std::vector<int> chosen;
         QWidget screen;
         screen.resize(400, 600);
+        new pos::OverlayHost(&screen);
         auto* dropDown = new pos::SearchableDropDown<int>(
             {.onChanged = [&](const int& v) { chosen.push_back(v); },
              .onSearch =
@@ -53,6 +56,7 @@ private Q_SLOTS:
         QTest::mouseClick(dropDown, Qt::LeftButton);
         auto* sheet = dropDown->sheet();
         QVERIFY(sheet);
+        QCOMPARE(pos::test::topOverlay()->kind(), pos::Overlay::Kind::bottomSheet);
         QCOMPARE(listed(sheet->list()).size(), 3);
 
         auto* search = sheet->findChild<pos::formTextField*>()->input();
@@ -76,6 +80,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QTRY_VERIFY(!dropDown->sheet());
         QCOMPARE(chosen.size(), size_t(1));
+        QVERIFY(pos::test::showingOverlays().isEmpty());
     }
 
     void dropDownButtonShowsTheHostsValue() {

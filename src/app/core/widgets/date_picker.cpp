@@ -2,7 +2,7 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/widgets/buttons.h"
-#include "app/core/widgets/overlays.h"
+#include "platform/ui/overlay_host.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -57,7 +57,8 @@ DatePicker::~DatePicker() {
 
 void DatePicker::finish(std::optional<QDate> picked) {
     report(picked);
-    closeOverlayOf(this);
+    if (Overlay* dialog = Overlay::containing(this))
+        dialog->close();
 }
 
 void DatePicker::report(std::optional<QDate> picked) {
@@ -65,7 +66,10 @@ void DatePicker::report(std::optional<QDate> picked) {
         done(picked);
 }
 
-QCoro::Task<QDateTime> pickDate(QWidget* context, Clock& clock) {
+QCoro::Task<QDateTime> pickDate(Clock& clock) {
+    OverlayHost* host = OverlayHost::instance();
+    if (!host) // no window to ask in: the same as a cancelled dialog
+        co_return clock.now();
     const QDate today = clock.now().date();
     auto* picker =
         new DatePicker(today, today.addDays(-kPickDateSpanDays), today.addDays(kPickDateSpanDays));
@@ -77,7 +81,7 @@ QCoro::Task<QDateTime> pickDate(QWidget* context, Clock& clock) {
             Q_EMIT to->given(picked);
     };
     picker->setOnDone(done);
-    showInDialog(picker, context);
+    host->showDialog(picker);
 
     const std::optional<QDate> picked = co_await std::move(answered);
     if (picked)

@@ -34,8 +34,8 @@ private:
 // The number of days the date dialog reaches back and ahead of today.
 inline constexpr int kPickDateSpanDays = 21360;
 
-// Asks for a date, starting at today. Gives the picked day at its first moment, or the current
-// date and time when the user cancels.
-QCoro::Task<QDateTime> pickDate(QWidget* context = nullptr, Clock& clock = Clock::system());
+// Asks for a date in a dialog over the main window, starting at today. Gives the picked day at
+// its first moment, or the current date and time when the user cancels.
+QCoro::Task<QDateTime> pickDate(Clock& clock = Clock::system());
 
 } // namespace pos

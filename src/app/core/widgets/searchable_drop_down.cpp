@@ -5,7 +5,7 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
-#include "app/core/widgets/overlays.h"
+#include "platform/ui/overlay_host.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -41,10 +41,11 @@ void SearchableDropDownBase::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SearchableDropDownBase::open() {
-    if (sheet_)
+    OverlayHost* host = OverlayHost::instance();
+    if (sheet_ || !host)
         return;
     sheet_ = new SearchableDropDownSheet(this);
-    showInBottomSheet(sheet_, this);
+    host->showBottomSheet(sheet_);
 }
 
 SearchableDropDownSheet::SearchableDropDownSheet(SearchableDropDownBase* owner)
@@ -82,7 +83,8 @@ void SearchableDropDownSheet::refresh() {
 }
 
 void SearchableDropDownSheet::dismiss() {
-    closeOverlayOf(this);
+    if (Overlay* sheet = Overlay::containing(this))
+        sheet->close();
 }
 
 } // namespace pos

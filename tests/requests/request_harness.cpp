@@ -1,0 +1,36 @@
+#include "request_harness.h"
+
+#include "app/data/online/api_request.h"
+
+namespace pos::test {
+
+SignedInBackend::SignedInBackend() {
+    backend.useAsApi();
+    ApiRequest::createSignedInClient(QString::fromLatin1(kToken));
+}
+
+namespace {
+
+QCoro::Task<bool> finished(QCoro::Task<> task) {
+    co_await std::move(task);
+    co_return true;
+}
+
+} // namespace
+
+void run(QCoro::Task<> task) {
+    run(finished(std::move(task)));
+}
+
+QStringList formLines(const RecordedRequest& request) {
+    QStringList lines;
+    for (const http::FormPart& part : request.parts)
+        lines << part.name + QLatin1Char('=') + part.value;
+    return lines;
+}
+
+ScriptedReply json(int status, QByteArray body) {
+    return ScriptedReply{status, std::move(body)};
+}
+
+} // namespace pos::test

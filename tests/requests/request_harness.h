@@ -1,0 +1,56 @@
+#pragma once
+
+#include "support/core/fake_backend.h"
+
+#include <QEventLoop>
+#include <QStringList>
+#include <exception>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace pos::test {
+
+// A fake back-end serving as the API, with a signed-in client whose token is kToken.
+class SignedInBackend {
+public:
+    static constexpr const char* kToken = "t0k3n";
+    static constexpr const char* kBearer = "Bearer t0k3n";
+
+    SignedInBackend();
+
+    FakeBackend backend;
+};
+
+// Runs the task to its end in a local event loop and hands back its result or rethrows its error.
+template <class T> T run(QCoro::Task<T> task) {
+    std::optional<T> result;
+    std::exception_ptr error;
+    QEventLoop loop;
+    bool done = false;
+    auto await = [&]() -> QCoro::Task<> {
+        try {
+            result.emplace(co_await std::move(task));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    QCoro::Task<> waiting = await();
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+// The same for a task without result.
+void run(QCoro::Task<> task);
+
+// The multipart fields of a request as "name=value" lines, in order.
+QStringList formLines(const RecordedRequest& request);
+
+// A raw JSON reply.
+ScriptedReply json(int status, QByteArray body);
+
+} // namespace pos::test
