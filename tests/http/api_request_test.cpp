@@ -208,11 +208,11 @@ private Q_SLOTS:
         settings.requestTimeoutSeconds = 1;
         pos::setInstallationSettings(settings);
         ScriptedReply late;
-        late.delayMs = 1500;
+        late.delayMs = 2000;
         backend.reply("GET", "v1/slow", late);
         QCOMPARE(transportFailure(ApiRequest::getRequest("v1/slow")), Kind::Timeout);
         // The late answer finds its client gone and is dropped quietly.
-        QTest::qWait(800);
+        QTest::qWait(1500);
         QCOMPARE(backend.requests().size(), size_t(1));
     }
 };

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "support/core/await.h"
 #include "support/core/fake_backend.h"
 
-#include <QEventLoop>
 #include <QStringList>
-#include <exception>
-#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace pos::test {
@@ -21,27 +19,9 @@ public:
     FakeBackend backend;
 };
 
-// Runs the task to its end in a local event loop and hands back its result or rethrows its error.
+// Runs the task to its end and hands back its result or rethrows its error.
 template <class T> T run(QCoro::Task<T> task) {
-    std::optional<T> result;
-    std::exception_ptr error;
-    QEventLoop loop;
-    bool done = false;
-    auto await = [&]() -> QCoro::Task<> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    QCoro::Task<> waiting = await();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
+    return await(std::move(task));
 }
 
 // The same for a task without result.

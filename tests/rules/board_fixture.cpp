@@ -23,6 +23,13 @@ void signOut() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+HomeController& open(const QString& configJson) {
+    HomeController& home = open();
+    if (!configJson.isEmpty())
+        home.config = config(configJson.toUtf8().constData());
+    return home;
+}
+
 ConfigModel config(const char* json) {
     return ConfigModel::fromJson(nlohmann::json::parse(json));
 }
@@ -41,6 +48,17 @@ void signInEmployee(HomeController& home, const OptText& modules, bool hasRole) 
     }
     home.employeeProfile.set(employee);
     home.userType.set(2);
+}
+
+void signIn(HomeController& home, const QString& who) {
+    if (who == QLatin1String("owner"))
+        signInOwner(home);
+    else if (who == QLatin1String("no role"))
+        signInEmployee(home, QString(), false);
+    else if (who == QLatin1String("no modules"))
+        signInEmployee(home, std::nullopt);
+    else if (who != QLatin1String("unknown"))
+        signInEmployee(home, who);
 }
 
 } // namespace board

@@ -10,6 +10,8 @@ namespace board {
 
 // A fresh stack holding "/home" alone; returns its controller.
 HomeController& open();
+// The same, with the configuration read from `configJson`; none loaded when it is empty.
+HomeController& open(const QString& configJson);
 // Leaves every screen, as signing out does, and releases the board.
 void signOut();
 
@@ -19,5 +21,8 @@ ConfigModel config(const char* json);
 void signInOwner(HomeController& home);
 // An employee whose role's modules text is `modules`; no role at all when `hasRole` is false.
 void signInEmployee(HomeController& home, const OptText& modules, bool hasRole = true);
+// Who is signed in, by a word: "owner", "unknown" (the profile not read yet), "no role",
+// "no modules", or else an employee whose modules text is `who`.
+void signIn(HomeController& home, const QString& who);
 
 } // namespace board

@@ -20,13 +20,6 @@ QStringList shown(const std::vector<ChoiceEntry>& entries) {
     return out;
 }
 
-void signIn(HomeController& home, const QString& who) {
-    if (who == QLatin1String("owner"))
-        board::signInOwner(home);
-    else if (who != QLatin1String("unknown"))
-        board::signInEmployee(home, who);
-}
-
 } // namespace
 
 class ChoiceTablesTest : public QObject {
@@ -68,10 +61,8 @@ private Q_SLOTS:
         QFETCH(QString, who);
         QFETCH(QString, config);
         QFETCH(QStringList, types);
-        HomeController& home = board::open();
-        if (!config.isEmpty())
-            home.config = board::config(config.toUtf8().constData());
-        signIn(home, who);
+        HomeController& home = board::open(config);
+        board::signIn(home, who);
         QCOMPARE(shown(orderTypes()), types);
     }
 
@@ -129,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, order);
         QFETCH(QString, who);
         QFETCH(bool, available);
-        signIn(board::open(), who);
+        board::signIn(board::open(), who);
         QCOMPARE(
             Order::fromJson(nlohmann::json::parse(order.toStdString())).isClientReceiptAvailable(),
             available);

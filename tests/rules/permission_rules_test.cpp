@@ -13,19 +13,6 @@ const char* const noFlag = R"({"name": "x"})";
 // A flag the back-end holds as 0/1 is on only for the number 1.
 const char* const flagAsText = R"({"is_restaurant": "1"})";
 
-// Who is signed in: "owner", "unknown" (profile not read yet), "no role", "no modules", or an
-// employee's modules text.
-void signIn(HomeController& home, const QString& who) {
-    if (who == QLatin1String("owner"))
-        board::signInOwner(home);
-    else if (who == QLatin1String("no role"))
-        board::signInEmployee(home, QString(), false);
-    else if (who == QLatin1String("no modules"))
-        board::signInEmployee(home, std::nullopt);
-    else if (who != QLatin1String("unknown"))
-        board::signInEmployee(home, who);
-}
-
 // One letter a question, 1 or 0: admin, supervisor, cashier, callcenter, dataentry, the empty
 // list, then [dataentry, cashier].
 QString permissions() {
@@ -86,10 +73,8 @@ private Q_SLOTS:
         QFETCH(bool, restaurantMode);
         QFETCH(bool, marketCashier);
 
-        HomeController& home = board::open();
-        if (!config.isEmpty())
-            home.config = board::config(config.toUtf8().constData());
-        signIn(home, who);
+        HomeController& home = board::open(config);
+        board::signIn(home, who);
 
         QCOMPARE(permissions(), granted);
         QCOMPARE(isResetaurant(), restaurantMode);

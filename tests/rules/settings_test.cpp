@@ -54,9 +54,7 @@ private Q_SLOTS:
     void defaults() {
         QFETCH(QString, config);
         QFETCH(double, deliveryCharge);
-        HomeController& home = board::open();
-        if (!config.isEmpty())
-            home.config = board::config(config.toUtf8().constData());
+        board::open(config);
         const Settings s;
         QCOMPARE(s.deliveryCharge, deliveryCharge);
         QCOMPARE(s.taxes, 0.0);

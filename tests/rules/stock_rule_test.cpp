@@ -48,9 +48,7 @@ private Q_SLOTS:
         QFETCH(double, ordered);
         QFETCH(bool, refused);
 
-        HomeController& home = board::open();
-        if (!config.isEmpty())
-            home.config = board::config(config.toUtf8().constData());
+        board::open(config);
         // Lines of other products do not count.
         const std::vector<SelectedMealModel> cart{line(7, ordered - 1), line(8, 100), line(7, 1)};
         QCOMPARE(isNotAvailableStock(meal(7, available), cart), refused);

@@ -1,5 +1,6 @@
 #include "demo_routes.h"
 
+#include <QStringList>
 #include <map>
 #include <utility>
 
@@ -49,10 +50,25 @@ pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::Http
     if (!path.startsWith(QLatin1String("/api/")))
         return jsonReply(404, {{"status", false}, {"message", "not found"}});
     path = path.mid(5);
-    const auto found = routes().find({request.method, path});
+    std::optional<qint64> pathId;
+    auto found = routes().find({request.method, path});
+    if (found == routes().end()) {
+        // The first numeric segment may be a route's "{id}".
+        QStringList segments = path.split(QLatin1Char('/'));
+        for (QString& segment : segments) {
+            bool number = false;
+            const qint64 id = segment.toLongLong(&number);
+            if (number) {
+                segment = QStringLiteral("{id}");
+                pathId = id;
+                break;
+            }
+        }
+        found = routes().find({request.method, segments.join(QLatin1Char('/'))});
+    }
     if (found == routes().end())
         return jsonReply(404, {{"status", false}, {"message", "not found"}});
     if (found->second.signedIn && !state.isSignedIn(request))
         return jsonReply(401, {{"message", "Unauthenticated."}});
-    return found->second.handler(state, DemoRequest{request, path});
+    return found->second.handler(state, DemoRequest{request, path, pathId});
 }

@@ -13,6 +13,8 @@
 struct DemoRequest {
     const pos::http::HttpRequest& http;
     QString path; // relative to "/api/"
+    // The number a route registered with "{id}" in its path matched there.
+    std::optional<qint64> pathId = {};
 
     // The multipart field (first of that name), the query item, or the JSON body.
     std::optional<QString> field(const QString& name) const;
@@ -25,8 +27,9 @@ using DemoHandler = std::function<pos::http::HttpResponse(DemoState&, const Demo
 // Replies in the back-end's kinds: the JSON text of `body`.
 pos::http::HttpResponse jsonReply(int status, const nlohmann::json& body);
 
-// Registers a handler for one method and path; `signedIn` routes answer 401 without a token
-// issued by this back-end. Handler files call it through DEMO_ROUTE at start-up.
+// Registers a handler for one method and path (one segment may be "{id}", matching a number);
+// `signedIn` routes answer 401 without a token issued by this back-end. Handler files call it
+// through DEMO_ROUTE at start-up.
 bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler);
 
 // Answers one request from the registered routes (404 for any other).

@@ -43,18 +43,20 @@ QString decodeQueryPart(QByteArray part) {
 
 } // namespace
 
-QByteArray HttpRequest::header(const QByteArray& name) const {
+const Header* findHeader(const std::vector<Header>& headers, const QByteArray& name) {
     for (const Header& h : headers)
         if (h.name.compare(name, Qt::CaseInsensitive) == 0)
-            return h.value;
-    return {};
+            return &h;
+    return nullptr;
+}
+
+QByteArray HttpRequest::header(const QByteArray& name) const {
+    const Header* found = findHeader(headers, name);
+    return found ? found->value : QByteArray();
 }
 
 bool HttpRequest::hasHeader(const QByteArray& name) const {
-    for (const Header& h : headers)
-        if (h.name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return findHeader(headers, name) != nullptr;
 }
 
 std::vector<std::pair<QString, std::optional<QString>>> HttpRequest::queryItems() const {

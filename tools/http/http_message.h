@@ -13,6 +13,9 @@ struct Header {
     QByteArray value;
 };
 
+// The first header of that name (case-insensitive), or none.
+const Header* findHeader(const std::vector<Header>& headers, const QByteArray& name);
+
 // One request exactly as it arrived.
 struct HttpRequest {
     QByteArray method;

@@ -8,17 +8,12 @@
 namespace pos::test {
 
 QByteArray RecordedRequest::header(const QByteArray& name) const {
-    for (const http::Header& h : headers)
-        if (h.name.compare(name, Qt::CaseInsensitive) == 0)
-            return h.value;
-    return {};
+    const http::Header* found = http::findHeader(headers, name);
+    return found ? found->value : QByteArray();
 }
 
 bool RecordedRequest::hasHeader(const QByteArray& name) const {
-    for (const http::Header& h : headers)
-        if (h.name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return http::findHeader(headers, name) != nullptr;
 }
 
 FakeBackend::FakeBackend(QObject* parent)

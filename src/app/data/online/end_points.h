@@ -4,6 +4,8 @@
 
 // The back-end's endpoint paths, relative to the API base address. Callers make one for each
 // request and read one field or call one builder; the builders append the id's digits.
+// Every path but `login` is requested on the signed-in client, the barcode ones included: two of
+// them change the vendor's data.
 struct endPoints {
     QString login = QStringLiteral("v1/auth/vendor/login");
     QString allOrders = QStringLiteral("v1/vendor/all-orders");

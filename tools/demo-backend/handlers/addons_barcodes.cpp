@@ -1,0 +1,104 @@
+#include "handlers/demo_tables.h"
+
+namespace {
+
+using demo::json;
+using pos::http::HttpResponse;
+
+HttpResponse addons(DemoState& state, const DemoRequest&) {
+    return jsonReply(200, demo::table(state, "addons"));
+}
+
+HttpResponse storeAddon(DemoState& state, const DemoRequest& request) {
+    const auto name = request.field(QStringLiteral("name"));
+    const auto price = demo::decimal(request.field(QStringLiteral("price")));
+    if (!name || name->isEmpty() || !price)
+        return demo::refused(422, QStringLiteral("الاسم والسعر مطلوبان"));
+    json& all = demo::table(state, "addons");
+    const qint64 id = demo::nextId(all);
+    all.push_back({{"id", id}, {"name", name->toStdString()}, {"price", *price}, {"status", 1}});
+    return demo::done(QStringLiteral("تمت الإضافة"), id);
+}
+
+HttpResponse updateAddon(DemoState& state, const DemoRequest& request) {
+    json* addon = demo::findById(demo::table(state, "addons"), request.pathId.value_or(0));
+    const json body = request.json();
+    if (!addon || !body.is_object())
+        return demo::refused(404, QStringLiteral("الإضافة غير موجودة"));
+    if (body.value("name", json()).is_string())
+        (*addon)["name"] = body["name"];
+    if (body.value("price", json()).is_number())
+        (*addon)["price"] = body["price"].get<double>();
+    return demo::done(QStringLiteral("تم التعديل"));
+}
+
+HttpResponse deleteAddon(DemoState& state, const DemoRequest& request) {
+    json& all = demo::table(state, "addons");
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it->value("id", json()) == json(request.pathId.value_or(0))) {
+            all.erase(it);
+            return demo::done(QStringLiteral("تم الحذف"));
+        }
+    return demo::refused(404, QStringLiteral("الإضافة غير موجودة"));
+}
+
+HttpResponse addonStatus(DemoState& state, const DemoRequest& request) {
+    json* addon = demo::findById(demo::table(state, "addons"), request.pathId.value_or(0));
+    const auto status = demo::integer(request.field(QStringLiteral("status")));
+    if (!addon || !status)
+        return demo::refused(404, QStringLiteral("الإضافة غير موجودة"));
+    (*addon)["status"] = *status;
+    return demo::done(QStringLiteral("تم تعديل الحالة"));
+}
+
+QStringList barcodesOf(const json& product) {
+    const json value = product.value("barcode", json());
+    return value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts)
+                             : QStringList();
+}
+
+HttpResponse barcodeProduct(DemoState& state, const DemoRequest& request) {
+    const QString code = request.query(QStringLiteral("barcode")).value_or(QString()).trimmed();
+    for (const json& product : demo::table(state, "products"))
+        if (!code.isEmpty() && barcodesOf(product).contains(code))
+            return jsonReply(200, {{"status", true}, {"data", product}});
+    return jsonReply(200, {{"status", false}, {"message", "لا يوجد منتج بهذا الباركود"}});
+}
+
+HttpResponse addBarcode(DemoState& state, const DemoRequest& request) {
+    const QString code = request.field(QStringLiteral("barcode")).value_or(QString()).trimmed();
+    json* product =
+        demo::findById(demo::table(state, "products"),
+                       demo::integer(request.field(QStringLiteral("food_id"))).value_or(0));
+    if (!product || code.isEmpty())
+        return jsonReply(200, {{"status", false}, {"message", "بيانات غير صحيحة"}});
+    for (const json& other : demo::table(state, "products"))
+        if (barcodesOf(other).contains(code))
+            return jsonReply(200, {{"status", false}, {"message", "الباركود مستخدم"}});
+    QStringList codes = barcodesOf(*product);
+    codes << code;
+    (*product)["barcode"] = codes.join(QLatin1Char(',')).toStdString();
+    return jsonReply(200, {{"status", true}, {"message", "تم الحفظ بنجاح"}});
+}
+
+HttpResponse removeBarcode(DemoState& state, const DemoRequest& request) {
+    json* product =
+        demo::findById(demo::table(state, "products"),
+                       demo::integer(request.query(QStringLiteral("product_id"))).value_or(0));
+    if (!product)
+        return jsonReply(200, {{"status", false}, {"message", "المنتج غير موجود"}});
+    (*product)["barcode"] = nullptr;
+    return jsonReply(200, {{"status", true}, {"message", "تم الحذف"}});
+}
+
+} // namespace
+
+DEMO_ROUTE("GET", "v1/vendor/addons", true, addons)
+DEMO_ROUTE("POST", "v1/vendor/addons", true, storeAddon)
+DEMO_ROUTE("PUT", "v1/vendor/addons/{id}", true, updateAddon)
+DEMO_ROUTE("DELETE", "v1/vendor/addons/{id}", true, deleteAddon)
+DEMO_ROUTE("POST", "v1/vendor/addons/{id}/status", true, addonStatus)
+DEMO_ROUTE("GET", "v1/categories/barcode-product", true, barcodeProduct)
+DEMO_ROUTE("POST", "v1/categories/add-barcode-product", true, addBarcode)
+DEMO_ROUTE("GET", "v1/categories/remove-barcode-product", true, removeBarcode)

@@ -1,0 +1,75 @@
+#include "handlers/demo_tables.h"
+
+#include <QDateTime>
+#include <QUrlQuery>
+
+namespace demo {
+
+json& table(DemoState& state, const char* name) {
+    json& value = state.data()[name];
+    if (!value.is_array())
+        value = json::array();
+    return value;
+}
+
+json* findById(json& table, qint64 id) {
+    for (json& record : table)
+        if (record.value("id", json()).is_number_integer() && record["id"].get<qint64>() == id)
+            return &record;
+    return nullptr;
+}
+
+qint64 nextId(const json& table) {
+    qint64 largest = 0;
+    for (const json& record : table)
+        if (record.contains("id") && record["id"].is_number_integer())
+            largest = std::max(largest, record["id"].get<qint64>());
+    return largest + 1;
+}
+
+std::optional<qint64> integer(const std::optional<QString>& text) {
+    bool ok = false;
+    const qint64 value = text ? text->toLongLong(&ok) : 0;
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+std::optional<double> decimal(const std::optional<QString>& text) {
+    bool ok = false;
+    const double value = text ? text->toDouble(&ok) : 0;
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+json textOrNull(const std::optional<QString>& text) {
+    return text ? json(text->toStdString()) : json();
+}
+
+QStringList queryValues(const DemoRequest& request, const QString& name) {
+    QStringList values;
+    for (const auto& [key, value] : request.http.queryItems())
+        if (key == name && value)
+            values << *value;
+    return values;
+}
+
+pos::http::HttpResponse done(const QString& message, std::optional<qint64> id) {
+    json body{{"status", true}, {"message", message.toStdString()}};
+    if (id)
+        body["data"] = {{"id", *id}};
+    return jsonReply(200, body);
+}
+
+pos::http::HttpResponse refused(int status, const QString& message) {
+    return jsonReply(status, {{"status", false}, {"message", message.toStdString()}});
+}
+
+QString todayAt(const QString& timeOfDay) {
+    const QTime time = QTime::fromString(timeOfDay, QStringLiteral("HH:mm"));
+    const QDateTime moment(QDate::currentDate(), time.isValid() ? time : QTime(12, 0));
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
+}
+
+QString now() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
+}
+
+} // namespace demo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "demo_routes.h"
+
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+// Small helpers the handlers share over the state's tables (JSON arrays of records with "id").
+namespace demo {
+
+using nlohmann::json;
+
+// The table `name` of the state, made empty when the seed has none.
+json& table(DemoState& state, const char* name);
+// The record with that id, or nullptr.
+json* findById(json& table, qint64 id);
+// One more than the largest id in the table.
+qint64 nextId(const json& table);
+
+// A text argument read as an integer or a decimal; none when absent, empty or not a number.
+std::optional<qint64> integer(const std::optional<QString>& text);
+std::optional<double> decimal(const std::optional<QString>& text);
+// The text as a JSON string, null when absent.
+json textOrNull(const std::optional<QString>& text);
+
+// Every value a repeated query key carries ("types[]").
+QStringList queryValues(const DemoRequest& request, const QString& name);
+
+// The envelope of store, update and delete replies.
+pos::http::HttpResponse done(const QString& message, std::optional<qint64> id = std::nullopt);
+pos::http::HttpResponse refused(int status, const QString& message);
+
+// Today's date with the given time of day, as the back-end writes it
+// ("2024-05-01T09:30:00.000000Z").
+QString todayAt(const QString& timeOfDay);
+QString now();
+
+} // namespace demo

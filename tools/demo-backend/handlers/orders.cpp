@@ -1,0 +1,171 @@
+#include "handlers/order_forms.h"
+
+#include <QDate>
+
+namespace {
+
+using demo::json;
+using pos::http::HttpResponse;
+
+// The seed gives each order its time of day; the orders are today's.
+json& orders(DemoState& state) {
+    json& all = demo::table(state, "orders");
+    for (json& order : all)
+        if (!order.contains("created_at")) {
+            const QString at = demo::todayAt(QString::fromStdString(order.value("time", "12:00")));
+            order["created_at"] = at.toStdString();
+            order[order.value("order_status", "pending")] = at.toStdString();
+        }
+    return all;
+}
+
+bool matches(const json& order, const char* key, const std::optional<QString>& wanted) {
+    if (!wanted || wanted->isEmpty())
+        return true;
+    const json value = order.value(key, json());
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>()) == *wanted;
+    if (value.is_number_integer())
+        return QString::number(value.get<qint64>()) == *wanted;
+    return false;
+}
+
+bool inList(const json& order, const char* key, const QStringList& values) {
+    return values.isEmpty() || values.contains(QString::fromStdString(order.value(key, "")));
+}
+
+QString datePart(const json& order, const char* key) {
+    const json value = order.value(key, json());
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()).left(10)
+                             : QString();
+}
+
+bool withinDates(const json& order, const char* key, const std::optional<QString>& from,
+                 const std::optional<QString>& to) {
+    const QString day = datePart(order, key);
+    if (from && !from->isEmpty() && (day.isEmpty() || day < *from))
+        return false;
+    return !(to && !to->isEmpty() && (day.isEmpty() || day > *to));
+}
+
+HttpResponse allOrders(DemoState& state, const DemoRequest& request) {
+    const QStringList types = demo::queryValues(request, QStringLiteral("types[]"));
+    const QStringList statuses = demo::queryValues(request, QStringLiteral("statuses[]"));
+    json list = json::array();
+    for (const json& order : orders(state)) {
+        const bool wanted =
+            matches(order, "order_status", request.query(QStringLiteral("status"))) &&
+            matches(order, "order_type", request.query(QStringLiteral("type"))) &&
+            inList(order, "order_type", types) && inList(order, "order_status", statuses) &&
+            matches(order, "user_id", request.query(QStringLiteral("user_id"))) &&
+            matches(order, "admin_id", request.query(QStringLiteral("admin_id"))) &&
+            matches(order, "delivery_man_id", request.query(QStringLiteral("delivery_man_id"))) &&
+            matches(order, "restaurant_id", request.query(QStringLiteral("restaurant_id"))) &&
+            matches(order, "table_id", request.query(QStringLiteral("table_id"))) &&
+            matches(order, "waiter_id", request.query(QStringLiteral("waiter_id"))) &&
+            matches(order, "active", request.query(QStringLiteral("active"))) &&
+            matches(order, "cash_collected", request.query(QStringLiteral("cash_collected"))) &&
+            matches(order, "payment_method", request.query(QStringLiteral("payment_method"))) &&
+            withinDates(order, "created_at", request.query(QStringLiteral("start_date")),
+                        request.query(QStringLiteral("to_date"))) &&
+            withinDates(order, "schedule_at", request.query(QStringLiteral("scheduled_from")),
+                        request.query(QStringLiteral("schedule_to")));
+        if (wanted)
+            list.push_back(demo::listForm(state, order));
+    }
+    return jsonReply(200, list);
+}
+
+json* orderOf(DemoState& state, std::optional<qint64> id) {
+    return id ? demo::findById(orders(state), *id) : nullptr;
+}
+
+HttpResponse orderDetails(DemoState& state, const DemoRequest& request) {
+    const json* order = orderOf(state, demo::integer(request.query(QStringLiteral("order_id"))));
+    if (!order)
+        return demo::refused(404, QStringLiteral("Order not found"));
+    return jsonReply(200, {{"order", demo::detailForm(state, *order)}});
+}
+
+HttpResponse updateStatus(DemoState& state, const DemoRequest& request) {
+    const json body = request.json();
+    const json id = body.is_object() ? body.value("order_id", json()) : json();
+    json* order = id.is_number_integer() ? orderOf(state, id.get<qint64>()) : nullptr;
+    if (!order)
+        return demo::refused(404, QStringLiteral("Order not found"));
+    if (body.value("status", json()).is_string()) {
+        const std::string status = body["status"];
+        (*order)["order_status"] = status;
+        (*order)[status] = demo::now().toStdString();
+        demo::logChange(state, id, QStringLiteral("update_status"), QString::fromStdString(status));
+    }
+    if (body.value("payment_status", json()).is_string())
+        (*order)["payment_status"] = body["payment_status"];
+    (*order)["updated_at"] = demo::now().toStdString();
+    return demo::done(QStringLiteral("Order status updated"));
+}
+
+HttpResponse cancelOrder(DemoState& state, const DemoRequest& request) {
+    json* order = orderOf(state, demo::integer(request.query(QStringLiteral("order_id"))));
+    const std::string status = order ? order->value("order_status", "") : "";
+    if (!order || status == "canceled" || status == "delivered")
+        return jsonReply(200, {{"success", false}, {"message", "لا يمكن إلغاء الطلب"}});
+    (*order)["order_status"] = "canceled";
+    (*order)["canceled"] = demo::now().toStdString();
+    (*order)["canceled_by"] = "vendor";
+    (*order)["cancellation_reason"] = demo::textOrNull(request.query(QStringLiteral("reason")));
+    demo::logChange(state, (*order)["id"], QStringLiteral("cancel"),
+                    request.query(QStringLiteral("reason")).value_or(QString()));
+    return jsonReply(200, {{"success", true}, {"message", "تم إلغاء الطلب"}});
+}
+
+HttpResponse collectCash(DemoState& state, const DemoRequest& request) {
+    for (const auto& part :
+         pos::http::multipartParts(request.http.header("Content-Type"), request.http.body))
+        if (part.name == QLatin1String("orders[]"))
+            if (json* order = orderOf(state, demo::integer(part.value)))
+                (*order)["cash_collected"] = 1;
+    return demo::done(QStringLiteral("Cash collected"));
+}
+
+HttpResponse logs(DemoState& state, const DemoRequest& request) {
+    const std::optional<QString> orderId = request.query(QStringLiteral("order_id"));
+    json list = json::array();
+    for (const json& entry : demo::table(state, "logs"))
+        if (matches(entry, "model_id", orderId))
+            list.push_back(entry);
+    return jsonReply(200, {{"status", true}, {"data", list}});
+}
+
+HttpResponse closeShift(DemoState& state, const DemoRequest& request) {
+    const double inHand = demo::decimal(request.field(QStringLiteral("in_hand"))).value_or(0);
+    double orderTotal = 0;
+    double delivery = 0;
+    for (const json& order : orders(state))
+        if (order.value("payment_method", "") != "visa" &&
+            order.value("order_status", "") != "canceled" &&
+            order.value("cash_collected", 0) == 0) {
+            orderTotal += demo::orderAmount(state, order);
+            delivery += order.value("delivery_charge", 0);
+        }
+    return jsonReply(200, {{"status", true},
+                           {"data",
+                            {{"total", orderTotal},
+                             {"in_hand", inHand},
+                             {"settlement", inHand - orderTotal},
+                             {"admin_id", 1},
+                             {"restaurant_id", 1},
+                             {"vendor_id", 1},
+                             {"total_order_amount", orderTotal - delivery},
+                             {"total_delivery_amount", delivery}}}});
+}
+
+} // namespace
+
+DEMO_ROUTE("GET", "v1/vendor/all-orders", true, allOrders)
+DEMO_ROUTE("GET", "v1/vendor/order-details", true, orderDetails)
+DEMO_ROUTE("PUT", "v1/vendor/update-order-status", true, updateStatus)
+DEMO_ROUTE("GET", "v1/vendor/pos/cancel-order", true, cancelOrder)
+DEMO_ROUTE("POST", "v1/vendor/collect-cash", true, collectCash)
+DEMO_ROUTE("GET", "v1/vendor/pos/logs", true, logs)
+DEMO_ROUTE("POST", "v1/vendor/pos/close-shift", true, closeShift)
