@@ -1,5 +1,9 @@
 #include "app/my_app.h"
+#include "platform/core/image_picker.h"
 #include "platform/core/installation_settings.h"
+#include "platform/core/url_opener.h"
+#include "platform/ui/desktop_url_opener.h"
+#include "platform/ui/file_dialog_image_picker.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,8 +28,14 @@ int main(int argc, char** argv) {
     {
         const pos::InstallationSettings& settings = pos::installationSettings();
         MyApp window(settings.appTitleSuffix, settings.inspectorPassword);
+        pos::DesktopUrlOpener browser;
+        pos::FileDialogImagePicker picker(&window);
+        pos::UrlOpener::install(&browser);
+        pos::ImagePicker::install(&picker);
         window.show();
         code = QApplication::exec();
+        pos::ImagePicker::install(nullptr);
+        pos::UrlOpener::install(nullptr);
     }
     // Controllers released with the last screens are deleted before the application goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

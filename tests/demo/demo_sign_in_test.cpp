@@ -1,5 +1,6 @@
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/services/auth/auth_functions.h"
 #include "platform/core/installation_settings.h"
 #include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
@@ -11,18 +12,31 @@
 using nlohmann::ordered_json;
 using pos::test::await;
 
-class DemoSignInTest : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void signsInTheDemoVendorOnly() {
-        pos::test::DemoBackendProcess backend(QStringLiteral(POS_DEMO_BACKEND));
-        QVERIFY(backend.baseUrl().isValid());
-        pos::test::ScopedKeyValueStore store;
-        pos::test::ScopedInstallationSettings restore;
+namespace {
+
+// A demo back-end process, with the client's requests pointed at it for the scope's lifetime.
+struct DemoWorld {
+    DemoWorld() {
         auto settings = pos::installationSettings();
         settings.apiBaseUrl = backend.baseUrl();
         pos::setInstallationSettings(settings);
         ApiRequest::resetClients();
+    }
+    ~DemoWorld() { ApiRequest::resetClients(); }
+
+    pos::test::DemoBackendProcess backend{QStringLiteral(POS_DEMO_BACKEND)};
+    pos::test::ScopedKeyValueStore store;
+    pos::test::ScopedInstallationSettings restore;
+};
+
+} // namespace
+
+class DemoSignInTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signsInTheDemoVendorOnly() {
+        DemoWorld world;
+        QVERIFY(world.backend.baseUrl().isValid());
 
         const auto refused = await(ApiRequest::postRequest(
             ordered_json{{"email", "demo@tendro.example"}, {"password", "wrong"}},
@@ -36,7 +50,22 @@ private Q_SLOTS:
         QCOMPARE(accepted.statusCode, 200);
         QVERIFY(accepted.data.at("token").is_string());
         QVERIFY(!accepted.data.at("token").get<std::string>().empty());
-        ApiRequest::resetClients();
+    }
+
+    // The owner and one employee of each role are accepted; a known e-mail with another's
+    // password is not.
+    void signsInEveryDemoAccount() {
+        DemoWorld world;
+        QVERIFY(world.backend.baseUrl().isValid());
+        for (const char* account :
+             {"demo", "admin", "supervisor", "cashier", "callcenter", "dataentry"}) {
+            const QString email = QString::fromLatin1(account) + QStringLiteral("@tendro.example");
+            const auto token = await(AuthFunctions().getToken(email, QStringLiteral("demo1234")));
+            QVERIFY2(token && !token->isEmpty(), account);
+        }
+        const auto refused = await(AuthFunctions().getToken(
+            QStringLiteral("cashier@tendro.example"), QStringLiteral("demo12345")));
+        QCOMPARE(refused, std::nullopt);
     }
 };
 

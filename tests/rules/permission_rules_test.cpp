@@ -1,5 +1,5 @@
 #include "app/core/functions/permissions.h"
-#include "board_fixture.h"
+#include "support/core/board_fixture.h"
 #include "platform/core/navigation/route_argument.h"
 #include "support/core/test_registry.h"
 

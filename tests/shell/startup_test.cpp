@@ -1,3 +1,4 @@
+#include "app/modules/login/login_view.h"
 #include "app/modules/splash/splash_view.h"
 #include "app/my_app.h"
 #include "platform/core/navigation/route_stack.h"
@@ -19,9 +20,8 @@ void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString shownRoute(const MyApp& app) {
-    auto* label = app.routeHost()->currentPage()->findChild<QLabel*>(QStringLiteral("routeName"));
-    return label ? label->text() : QString();
+bool showsSignIn(const MyApp& app) {
+    return qobject_cast<LoginView*>(app.routeHost()->currentPage()) != nullptr;
 }
 
 } // namespace
@@ -54,11 +54,11 @@ private Q_SLOTS:
         app_->show();
         auto& stack = pos::RouteStack::instance();
         QCOMPARE(stack.names(), QStringList{QStringLiteral("/login")});
-        QCOMPARE(shownRoute(*app_), QStringLiteral("/login"));
+        QVERIFY(showsSignIn(*app_));
         QVERIFY(!stack.back());
         flushDeletes();
         QCOMPARE(app_->routeHost()->count(), 1);
-        QCOMPARE(shownRoute(*app_), QStringLiteral("/login"));
+        QVERIFY(showsSignIn(*app_));
 
         // Signing out starts over at the splash, which leads to "/login" again.
         QVERIFY(stack.push(QStringLiteral("/home")));

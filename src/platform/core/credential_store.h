@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -21,5 +22,11 @@ public:
     // Removing an entry that does not exist succeeds.
     virtual QCoro::Task<bool> remove(QString key) = 0;
 };
+
+// The process-wide store: the platform keychain unless another one was installed.
+CredentialStore& credentialStore();
+// Installs the store to use from now on (tests put an in-memory one here); null goes back to the
+// keychain at the next use.
+void replaceCredentialStore(std::unique_ptr<CredentialStore> store);
 
 } // namespace pos

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace pos {
 
@@ -38,6 +39,18 @@ public:
 
 Q_SIGNALS:
     void focusRequested();
+};
+
+// Lets a controller validate the form its view attached, without knowing about widgets.
+class FormKey {
+public:
+    void attach(std::function<bool()> validate) { validate_ = std::move(validate); }
+    void detach() { validate_ = nullptr; }
+    // True when the attached form passes; a key without a form has nothing to check.
+    bool validate() const { return !validate_ || validate_(); }
+
+private:
+    std::function<bool()> validate_;
 };
 
 } // namespace pos

@@ -33,6 +33,15 @@ template <class T> T await(QCoro::Task<T> task) {
     return std::move(*result);
 }
 
+// Runs the event loop until `task` ends; its exception propagates.
+inline void await(QCoro::Task<> task) {
+    const auto finish = [](QCoro::Task<> inner) -> QCoro::Task<bool> {
+        co_await std::move(inner);
+        co_return true;
+    };
+    await(finish(std::move(task)));
+}
+
 // How `task` failed in transport, or none when it ended with a reply.
 template <class T> std::optional<TransportError::Kind> transportFailure(QCoro::Task<T> task) {
     try {

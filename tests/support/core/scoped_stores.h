@@ -14,8 +14,27 @@ public:
     ScopedKeyValueStore(const ScopedKeyValueStore&) = delete;
     ScopedKeyValueStore& operator=(const ScopedKeyValueStore&) = delete;
 
+    // The file behind the store, to read what it really holds.
+    QString path() const { return dir_.filePath(QStringLiteral("store.ini")); }
+
 private:
     QTemporaryDir dir_;
+};
+
+class MemoryCredentialStore;
+
+// Installs a fresh in-memory credential store for the scope's lifetime; an empty one follows it.
+class ScopedCredentialStore {
+public:
+    ScopedCredentialStore();
+    ~ScopedCredentialStore();
+    ScopedCredentialStore(const ScopedCredentialStore&) = delete;
+    ScopedCredentialStore& operator=(const ScopedCredentialStore&) = delete;
+
+    MemoryCredentialStore& store() { return *store_; }
+
+private:
+    MemoryCredentialStore* store_;
 };
 
 // Restores the process-wide installation settings when the scope ends.

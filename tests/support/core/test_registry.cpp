@@ -1,5 +1,8 @@
 #include "support/core/test_registry.h"
 
+#include "platform/core/credential_store.h"
+#include "support/core/memory_credential_store.h"
+
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
@@ -23,6 +26,8 @@ bool registerTest(const char* name, TestFactory factory) {
 
 int runRegisteredTests(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
+    // No test reaches the user's keychain by accident; the keychain's own test builds its store.
+    replaceCredentialStore(std::make_unique<MemoryCredentialStore>());
 
     QString only;
     QStringList args{QString::fromLocal8Bit(argv[0])};

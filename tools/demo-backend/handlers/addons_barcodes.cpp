@@ -33,12 +33,8 @@ HttpResponse updateAddon(DemoState& state, const DemoRequest& request) {
 }
 
 HttpResponse deleteAddon(DemoState& state, const DemoRequest& request) {
-    json& all = demo::table(state, "addons");
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (it->value("id", json()) == json(request.pathId.value_or(0))) {
-            all.erase(it);
-            return demo::done(QStringLiteral("تم الحذف"));
-        }
+    if (demo::eraseById(demo::table(state, "addons"), request.pathId))
+        return demo::done(QStringLiteral("تم الحذف"));
     return demo::refused(404, QStringLiteral("الإضافة غير موجودة"));
 }
 

@@ -36,11 +36,8 @@ HttpResponse deleteCategory(DemoState& state, const DemoRequest& request) {
     for (const json& product : demo::table(state, "products"))
         if (product.value("category_id", json()) == json(request.pathId.value_or(0)))
             return demo::refused(422, QStringLiteral("الفئة بها منتجات"));
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (it->value("id", json()) == json(request.pathId.value_or(0))) {
-            all.erase(it);
-            return demo::done(QStringLiteral("تم حذف الفئة"));
-        }
+    if (demo::eraseById(all, request.pathId))
+        return demo::done(QStringLiteral("تم حذف الفئة"));
     return demo::refused(404, QStringLiteral("الفئة غير موجودة"));
 }
 
@@ -177,12 +174,9 @@ HttpResponse productStatus(DemoState& state, const DemoRequest& request) {
 
 HttpResponse deleteProduct(DemoState& state, const DemoRequest& request) {
     const json body = request.json();
-    json& all = demo::table(state, "products");
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (body.is_object() && it->value("id", json()) == body.value("id", json())) {
-            all.erase(it);
-            return demo::done(QStringLiteral("تم حذف المنتج"));
-        }
+    const json id = body.is_object() ? body.value("id", json()) : json();
+    if (id.is_number_integer() && demo::eraseById(demo::table(state, "products"), id.get<qint64>()))
+        return demo::done(QStringLiteral("تم حذف المنتج"));
     return jsonReply(404, {{"status", false}, {"message", "المنتج غير موجود"}});
 }
 

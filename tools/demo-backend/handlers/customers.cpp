@@ -62,14 +62,9 @@ HttpResponse addAddress(DemoState& state, const DemoRequest& request) {
     const auto userId = demo::integer(request.field(QStringLiteral("user_id")));
     if (!userId || !demo::findById(demo::table(state, "customers"), *userId))
         return demo::refused(422, QStringLiteral("العميل غير موجود"));
-    json& all = demo::table(state, "addresses");
-    const auto editedId = demo::integer(request.field(QStringLiteral("id")));
-    json* address = editedId ? demo::findById(all, *editedId) : nullptr;
-    if (!address) {
-        all.push_back({{"id", demo::nextId(all)}, {"created_at", demo::now().toStdString()}});
-        address = &all.back();
-    }
-    json& a = *address;
+    json& a = demo::findOrAdd(demo::table(state, "addresses"),
+                              demo::integer(request.field(QStringLiteral("id"))),
+                              {{"created_at", demo::now().toStdString()}});
     a["user_id"] = *userId;
     a["address_type"] = "home";
     a["contact_person_number"] = text("contact_person_number");
@@ -88,12 +83,8 @@ HttpResponse addAddress(DemoState& state, const DemoRequest& request) {
 
 HttpResponse deleteAddress(DemoState& state, const DemoRequest& request) {
     const auto id = demo::integer(request.query(QStringLiteral("id")));
-    json& all = demo::table(state, "addresses");
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (id && it->value("id", json()) == json(*id)) {
-            all.erase(it);
-            return demo::done(QStringLiteral("تم حذف العنوان"));
-        }
+    if (demo::eraseById(demo::table(state, "addresses"), id))
+        return demo::done(QStringLiteral("تم حذف العنوان"));
     return demo::refused(404, QStringLiteral("العنوان غير موجود"));
 }
 
@@ -125,14 +116,9 @@ HttpResponse addPayment(DemoState& state, const DemoRequest& request) {
     const auto amount = demo::decimal(request.field(QStringLiteral("amount")));
     if (!orderId || !amount || !demo::findById(demo::table(state, "orders"), *orderId))
         return jsonReply(422, {{"status", false}, {"message", "بيانات الدفعة غير صحيحة"}});
-    json& all = demo::table(state, "payments");
-    const auto editedId = demo::integer(request.field(QStringLiteral("payment_id")));
-    json* payment = editedId ? demo::findById(all, *editedId) : nullptr;
-    if (!payment) {
-        all.push_back({{"id", demo::nextId(all)}, {"created_at", demo::now().toStdString()}});
-        payment = &all.back();
-    }
-    json& p = *payment;
+    json& p = demo::findOrAdd(demo::table(state, "payments"),
+                              demo::integer(request.field(QStringLiteral("payment_id"))),
+                              {{"created_at", demo::now().toStdString()}});
     p["order_id"] = *orderId;
     p["transaction_ref"] = demo::textOrNull(request.field(QStringLiteral("transaction_ref")));
     p["amount"] = *amount;

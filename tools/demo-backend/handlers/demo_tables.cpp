@@ -19,6 +19,23 @@ json* findById(json& table, qint64 id) {
     return nullptr;
 }
 
+bool eraseById(json& table, const std::optional<qint64>& id) {
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (id && it->value("id", json()) == json(*id)) {
+            table.erase(it);
+            return true;
+        }
+    return false;
+}
+
+json& findOrAdd(json& table, const std::optional<qint64>& id, json fresh) {
+    if (json* found = id ? findById(table, *id) : nullptr)
+        return *found;
+    fresh["id"] = nextId(table);
+    table.push_back(std::move(fresh));
+    return table.back();
+}
+
 qint64 nextId(const json& table) {
     qint64 largest = 0;
     for (const json& record : table)

@@ -16,6 +16,10 @@ using nlohmann::json;
 json& table(DemoState& state, const char* name);
 // The record with that id, or nullptr.
 json* findById(json& table, qint64 id);
+// Removes the record with that id; false when there is none.
+bool eraseById(json& table, const std::optional<qint64>& id);
+// The record with that id, or `fresh` appended with the next id when there is none.
+json& findOrAdd(json& table, const std::optional<qint64>& id, json fresh);
 // One more than the largest id in the table.
 qint64 nextId(const json& table);
 

@@ -36,13 +36,9 @@ HttpResponse masterStore(DemoState& state, const DemoRequest& request) {
     const auto type = request.field(QStringLiteral("key"));
     if (!name || name->isEmpty() || !type || type->isEmpty())
         return jsonReply(200, {{"status", false}, {"message", "الاسم مطلوب"}});
-    json& all = demo::table(state, "master");
-    const auto id = demo::integer(request.field(QStringLiteral("id")));
-    json* entry = id ? demo::findById(all, *id) : nullptr;
-    if (!entry) {
-        all.push_back({{"id", demo::nextId(all)}, {"active", 1}});
-        entry = &all.back();
-    }
+    json* entry =
+        &demo::findOrAdd(demo::table(state, "master"),
+                         demo::integer(request.field(QStringLiteral("id"))), {{"active", 1}});
     (*entry)["type"] = type->toStdString();
     (*entry)["name"] = name->toStdString();
     (*entry)["code"] = request.field(QStringLiteral("code")).value_or(QString()).toStdString();
@@ -62,12 +58,8 @@ HttpResponse masterStatus(DemoState& state, const DemoRequest& request) {
 }
 
 HttpResponse masterDelete(DemoState& state, const DemoRequest& request) {
-    json& all = demo::table(state, "master");
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (it->value("id", json()) == json(request.pathId.value_or(0))) {
-            all.erase(it);
-            return demo::done(QStringLiteral("تم الحذف"));
-        }
+    if (demo::eraseById(demo::table(state, "master"), request.pathId))
+        return demo::done(QStringLiteral("تم الحذف"));
     return jsonReply(200, {{"status", false}, {"message", "غير موجود"}});
 }
 

@@ -1,4 +1,45 @@
 #include "app/modules/login/login_controller.h"
 
+#include "app/data/online/api_request.h"
+#include "app/services/auth/auth_functions.h"
+#include "app/services/auth/remembered_sign_in.h"
+#include "platform/core/dialog_service.h"
+#include "platform/core/navigation/route_stack.h"
+
+#include <QPointer>
+
 LoginController::LoginController(QObject* parent)
     : QObject(parent) {}
+
+QCoro::Task<> LoginController::login() {
+    if (signingIn() || !formKey.validate())
+        co_return;
+    QPointer<LoginController> guard(this);
+    signingIn.set(true);
+    const QString pairEmail = email.value_or(QString());
+    const QString pairPassword = password.value_or(QString());
+    std::optional<QString> received = co_await AuthFunctions().getToken(pairEmail, pairPassword);
+    if (!guard)
+        co_return;
+    token = received;
+    signingIn.set(false);
+    if (!token) {
+        pos::DialogService::instance()->showAlert(pos::AlertKind::error,
+                                                  QStringLiteral("تأكد من بيانات تسجيل الدخول "));
+        co_return;
+    }
+    ApiRequest::createSignedInClient(*token);
+    pos::RouteStack::instance().push(QStringLiteral("/home"));
+    // An unticked box also forgets an older remembered account, which the next start or a
+    // refresh would otherwise sign in as.
+    if (rememberMe())
+        co_await saveSignInInfo();
+    else
+        co_await forgetSignInInfo();
+}
+
+QCoro::Task<> LoginController::saveSignInInfo() {
+    QString pairEmail = email.value_or(QString());
+    QString pairPassword = password.value_or(QString());
+    co_await rememberSignInInfo(std::move(pairEmail), std::move(pairPassword));
+}

@@ -1,4 +1,4 @@
-#include "board_fixture.h"
+#include "support/core/board_fixture.h"
 
 #include "app/modules/home/home_binding.h"
 #include "platform/core/navigation/registry.h"

@@ -1,0 +1,23 @@
+#include "app/modules/login/widgets/cover_image.h"
+
+#include <QPainter>
+
+CoverImage::CoverImage(const QPixmap& image, QWidget* parent)
+    : QWidget(parent)
+    , image_(image) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CoverImage::paintEvent(QPaintEvent*) {
+    if (image_.isNull() || width() <= 0 || height() <= 0)
+        return;
+    const QSize scaled = image_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const qreal factor = qreal(image_.width()) / scaled.width();
+    // The part of the image that lands on the widget, centred.
+    const QRectF source((scaled.width() - width()) / 2.0 * factor,
+                        (scaled.height() - height()) / 2.0 * factor, width() * factor,
+                        height() * factor);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(rect()), image_, source);
+}

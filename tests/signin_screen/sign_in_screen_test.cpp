@@ -1,0 +1,248 @@
+#include "app/core/widgets/form_text_field.h"
+#include "app/data/online/api_request.h"
+#include "app/modules/login/login_view.h"
+#include "app/my_app.h"
+#include "app/services/auth/sign_out.h"
+#include "platform/core/installation_settings.h"
+#include "platform/core/key_value_store.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/route_host.h"
+#include "support/core/await.h"
+#include "support/core/demo_backend_process.h"
+#include "support/core/fake_backend.h"
+#include "support/core/memory_credential_store.h"
+#include "support/core/scoped_stores.h"
+#include "support/core/test_registry.h"
+#include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
+#include "support/ui/typing.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using pos::test::ScriptedReply;
+
+namespace {
+
+const QString kLoginPath = QStringLiteral("v1/auth/vendor/login");
+const QString kRefused = QStringLiteral("تأكد من بيانات تسجيل الدخول ");
+
+QStringList routes() {
+    return pos::RouteStack::instance().names();
+}
+
+ScriptedReply token(int delayMs = 0) {
+    ScriptedReply reply{200, R"({"token":"tok"})"};
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+} // namespace
+
+class SignInScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { MyApp::applyTheme(); }
+
+    void init() {
+        backend_ = std::make_unique<pos::test::FakeBackend>();
+        backend_->useAsApi();
+        keyValues_ = std::make_unique<pos::test::ScopedKeyValueStore>();
+        credentials_ = std::make_unique<pos::test::ScopedCredentialStore>();
+    }
+
+    void cleanup() {
+        app_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        credentials_.reset();
+        keyValues_.reset();
+        backend_.reset();
+    }
+
+    // Types and clicks through the screen: the empty form stays here, the eye keeps the text,
+    // the button waits for its request, and the board opens above the sign-in screen.
+    void signsInThroughTheScreen() {
+        LoginView& view = start();
+        QTest::mouseClick(view.signInButton(), Qt::LeftButton);
+        QCOMPARE(view.emailField()->errorText(), QStringLiteral("مطلوب"));
+        QCOMPARE(view.passwordField()->errorText(), QStringLiteral("مطلوب"));
+        QVERIFY(backend_->requests().empty());
+
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("owner@shop.example"));
+        pos::test::typeText(view.passwordField()->input(), QStringLiteral("كلمة-سر"));
+        QLineEdit* password = view.passwordField()->input();
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(view.eyeButton(), Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(view.eyeButton(), Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(password->text(), QStringLiteral("كلمة-سر"));
+        QTest::mouseClick(view.rememberBox(), Qt::LeftButton);
+        QVERIFY(view.rememberBox()->isChecked());
+
+        backend_->reply("POST", kLoginPath, token(30));
+        QTest::mouseClick(view.signInButton(), Qt::LeftButton);
+        QVERIFY(!view.signInButton()->isEnabled());
+        QTRY_COMPARE(routes(), (QStringList{"/login", "/home"}));
+        QCOMPARE(backend_->requests().size(), size_t(1));
+        QCOMPARE(backend_->last().parts[1].value, QStringLiteral("كلمة-سر"));
+        QTRY_COMPARE(credentials_->store().entries.value(QStringLiteral("password")),
+                     QStringLiteral("كلمة-سر"));
+    }
+
+    // A refusal is the alert of the error kind: "Error", the message with its trailing blank,
+    // and "Okay" alone; the screen keeps what was typed.
+    void refusalAlert() {
+        LoginView& view = start();
+        backend_->reply("POST", kLoginPath, 401, R"({"errors":[{"code":"auth-001"}]})");
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("a@b.c"));
+        pos::test::typeText(view.passwordField()->input(), QStringLiteral("wrong"));
+        QTest::mouseClick(view.signInButton(), Qt::LeftButton);
+        QTRY_VERIFY(pos::test::topOverlay() != nullptr);
+        pos::Overlay* alert = pos::test::topOverlay();
+        QCOMPARE(pos::test::overlayTexts(alert), (QStringList{"Error", kRefused}));
+        QCOMPARE(pos::test::overlayButtons(alert), QStringList{"Okay"});
+        QVERIFY(pos::test::pressOverlayButton(alert, QStringLiteral("Okay")));
+        QTRY_VERIFY(pos::test::showingOverlays().isEmpty());
+        QCOMPARE(routes(), QStringList{"/login"});
+        QCOMPARE(view.emailField()->text(), QStringLiteral("a@b.c"));
+        QVERIFY(view.signInButton()->isEnabled());
+    }
+
+    // The run command's path: the demo owner signs in on the screen and lands on the board.
+    void signsInTheDemoOwner() {
+        pos::test::DemoBackendProcess demo(QStringLiteral(POS_DEMO_BACKEND));
+        QVERIFY(demo.baseUrl().isValid());
+        auto settings = pos::installationSettings();
+        settings.apiBaseUrl = demo.baseUrl();
+        pos::setInstallationSettings(settings);
+        ApiRequest::resetClients();
+
+        LoginView& view = start();
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("demo@tendro.example"));
+        pos::test::typeText(view.passwordField()->input(), QStringLiteral("demo1234"));
+        QTest::mouseClick(view.signInButton(), Qt::LeftButton);
+        QTRY_COMPARE(routes(), (QStringList{"/login", "/home"}));
+        QVERIFY(pos::test::showingOverlays().isEmpty());
+        app_.reset();
+        ApiRequest::resetClients();
+    }
+
+    void wideAndNarrow() {
+        LoginView& view = start();
+        app_->resize(699, 700);
+        QVERIFY(!view.showsLogo());
+        app_->resize(700, 700);
+        QVERIFY(view.showsLogo());
+    }
+
+    void screenshot() {
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (path.isEmpty())
+            QSKIP("POS_SCREENSHOT_DIR names where the picture goes");
+        LoginView& view = start();
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("owner@shop.example"));
+        QCoreApplication::processEvents(); // the layout settles once the window is shown
+        QVERIFY(pos::test::grabToPng(app_.get(), path + QStringLiteral("/sign_in_wide.png")));
+    }
+
+    void startsWithTheRememberedPair_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("landsOn");
+        QTest::newRow("accepted") << 200 << QStringList{"/home"};
+        QTest::newRow("refused") << 401 << QStringList{"/login"};
+    }
+
+    // An accepted pair opens the board alone; a refused one the sign-in screen, silently.
+    void startsWithTheRememberedPair() {
+        QFETCH(int, status);
+        QFETCH(QStringList, landsOn);
+        pos::keyValueStore().setValue(pos::KeyValueStore::email, QStringLiteral("me@x.y"));
+        credentials_->store().entries.insert(QStringLiteral("password"), QStringLiteral("pw"));
+        backend_->reply("POST", kLoginPath, status,
+                        status == 200 ? R"({"token":"t"})" : R"({"errors":[]})");
+        launch();
+        QTRY_COMPARE(routes(), landsOn);
+        QVERIFY(pos::test::showingOverlays().isEmpty());
+        QCOMPARE(backend_->requests().size(), size_t(1));
+    }
+
+    // Sign-out asks first: "لا" changes nothing, "نعم" returns to the sign-in screen alone.
+    void signOutAsksFirst() {
+        pos::keyValueStore().setValue(pos::KeyValueStore::email, QStringLiteral("me@x.y"));
+        credentials_->store().entries.insert(QStringLiteral("password"), QStringLiteral("pw"));
+        backend_->reply("POST", kLoginPath, token());
+        launch();
+        QTRY_COMPARE(routes(), QStringList{"/home"});
+
+        signOut();
+        pos::Overlay* asked = pos::test::topOverlay();
+        QVERIFY(asked != nullptr);
+        QCOMPARE(pos::test::overlayTexts(asked),
+                 (QStringList{"تسجيل الخروج", "هل أنت متأكد من رغبتك في تسجيل الخروج؟"}));
+        QCOMPARE(pos::test::overlayButtons(asked), (QStringList{"نعم", "لا"}));
+        QVERIFY(pos::test::pressOverlayButton(asked, QStringLiteral("لا")));
+        QTRY_VERIFY(pos::test::showingOverlays().isEmpty());
+        QCOMPARE(routes(), QStringList{"/home"});
+        QVERIFY(ApiRequest::hasSignedInClient());
+
+        signOut();
+        QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
+        QTRY_COMPARE(routes(), QStringList{"/login"});
+        QTRY_VERIFY(pos::test::showingOverlays().isEmpty());
+        QVERIFY(!ApiRequest::hasSignedInClient());
+        QVERIFY(credentials_->store().entries.isEmpty());
+        QCOMPARE(pos::keyValueStore().value(pos::KeyValueStore::email), std::nullopt);
+        QCOMPARE(backend_->requests().size(), size_t(1)); // the new splash had nothing to try
+        QVERIFY(!pos::RouteStack::instance().back());
+    }
+
+    // The screen goes while its request runs; the late reply then finds nobody to answer.
+    void leaveWhileInFlight() {
+        LoginView& view = start();
+        backend_->reply("POST", kLoginPath, token(30));
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("a@b.c"));
+        pos::test::typeText(view.passwordField()->input(), QStringLiteral("pw"));
+        QTest::mouseClick(view.signInButton(), Qt::LeftButton);
+        QCOMPARE(backend_->waitForRequests(1), true);
+        pos::RouteStack::instance().clearAndPush(QStringLiteral("/kitchen"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A later, slower reply: by the time it is in, the sign-in reply has been handled.
+        ScriptedReply later{200, "{}"};
+        later.delayMs = 90;
+        backend_->reply("GET", QStringLiteral("v1/later"), later);
+        pos::test::await(ApiRequest::getRequest(QStringLiteral("v1/later")));
+        QCOMPARE(routes(), QStringList{"/kitchen"});
+        QVERIFY(!ApiRequest::hasSignedInClient());
+        QVERIFY(pos::test::showingOverlays().isEmpty());
+    }
+
+private:
+    void launch() {
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
+        app_->resize(1280, 800);
+        app_->show();
+    }
+
+    LoginView& start() {
+        launch();
+        [&] { QTRY_COMPARE(routes(), QStringList{"/login"}); }();
+        auto* view = qobject_cast<LoginView*>(app_->routeHost()->currentPage());
+        if (!view)
+            qFatal("the sign-in screen is not showing");
+        return *view;
+    }
+
+    std::unique_ptr<pos::test::FakeBackend> backend_;
+    std::unique_ptr<pos::test::ScopedKeyValueStore> keyValues_;
+    std::unique_ptr<pos::test::ScopedCredentialStore> credentials_;
+    std::unique_ptr<MyApp> app_;
+};
+
+POS_TEST(SignInScreenTest)
+#include "sign_in_screen_test.moc"
