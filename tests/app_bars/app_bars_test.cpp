@@ -3,6 +3,7 @@
 #include "app/core/widgets/mobile_app_bar.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
+#include "app/services/auth/sign_out.h"
 #include "bar_fixture.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
@@ -154,7 +155,7 @@ private Q_SLOTS:
 
     void signOutAsksFirst() {
         BarFixture fixture;
-        pos::confirmSignOut();
+        signOut();
         QCOMPARE(overlayTexts(topOverlay()),
                  (QStringList{QStringLiteral("تسجيل الخروج"),
                               QStringLiteral("هل أنت متأكد من رغبتك في تسجيل الخروج؟")}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/widgets/customized_appbar.h"
 #include "app/modules/home/home_controller.h"
 
 #include <QString>
@@ -7,10 +8,6 @@
 #include <memory>
 
 class QWidget;
-
-namespace pos {
-class CustomizedAppbar;
-}
 
 // A main window with its overlay layer over the application's route table, "/home" entered, and
 // a wide bar drawn from that board.

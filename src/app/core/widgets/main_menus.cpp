@@ -4,8 +4,8 @@
 #include "app/core/widgets/default_alert.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
+#include "app/services/auth/sign_out.h"
 #include "platform/core/navigation/route_stack.h"
-#include "platform/ui/overlay_host.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -137,7 +137,7 @@ std::vector<MainMenu> buildMenus() {
              {6, s("الموظفين"), any(admin), open("/users")},
              {7, s("المناطق"), any(admin), open("/zones")},
              {8, s("عمال التوصيل"), any(admin), open("/delivery-men")},
-             {10, s("تسجيل خروج"), always, confirmSignOut},
+             {10, s("تسجيل خروج"), always, signOut},
          }},
     };
 }
@@ -184,17 +184,6 @@ QWidget* placeholderContent(const QString& title, const QString& text) {
     }
     content->setMinimumWidth(320);
     return content;
-}
-
-void confirmSignOut() {
-    OverlayHost* overlays = OverlayHost::instance();
-    if (!overlays)
-        return;
-    overlays->showConfirmation(QString::fromUtf8("تسجيل الخروج"),
-                               QString::fromUtf8("هل أنت متأكد من رغبتك في تسجيل الخروج؟"), [] {
-                                   if (OverlayHost* host = OverlayHost::instance())
-                                       host->closeTopDialog();
-                               });
 }
 
 } // namespace pos

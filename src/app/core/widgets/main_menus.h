@@ -32,7 +32,4 @@ std::vector<const MenuItem*> shownItems(const MainMenu& menu);
 // Content for a dialog or sheet whose screen is not drawn yet: a title over a line of text.
 QWidget* placeholderContent(const QString& title, const QString& text = {});
 
-// The confirmation before leaving the signed-in state.
-void confirmSignOut();
-
 } // namespace pos

@@ -11,11 +11,10 @@ PlaceholderPage::PlaceholderPage(const QString& routeName, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The sign-in screen comes before any board, so it alone has no bar.
-    if (routeName != QLatin1String("/login")) {
-        if (auto* home = pos::Registry::tryFind<HomeController>())
-            layout->addWidget(new pos::CustomizedAppbar(true, home));
-    }
+    // Every placeholder stands above the board; without one (a screen opened alone) there is
+    // nobody to show in the bar.
+    if (auto* home = pos::Registry::tryFind<HomeController>())
+        layout->addWidget(new pos::CustomizedAppbar(true, home));
     auto* label = new QLabel(routeName);
     label->setObjectName(QStringLiteral("routeName"));
     label->setAlignment(Qt::AlignCenter);
