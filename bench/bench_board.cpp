@@ -1,0 +1,128 @@
+// The board's table: a reply of 1,000 list-form orders from its bytes to a laid-out table painted
+// offscreen, beside a bare table view showing the same 1,000 rows as plain text; and a filter
+// change, where a reply of the orders of one status replaces the rows and the table is painted.
+#include "app/models/order/order_model.h"
+#include "app/modules/home/widgets/orders_table.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr QSize kWindow(1280, 800);
+
+// 1,000 copies of the fixture's first order, each with its own id and code, a quarter of them
+// per status.
+std::string reply(bool oneStatusOnly) {
+    QFile file(QStringLiteral(POS_SOURCE_DIR "/tests/models/fixtures/order_list.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture");
+    const nlohmann::json record = nlohmann::json::parse(file.readAll().toStdString())[0];
+    const char* statuses[] = {"pending", "confirmed", "processing", "picked_up"};
+    nlohmann::json array = nlohmann::json::array();
+    for (int i = 0; i < 1000; ++i) {
+        if (oneStatusOnly && i % 4 != 1)
+            continue;
+        nlohmann::json copy = record;
+        copy["id"] = 100000 + i;
+        copy["order_code"] = 5000 + i;
+        copy["order_status"] = statuses[i % 4];
+        array.push_back(std::move(copy));
+    }
+    return array.dump();
+}
+
+const std::string& allOrders() {
+    static const std::string bytes = reply(false);
+    return bytes;
+}
+
+const std::string& confirmedOrders() {
+    static const std::string bytes = reply(true);
+    return bytes;
+}
+
+std::vector<OrderModel> read(const std::string& bytes) {
+    const nlohmann::json json = nlohmann::json::parse(bytes);
+    std::vector<OrderModel> orders;
+    orders.reserve(json.size());
+    for (const nlohmann::json& element : json)
+        orders.push_back(OrderModel::fromJson(element));
+    return orders;
+}
+
+void paint(QWidget& widget) {
+    QPixmap canvas(widget.size());
+    widget.render(&canvas);
+    benchmark::DoNotOptimize(canvas.cacheKey());
+}
+
+void BM_BoardFromBytes(benchmark::State& state) {
+    OrdersTable table;
+    table.resize(kWindow);
+    table.show();
+    for (auto _ : state) {
+        table.rows().setOrders(read(allOrders()));
+        paint(table);
+    }
+}
+
+QString text(const nlohmann::json& value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>())
+                             : QString::fromStdString(value.dump());
+}
+
+void BM_BareTableFromBytes(benchmark::State& state) {
+    const char* keys[] = {"order_code",   "order_note", "created_at",     "picked_up",
+                          "order_status", "order_type", "payment_method", "payment_status",
+                          "order_amount", "otp"};
+    QStandardItemModel model;
+    QTableView table;
+    table.setModel(&model);
+    table.resize(kWindow);
+    table.show();
+    for (auto _ : state) {
+        const nlohmann::json json = nlohmann::json::parse(allOrders());
+        model.clear();
+        model.setColumnCount(10);
+        for (const nlohmann::json& order : json) {
+            QList<QStandardItem*> row;
+            for (const char* key : keys)
+                row.append(new QStandardItem(text(order[key])));
+            model.appendRow(row);
+        }
+        paint(table);
+    }
+}
+
+void BM_BoardFilterChange(benchmark::State& state) {
+    OrdersTable table;
+    table.resize(kWindow);
+    table.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.rows().setOrders(read(allOrders()));
+        paint(table);
+        state.ResumeTiming();
+        table.rows().setOrders(read(confirmedOrders()));
+        paint(table);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BoardFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTableFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class HomeController;
+class QHBoxLayout;
+
+namespace pos {
+
+// The black bar above every wide screen: new invoice, the main menus, the bell, refresh, the
+// gear and who is signed in. It is redrawn from the board whenever what it shows changes.
+class CustomizedAppbar : public QWidget {
+    Q_OBJECT
+public:
+    CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
+                     QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // The signed-in user's name as the bar shows it.
+    static QString userName(const HomeController& home);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+    QWidget* buildRow();
+    QWidget* buildMenuRow();
+    QWidget* buildBell();
+
+    bool automaticallyImplyLeading_;
+    QPointer<HomeController> homeController_;
+    QHBoxLayout* layout_;
+    QWidget* row_ = nullptr;
+    bool builtNarrow_ = false;
+};
+
+} // namespace pos

@@ -1,0 +1,83 @@
+#include "app/core/widgets/data_table.h"
+
+#include "app/core/constants/colors.h"
+#include "app/core/widgets/interface_fonts.h"
+
+#include <QHeaderView>
+#include <numeric>
+
+namespace pos {
+
+DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowHeight,
+                     QWidget* parent)
+    : QTableView(parent)
+    , widths_(std::move(widths))
+    , minimumWidth_(minimumWidth) {
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    setWordWrap(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setFont(QFont(labelFontFamily()));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(false);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    QFont headingFont(labelFontFamily());
+    headingFont.setBold(true);
+    header->setFont(headingFont);
+    setStyleSheet(QStringLiteral("QTableView{background:white}"
+                                 "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
+                                 "QHeaderView::section{background:white;color:%1;border:none;"
+                                 "border-bottom:2px solid %1;padding:6px}")
+                      .arg(mainColor.name()));
+}
+
+std::pair<int, int> DataTable::visibleRows() const {
+    if (!model() || model()->rowCount() == 0)
+        return {0, -1};
+    const int first = rowAt(0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = model()->rowCount() - 1;
+    return {std::max(first, 0), last};
+}
+
+void DataTable::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    // A reset rebuilds the header's sections at their default widths.
+    if (model)
+        connect(model, &QAbstractItemModel::modelReset, this, &DataTable::spreadColumns);
+    spreadColumns();
+}
+
+void DataTable::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    spreadColumns();
+}
+
+void DataTable::spreadColumns() {
+    const int total = std::accumulate(widths_.begin(), widths_.end(), 0,
+                                      [](int sum, ColumnWidth w) { return sum + int(w); });
+    if (total == 0)
+        return;
+    const int width = std::max(viewport()->width(), minimumWidth_);
+    int used = 0;
+    for (size_t column = 0; column < widths_.size(); ++column) {
+        // The last column takes what rounding left over, so the row fills the width exactly.
+        const int share =
+            column + 1 == widths_.size() ? width - used : width * int(widths_[column]) / total;
+        setColumnWidth(int(column), share);
+        used += share;
+    }
+}
+
+} // namespace pos

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTableView>
+#include <vector>
+
+namespace pos {
+
+// The relative width of a data table's column.
+enum class ColumnWidth { small = 1, medium = 2, large = 3 };
+
+// A table over a model with a header row that stays in place while the rows scroll. Columns
+// share the width by their relative widths; below its minimum width the table scrolls
+// sideways. Rows are all of one height, so that long lists lay out in no time.
+class DataTable : public QTableView {
+    Q_OBJECT
+public:
+    DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowHeight,
+              QWidget* parent = nullptr);
+
+    // The rows from the first to the last that the viewport shows; first > last when none.
+    std::pair<int, int> visibleRows() const;
+
+    void setModel(QAbstractItemModel* model) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void spreadColumns();
+
+    std::vector<ColumnWidth> widths_;
+    int minimumWidth_;
+};
+
+} // namespace pos

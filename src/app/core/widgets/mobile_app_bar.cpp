@@ -1,0 +1,38 @@
+#include "app/core/widgets/mobile_app_bar.h"
+
+#include "app/core/constants/colors.h"
+#include "app/core/functions/refresh_board.h"
+#include "app/core/widgets/bar_parts.h"
+#include "app/modules/home/home_controller.h"
+#include "platform/core/navigation/registry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace pos {
+
+MobileAppBar::MobileAppBar(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("mobileAppBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#mobileAppBar{background:white}"));
+    setFixedHeight(56);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(8, 0, 8, 0);
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(
+        QPixmap(QStringLiteral(":/images/logo.png")).scaledToHeight(56, Qt::SmoothTransformation));
+    line->addWidget(logo);
+    line->addStretch(1);
+    // The board is looked up at each refresh: the bar may outlive the one it was drawn with.
+    line->addWidget(barIconButton(QStringLiteral("refresh"), mainColor,
+                                  [] { refreshBoard(Registry::tryFind<HomeController>()); }));
+}
+
+QSize MobileAppBar::sizeHint() const {
+    return {QWidget::sizeHint().width(), 56};
+}
+
+} // namespace pos

@@ -1,0 +1,176 @@
+#include "app/modules/home/order_rows_model.h"
+
+#include "app/core/constants/order_choices.h"
+#include "app/core/functions/time_counter.h"
+#include "app/models/reading/iso_date_time.h"
+#include "platform/core/installation_settings.h"
+#include "platform/core/number_text.h"
+
+#include <QHash>
+
+namespace {
+
+const QString headings[OrderRowsModel::columnTotal] = {
+    QStringLiteral("رقم الطلب"),      QStringLiteral("الطلب"),      QStringLiteral("وقت الطلب"),
+    QStringLiteral("عداد التوصيل"),   QStringLiteral("حالة الطلب"), QStringLiteral("نوع الطلب"),
+    QStringLiteral("معلومات العميل"), QStringLiteral("حالة الدفع"), QStringLiteral("السعر"),
+    QStringLiteral("الإجراءات")};
+
+QString orEmpty(const OptText& text) {
+    return text.value_or(QString());
+}
+
+QString linesText(const OrderModel& order) {
+    QString text;
+    for (const OrderListDetails& line : order.details.value_or(std::vector<OrderListDetails>{})) {
+        if (line.food)
+            text += orEmpty(line.food->name);
+        text += QStringLiteral(" , ");
+    }
+    return text;
+}
+
+QString statusLabel(const OptText& status, const std::vector<ChoiceEntry>& statuses) {
+    for (const ChoiceEntry& entry : statuses)
+        if (entry.value && status && *entry.value == *status)
+            return entry.label;
+    return QStringLiteral("غير محدد");
+}
+
+QString customerText(const OrderModel& order) {
+    const Customer customer = order.customer.value_or(Customer{});
+    return orEmpty(customer.fName) + QLatin1Char('\n') + orEmpty(customer.phone);
+}
+
+} // namespace
+
+const QString OrderRowsModel::scheduledMark = QStringLiteral("  (مجدول)");
+
+OrderRowsModel::OrderRowsModel(pos::Clock& clock, QObject* parent)
+    : QAbstractTableModel(parent)
+    , clock_(clock) {}
+
+OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order) {
+    Row row;
+    row.hasId = order.id.has_value();
+    row.orderId = order.id.value_or(0);
+    row.texts[codeColumn] = order.orderCode;
+    row.texts[linesColumn] = linesText(order);
+    row.texts[customerColumn] = customerText(order);
+    row.scheduled = order.scheduleAt.has_value();
+    row.texts[paymentColumn] =
+        (orEmpty(order.paymentStatus) == QLatin1String("paid") ? QStringLiteral("تم الدفع")
+                                                               : QStringLiteral("لم يتم الدفع")) +
+        (row.scheduled ? scheduledMark : QString());
+    row.texts[amountColumn] = pos::decimalText(order.orderAmount) + QLatin1Char(' ') +
+                              pos::installationSettings().currencySuffix;
+    row.placedAt = reading::parseIsoDateTime(orEmpty(order.createdAt));
+    row.pickedUp = order.pickedUp.has_value();
+    if (row.pickedUp)
+        row.pickedUpAt = reading::parseIsoDateTime(*order.pickedUp);
+    return row;
+}
+
+void OrderRowsModel::setOrders(const std::vector<OrderModel>& orders) {
+    QHash<qint64, QDateTime> drawn;
+    for (const Row& row : rows_)
+        if (row.hasId && row.firstDrawn)
+            drawn.insert(row.orderId, *row.firstDrawn);
+
+    // The status table and the dine-in title are worded by the vendor's mode: read them once per
+    // reload.
+    const std::vector<ChoiceEntry> statuses = orderStatuses();
+    const QString titles[] = {OrderTypesX::title(OrderTypes::delivery),
+                              OrderTypesX::title(OrderTypes::takeaway),
+                              OrderTypesX::title(OrderTypes::pos)};
+    std::vector<Row> rows;
+    rows.reserve(orders.size());
+    for (const OrderModel& order : orders) {
+        Row row = makeRow(order);
+        row.texts[statusColumn] = statusLabel(order.orderStatus, statuses);
+        row.texts[typeColumn] = titles[int(order.type())];
+        if (row.hasId) {
+            const auto found = drawn.constFind(row.orderId);
+            if (found != drawn.constEnd()) {
+                row.firstDrawn = *found;
+                row.drawnTick = pos::timeCounterLastTick(*found, clock_.now());
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void OrderRowsModel::rowDrawn(int row) {
+    if (row < 0 || row >= int(rows_.size()))
+        return;
+    Row& r = rows_[size_t(row)];
+    const QDateTime now = clock_.now();
+    if (!r.firstDrawn)
+        r.firstDrawn = now;
+    r.drawnTick = pos::timeCounterLastTick(*r.firstDrawn, now);
+}
+
+void OrderRowsModel::refreshCounters(int first, int last) {
+    const QDateTime now = clock_.now();
+    first = std::max(first, 0);
+    last = std::min(last, int(rows_.size()) - 1);
+    for (int row = first; row <= last; ++row) {
+        const Row& r = rows_[size_t(row)];
+        if (r.firstDrawn && pos::timeCounterLastTick(*r.firstDrawn, now) != r.drawnTick)
+            Q_EMIT dataChanged(index(row, orderTimeColumn), index(row, deliveryTimeColumn));
+    }
+}
+
+int OrderRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int OrderRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnTotal;
+}
+
+QVariant OrderRowsModel::counter(const Row& row, const std::optional<QDateTime>& start,
+                                 int role) const {
+    const QDateTime now = clock_.now();
+    const QDateTime firstDrawn = row.firstDrawn.value_or(now);
+    // An unreadable start counts from the row's first drawing.
+    const int minutes = pos::timeCounterMinutes(start.value_or(firstDrawn),
+                                                pos::timeCounterLastTick(firstDrawn, now));
+    if (role == Qt::ForegroundRole)
+        return pos::timeCounterColor(minutes);
+    return QString::number(minutes);
+}
+
+QVariant OrderRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const Row& row = rows_[size_t(index.row())];
+    const int column = index.column();
+    if (role == orderIdRole)
+        return row.orderId;
+    if (role == scheduledRole)
+        return column == paymentColumn && row.scheduled;
+    if (role == Qt::TextAlignmentRole)
+        return column == linesColumn ? QVariant() : QVariant(Qt::AlignCenter);
+    if (role != Qt::DisplayRole && role != Qt::ForegroundRole)
+        return {};
+    if (column == orderTimeColumn)
+        return counter(row, row.placedAt, role);
+    if (column == deliveryTimeColumn && row.pickedUp)
+        return counter(row, row.pickedUpAt, role);
+    if (role == Qt::ForegroundRole)
+        return {};
+    if (column == deliveryTimeColumn)
+        return QStringLiteral("--");
+    return row.texts[column];
+}
+
+QVariant OrderRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnTotal)
+        return {};
+    return headings[section];
+}

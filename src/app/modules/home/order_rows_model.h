@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/models/order/order_model.h"
+#include "platform/core/clock.h"
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <optional>
+#include <vector>
+
+// The board's rows, one an order, in the ten columns of the board's table. The texts are made
+// once per reload; the two minute counters are worked out as they are drawn, each keeping its
+// own one-minute period from the moment its row was first drawn, so that no cell needs a timer.
+class OrderRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        codeColumn,
+        linesColumn,
+        orderTimeColumn,
+        deliveryTimeColumn,
+        statusColumn,
+        typeColumn,
+        customerColumn,
+        paymentColumn,
+        amountColumn,
+        actionsColumn,
+        columnTotal
+    };
+    enum Role {
+        // True in the payment column of a scheduled order: its text ends in the red mark.
+        scheduledRole = Qt::UserRole + 1,
+        // The order's id, 0 when it has none.
+        orderIdRole,
+    };
+    // What the payment column appends for a scheduled order.
+    static const QString scheduledMark;
+
+    explicit OrderRowsModel(pos::Clock& clock = pos::Clock::system(), QObject* parent = nullptr);
+
+    // Replaces every row. An order still on the board keeps its counters' period.
+    void setOrders(const std::vector<OrderModel>& orders);
+
+    // The row is being drawn: its counters' period starts at its first drawing.
+    void rowDrawn(int row);
+    // Tells the views of the counters among rows first to last whose minute has turned since
+    // they were last drawn.
+    void refreshCounters(int first, int last);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row {
+        qint64 orderId = 0;
+        bool hasId = false;
+        QString texts[columnTotal];
+        bool scheduled = false;
+        std::optional<QDateTime> placedAt;
+        bool pickedUp = false;
+        std::optional<QDateTime> pickedUpAt;
+        std::optional<QDateTime> firstDrawn;
+        QDateTime drawnTick;
+    };
+
+    static Row makeRow(const OrderModel& order);
+    QVariant counter(const Row& row, const std::optional<QDateTime>& start, int role) const;
+
+    pos::Clock& clock_;
+    std::vector<Row> rows_;
+};

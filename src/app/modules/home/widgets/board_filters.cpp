@@ -1,0 +1,107 @@
+#include "app/modules/home/widgets/board_filters.h"
+
+#include "app/core/constants/order_choices.h"
+#include "app/core/functions/permissions.h"
+#include "app/modules/home/home_controller.h"
+
+namespace {
+
+using Choice = pos::Observable<std::optional<QString>>;
+using Selection = pos::Observable<std::optional<MasterData>>;
+
+QStringList labelsOf(const std::vector<ChoiceEntry>& entries) {
+    QStringList labels;
+    for (const ChoiceEntry& entry : entries)
+        labels << entry.label;
+    return labels;
+}
+
+// A picker over a choice table whose first entry, without a value, clears the choice.
+pos::MenuPicker* choicePicker(Choice& choice, std::function<std::vector<ChoiceEntry>()> table,
+                              QString unmatched, std::function<void()> reload) {
+    const auto label = [&choice, table, unmatched] {
+        for (const ChoiceEntry& entry : table())
+            if (entry.value == choice())
+                return entry.label;
+        return unmatched;
+    };
+    auto* picker = new pos::MenuPicker(
+        label(), [table] { return labelsOf(table()); },
+        [&choice, table, reload](int index) {
+            const std::vector<ChoiceEntry> entries = table();
+            if (index < 0 || index >= int(entries.size()))
+                return;
+            choice.set(entries[size_t(index)].value);
+            reload();
+        });
+    QObject::connect(&choice, &pos::ObservableBase::changed, picker,
+                     [picker, label] { picker->setLabel(label()); });
+    return picker;
+}
+
+// A picker over master records, led by "الكل", which stands for a record without id.
+pos::MenuPicker* recordPicker(Selection& selection,
+                              const pos::Observable<std::vector<MasterData>>& records, QString none,
+                              std::function<void()> reload) {
+    const auto label = [&selection, none] {
+        const auto& chosen = selection();
+        return chosen && chosen->name ? *chosen->name : none;
+    };
+    auto* picker = new pos::MenuPicker(
+        label(),
+        [&records] {
+            QStringList names{QStringLiteral("الكل")};
+            for (const MasterData& record : records())
+                names << record.name.value_or(QString());
+            return names;
+        },
+        [&selection, &records, none, reload](int index) {
+            if (index == 0) {
+                MasterData all;
+                all.name = none;
+                selection.set(all);
+            } else if (index <= int(records().size())) {
+                selection.set(records()[size_t(index - 1)]);
+            } else {
+                return;
+            }
+            reload();
+        });
+    QObject::connect(&selection, &pos::ObservableBase::changed, picker,
+                     [picker, label] { picker->setLabel(label()); });
+    return picker;
+}
+
+} // namespace
+
+pos::MenuPicker* orderTypeFilter(HomeController& home, std::function<void()> reload) {
+    auto* picker = choicePicker(home.selectedStatus, orderStatuses, QStringLiteral("اختر الحالة"),
+                                std::move(reload));
+    picker->setObjectName(QStringLiteral("orderTypeFilter"));
+    return picker;
+}
+
+pos::MenuPicker* statusFilter(HomeController& home, std::function<void()> reload) {
+    auto* picker = choicePicker(home.selectedOrderType, orderTypes,
+                                QStringLiteral("اختر نوع الطلب"), std::move(reload));
+    picker->setObjectName(QStringLiteral("statusFilter"));
+    return picker;
+}
+
+pos::MenuPicker* waiterFilter(HomeController& home, std::function<void()> reload) {
+    auto* picker = recordPicker(home.selectedWaiter, home.waiters, QStringLiteral("اختر العامل"),
+                                std::move(reload));
+    picker->setObjectName(QStringLiteral("waiterFilter"));
+    return picker;
+}
+
+pos::MenuPicker* tableFilter(HomeController& home, std::function<void()> reload) {
+    auto* picker = recordPicker(home.selectedTable, home.occupiedTables,
+                                QStringLiteral("اختر الطاولة"), std::move(reload));
+    picker->setObjectName(QStringLiteral("tableFilter"));
+    return picker;
+}
+
+bool boardShowsTableFilters(const HomeController& home) {
+    return home.selectedOrderType() == QStringLiteral("pos") && isResetaurant();
+}

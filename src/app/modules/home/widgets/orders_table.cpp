@@ -1,0 +1,43 @@
+#include "app/modules/home/widgets/orders_table.h"
+
+#include "app/modules/home/widgets/order_row_delegates.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kMinimumWidth = 600;
+constexpr int kRowHeight = 64;
+
+using W = pos::ColumnWidth;
+// Right to left as the columns read: code, lines, the two counters, status, type, customer,
+// payment, amount, actions.
+const std::vector<W> columnWidths{W::small, W::large,  W::small, W::small, W::small,
+                                  W::small, W::medium, W::small, W::small, W::medium};
+
+} // namespace
+
+OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
+    : DataTable(columnWidths, kMinimumWidth, kRowHeight, parent)
+    , rows_(new OrderRowsModel(clock, this)) {
+    setObjectName(QStringLiteral("ordersTable"));
+    setModel(rows_);
+    auto* counters = new CounterDelegate(rows_, this);
+    setItemDelegateForColumn(OrderRowsModel::orderTimeColumn, counters);
+    setItemDelegateForColumn(OrderRowsModel::deliveryTimeColumn, counters);
+    setItemDelegateForColumn(OrderRowsModel::paymentColumn, new PaymentDelegate(this));
+    auto* actions = new ActionsDelegate(this);
+    setItemDelegateForColumn(OrderRowsModel::actionsColumn, actions);
+    connect(actions, &ActionsDelegate::viewPressed, this, &OrdersTable::openRequested);
+    connect(actions, &ActionsDelegate::printPressed, this, &OrdersTable::printRequested);
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == OrderRowsModel::codeColumn)
+            Q_EMIT openRequested(index.data(OrderRowsModel::orderIdRole).toInt());
+    });
+    clock.every(1s, this, [this] {
+        if (!isVisible())
+            return;
+        const auto [first, last] = visibleRows();
+        rows_->refreshCounters(first, last);
+    });
+}

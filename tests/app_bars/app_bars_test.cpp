@@ -1,0 +1,215 @@
+#include "app/core/widgets/customized_appbar.h"
+#include "app/core/widgets/main_menus.h"
+#include "app/core/widgets/mobile_app_bar.h"
+#include "app/enums/inv_transaction_types.h"
+#include "app/enums/master_data_keys.h"
+#include "app/services/auth/sign_out.h"
+#include "bar_fixture.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay.h"
+#include "platform/ui/route_host.h"
+#include "support/core/test_registry.h"
+#include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+
+using namespace pos::test;
+
+namespace {
+
+pos::RouteStack& stack() {
+    return pos::RouteStack::instance();
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString shownText(const QWidget& bar, const char* name) {
+    auto* label = bar.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+// What an argument says, for the few kinds the menus pass.
+QString argumentText(const pos::RouteArgument& argument) {
+    if (!argument.has_value())
+        return QStringLiteral("-");
+    if (const auto* flag = std::any_cast<bool>(&argument))
+        return *flag ? QStringLiteral("true") : QStringLiteral("false");
+    if (const auto* key = std::any_cast<MasterDataKeys>(&argument))
+        return masterDataRequestType(*key);
+    if (const auto* type = std::any_cast<InvTransactionTypes>(&argument))
+        return invTransactionCode(*type);
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+class AppBarsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { flushDeletes(); }
+
+    void bellCount() {
+        BarFixture fixture;
+        fixture.signIn(QStringLiteral("owner"), false);
+        QCOMPARE(shownText(fixture.bar(), "count"), QStringLiteral("<none>"));
+        fixture.home().notifiedOrderIds.set({11, 12, 13});
+        flushDeletes();
+        QCOMPARE(shownText(fixture.bar(), "count"), QStringLiteral("3"));
+
+        // The sheet opens with the count of that moment.
+        auto* bell = fixture.bar().findChild<QToolButton*>(QStringLiteral("bell"));
+        QTest::mouseClick(bell, Qt::LeftButton);
+        QCOMPARE(showingOverlays().size(), 1);
+        QCOMPARE(topOverlay()->kind(), pos::Overlay::Kind::bottomSheet);
+        QVERIFY(overlayTexts(topOverlay()).contains(QStringLiteral("3")));
+    }
+
+    void userName_data() {
+        QTest::addColumn<int>("userType");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("owner") << 1 << "سالم العلي";
+        QTest::newRow("employee") << 2 << "منى ";
+        QTest::newRow("profile not read") << 0 << "منى ";
+    }
+
+    // The employee's name is shown whenever the user is not the owner; a missing part is empty.
+    void userName() {
+        QFETCH(int, userType);
+        QFETCH(QString, name);
+        BarFixture fixture;
+        ProfileModel owner;
+        owner.fName = QStringLiteral("سالم");
+        owner.lName = QStringLiteral("العلي");
+        EmployeeProfileModel employee;
+        employee.fName = QStringLiteral("منى");
+        fixture.home().vendorProfile.set(owner);
+        fixture.home().employeeProfile.set(employee);
+        fixture.home().userType.set(userType);
+        flushDeletes();
+        QCOMPARE(shownText(fixture.bar(), "userName"), name);
+    }
+
+    void versionBelow700() {
+        BarFixture fixture;
+        QCOMPARE(shownText(fixture.bar(), "version"), QStringLiteral("#v.0.0.5"));
+        fixture.window().resize(650, 700);
+        flushDeletes();
+        QCOMPARE(shownText(fixture.bar(), "version"), QStringLiteral("<none>"));
+        QVERIFY(fixture.bar().findChild<QWidget*>(QStringLiteral("versionBox")));
+    }
+
+    // Every item of both modes, chosen once: a route opens with its argument, or a dialog shows.
+    void everyItemOpens() {
+        QStringList opened;
+        for (const bool market : {false, true}) {
+            BarFixture fixture;
+            fixture.signIn(QStringLiteral("owner"), market);
+            for (QToolButton* button : fixture.bar().findChildren<QToolButton*>("menu")) {
+                Q_EMIT button->menu()->aboutToShow();
+                for (QAction* action : button->menu()->actions()) {
+                    action->trigger();
+                    QString result;
+                    if (stack().entries().size() == 2) {
+                        result = stack().top()->name() + QLatin1Char(' ') +
+                                 argumentText(stack().top()->argument());
+                        stack().back();
+                    } else if (pos::Overlay* overlay = topOverlay()) {
+                        result = QStringLiteral("dialog ") + overlayTexts(overlay).value(0);
+                        overlay->close();
+                    }
+                    flushDeletes();
+                    opened << action->text() + QStringLiteral(" → ") + result;
+                }
+            }
+        }
+        const QStringList expected{
+            QString::fromUtf8("اغلاق الوردية → dialog اغلاق الوردية"),
+            QString::fromUtf8("نقل الطاولات → dialog نقل الطاولات"),
+            QString::fromUtf8("اسماء المخازن → /units store"),
+            QString::fromUtf8("مواد المخزن → /products true"),
+            QString::fromUtf8("رصيد افتتاحي → /inventory-transaction INIT"),
+            QString::fromUtf8("اعادة تقييم المخزون → /inventory-transaction RECOUNCILE"),
+            QString::fromUtf8("المنتجات → /products false"),
+            QString::fromUtf8("الطاولات → /units dining_table"),
+            QString::fromUtf8("عمال الأرضية → /units waiter"),
+            QString::fromUtf8("أنواع العملاء → /units clientType"),
+            QString::fromUtf8("كشف الدفعات → /scheduled-payments -"),
+            QString::fromUtf8("باركود المنتجات → /products-barcode-init -"),
+            QString::fromUtf8("ساعات الذروة → /peak-hours-report -"),
+            QString::fromUtf8("تسجيل خروج → dialog تسجيل الخروج"),
+        };
+        for (const QString& item : expected)
+            QVERIFY2(opened.contains(item), qPrintable(item + "\n" + opened.join('\n')));
+        for (const QString& item : opened)
+            QVERIFY2(!item.endsWith(QStringLiteral("→ ")), qPrintable(item));
+    }
+
+    void signOutAsksFirst() {
+        BarFixture fixture;
+        signOut();
+        QCOMPARE(overlayTexts(topOverlay()),
+                 (QStringList{QStringLiteral("تسجيل الخروج"),
+                              QStringLiteral("هل أنت متأكد من رغبتك في تسجيل الخروج؟")}));
+        QCOMPARE(overlayButtons(topOverlay()), (QStringList{"نعم", "لا"}));
+        QVERIFY(pressOverlayButton(topOverlay(), QStringLiteral("لا")));
+        flushDeletes();
+        QCOMPARE(showingOverlays().size(), 0);
+    }
+
+    // Screens above the board carry the wide bar, the sign-in screen none.
+    void screensCarryTheBar() {
+        BarFixture fixture;
+        pos::RouteHost host(stack());
+        QVERIFY(host.currentPage()->findChild<pos::CustomizedAppbar*>());
+        QVERIFY(stack().push(QStringLiteral("/users")));
+        QVERIFY(host.currentPage()->findChild<pos::CustomizedAppbar*>());
+        // Above the board the bar offers the way back.
+        QVERIFY(host.currentPage()->findChild<QToolButton*>(QStringLiteral("arrow_back")));
+        QVERIFY(stack().push(QStringLiteral("/login")));
+        QVERIFY(!host.currentPage()->findChild<pos::CustomizedAppbar*>());
+        stack().clear();
+        flushDeletes();
+    }
+
+    void mobileBar() {
+        pos::MobileAppBar bar;
+        QCOMPARE(bar.sizeHint().height(), 56);
+        QVERIFY(!bar.findChild<QLabel*>(QStringLiteral("logo"))->pixmap().isNull());
+        QVERIFY(bar.findChild<QToolButton*>(QStringLiteral("refresh")));
+    }
+
+    // The wide bar with its first menu open, for looking at.
+    void screenshot() {
+        BarFixture fixture;
+        fixture.signIn(QStringLiteral("owner"), false);
+        QToolButton* first = fixture.bar().findChildren<QToolButton*>("menu").value(0);
+        QMenu* menu = first->menu();
+        menu->popup(first->mapToGlobal(QPoint(0, first->height())));
+        QCoreApplication::processEvents();
+        QPixmap barShot = fixture.bar().grab();
+        QPixmap menuShot = menu->grab();
+        QPixmap shot(barShot.width(), barShot.height() + menuShot.height());
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, barShot);
+        painter.drawPixmap(first->mapTo(&fixture.bar(), QPoint(0, 0)).x(), barShot.height(),
+                           menuShot);
+        painter.end();
+        menu->close();
+        QVERIFY(shot.save(QDir::temp().filePath(QStringLiteral("wide_bar_menu.png"))));
+        QVERIFY(grabToPng(&fixture.bar(), QDir::temp().filePath(QStringLiteral("wide_bar.png"))));
+    }
+};
+
+POS_TEST(AppBarsTest)
+
+#include "app_bars_test.moc"

@@ -1,0 +1,64 @@
+#include "bar_fixture.h"
+
+#include "app/core/widgets/customized_appbar.h"
+#include "app/routes/app_pages.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay_host.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+BarFixture::BarFixture()
+    : window_(std::make_unique<QWidget>()) {
+    auto& stack = pos::RouteStack::instance();
+    stack.setPages(AppPages::routes());
+    stack.clearAndPush(QStringLiteral("/home"));
+    home_ = pos::Registry::find<HomeController>();
+    window_->resize(1280, 700);
+    new pos::OverlayHost(window_.get());
+    auto* layout = new QVBoxLayout(window_.get());
+    bar_ = new pos::CustomizedAppbar(true, home_);
+    layout->addWidget(bar_);
+    layout->addStretch(1);
+    window_->show();
+}
+
+BarFixture::~BarFixture() {
+    window_.reset();
+    pos::RouteStack::instance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BarFixture::signIn(const QString& who, bool market) {
+    home_->config = ConfigModel::fromJson(
+        nlohmann::json::parse(market ? R"({"is_restaurant": 0})" : R"({"is_restaurant": 1})"));
+    if (who == QLatin1String("owner")) {
+        home_->vendorProfile.set(ProfileModel{});
+        home_->userType.set(1);
+    } else if (who != QLatin1String("unknown")) {
+        EmployeeProfileModel employee;
+        Role role;
+        role.modules = who;
+        employee.role = role;
+        home_->employeeProfile.set(employee);
+        home_->userType.set(2);
+    }
+    // The old row goes when control returns to the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList BarFixture::menus() const {
+    QStringList shown;
+    for (QToolButton* button : bar_->findChildren<QToolButton*>(QStringLiteral("menu"))) {
+        QMenu* menu = button->menu();
+        Q_EMIT menu->aboutToShow();
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text();
+        shown << button->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+    }
+    return shown;
+}

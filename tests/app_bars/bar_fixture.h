@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/widgets/customized_appbar.h"
+#include "app/modules/home/home_controller.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+// A main window with its overlay layer over the application's route table, "/home" entered, and
+// a wide bar drawn from that board.
+class BarFixture {
+public:
+    BarFixture();
+    ~BarFixture();
+
+    HomeController& home() { return *home_; }
+    QWidget& window() { return *window_; }
+    pos::CustomizedAppbar& bar() { return *bar_; }
+
+    // "owner", "unknown" (the profile not read yet) or an employee whose role's modules text is
+    // `who`; `market` picks the vendor's mode.
+    void signIn(const QString& who, bool market);
+
+    // The menus the bar shows, each as "caption: item, item, …" with the items it offers on
+    // opening.
+    QStringList menus() const;
+
+private:
+    std::unique_ptr<QWidget> window_;
+    HomeController* home_;
+    pos::CustomizedAppbar* bar_;
+};
