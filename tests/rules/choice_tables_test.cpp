@@ -1,8 +1,8 @@
 #include "app/core/constants/order_choices.h"
 #include "app/enums/order_types.h"
 #include "app/models/order/order_details_model.h"
-#include "support/core/board_fixture.h"
 #include "platform/core/navigation/route_argument.h"
+#include "support/core/board_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>

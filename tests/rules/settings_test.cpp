@@ -1,7 +1,7 @@
 #include "app/data/config/settings.h"
-#include "support/core/board_fixture.h"
 #include "platform/core/installation_settings.h"
 #include "platform/core/navigation/route_argument.h"
+#include "support/core/board_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "app/core/functions/permissions.h"
-#include "support/core/board_fixture.h"
 #include "platform/core/navigation/route_argument.h"
+#include "support/core/board_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>

@@ -9,7 +9,9 @@
 #include <qcoro/qcorosignal.h>
 
 // The sounds sit in pos_core's resources; a static library's resources register only when asked.
-static void registerSoundResources() { Q_INIT_RESOURCE(core_assets); }
+static void registerSoundResources() {
+    Q_INIT_RESOURCE(core_assets);
+}
 
 namespace pos {
 namespace {
@@ -59,7 +61,9 @@ void MediaPlayback::finish() {
         Qt::QueuedConnection);
 }
 
-MediaAudioPlayer::MediaAudioPlayer() { registerSoundResources(); }
+MediaAudioPlayer::MediaAudioPlayer() {
+    registerSoundResources();
+}
 
 MediaPlayback* MediaAudioPlayer::start(const QUrl& source, std::chrono::milliseconds limit) {
     if (QMediaDevices::defaultAudioOutput().isNull()) {

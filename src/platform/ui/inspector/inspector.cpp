@@ -30,9 +30,13 @@ Inspector::~Inspector() {
     qApp->removeEventFilter(this);
 }
 
-bool Inspector::isOpen() const { return !panel_.isNull(); }
+bool Inspector::isOpen() const {
+    return !panel_.isNull();
+}
 
-InspectorPanel* Inspector::panel() const { return panel_; }
+InspectorPanel* Inspector::panel() const {
+    return panel_;
+}
 
 void Inspector::open() {
     if (isOpen())
