@@ -1,9 +1,12 @@
+#include "app/modules/home/components/new_order_dialog.h"
 #include "app/my_app.h"
+#include "platform/core/audio.h"
 #include "platform/core/image_picker.h"
 #include "platform/core/installation_settings.h"
 #include "platform/core/url_opener.h"
 #include "platform/ui/desktop_url_opener.h"
 #include "platform/ui/file_dialog_image_picker.h"
+#include "platform/ui/media_audio_player.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,10 +33,16 @@ int main(int argc, char** argv) {
         MyApp window(settings.appTitleSuffix, settings.inspectorPassword);
         pos::DesktopUrlOpener browser;
         pos::FileDialogImagePicker picker(&window);
+        pos::MediaAudioPlayer audio;
+        pos::NewOrderDialogs newOrderDialogs;
         pos::UrlOpener::install(&browser);
         pos::ImagePicker::install(&picker);
+        pos::AudioPlayer::install(&audio);
+        NewOrderAlertPresenter::install(&newOrderDialogs);
         window.show();
         code = QApplication::exec();
+        NewOrderAlertPresenter::install(nullptr);
+        pos::AudioPlayer::install(nullptr);
         pos::ImagePicker::install(nullptr);
         pos::UrlOpener::install(nullptr);
     }

@@ -70,7 +70,7 @@ private Q_SLOTS:
         QTest::mouseClick(bell, Qt::LeftButton);
         QCOMPARE(showingOverlays().size(), 1);
         QCOMPARE(topOverlay()->kind(), pos::Overlay::Kind::bottomSheet);
-        QVERIFY(overlayTexts(topOverlay()).contains(QStringLiteral("3")));
+        QCOMPARE(overlayTexts(topOverlay()).value(0), QStringLiteral("الإشعارات (3)"));
     }
 
     void userName_data() {

@@ -3,6 +3,7 @@
 #include "http/http_message.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,7 +24,17 @@ public:
     // The e-mail of the account the request's token was issued to; empty without one.
     std::string accountOf(const pos::http::HttpRequest& request) const;
 
+    // Where real-time events go: the channel, the event's name and its data as a JSON object.
+    using Announcer = std::function<void(const QString&, const QString&, const nlohmann::json&)>;
+    void setAnnouncer(Announcer announcer) { announcer_ = std::move(announcer); }
+    // Sends the event to the boards subscribed to the channel; nothing without an announcer.
+    void announce(const QString& channel, const QString& event, const nlohmann::json& data) const {
+        if (announcer_)
+            announcer_(channel, event, data);
+    }
+
 private:
     nlohmann::json data_;
     std::map<std::string, std::string> tokens_;
+    Announcer announcer_;
 };

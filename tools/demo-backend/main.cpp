@@ -1,6 +1,7 @@
 #include "demo_routes.h"
 #include "demo_state.h"
 #include "http/http_server.h"
+#include "realtime/pusher_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,19 +31,30 @@ int main(int argc, char** argv) {
     options.addOption({QStringLiteral("port"),
                        QStringLiteral("Port to listen on (0: any free one)."),
                        QStringLiteral("port"), QStringLiteral("0")});
+    options.addOption({QStringLiteral("realtime-port"),
+                       QStringLiteral("Port of the real-time channels (0: any free one)."),
+                       QStringLiteral("port"), QStringLiteral("0")});
     options.addOption({QStringLiteral("seed"), QStringLiteral("Seed data (JSON)."),
                        QStringLiteral("file"), QStringLiteral(":/demo/seed.json")});
     options.process(app);
 
     DemoState state(loadSeed(options.value(QStringLiteral("seed"))));
+    pos::PusherServer realtime;
+    if (!realtime.listen(options.value(QStringLiteral("realtime-port")).toUShort()))
+        qFatal("cannot listen for the real-time channels");
+    state.setAnnouncer(
+        [&realtime](const QString& channel, const QString& event, const nlohmann::json& data) {
+            realtime.trigger(channel, event, QString::fromStdString(data.dump()));
+        });
     pos::http::HttpServer server(
         [&state](const pos::http::HttpRequest& request, const pos::http::PendingReply& reply) {
             reply.send(routeDemoRequest(state, request));
         });
     if (!server.listen(QHostAddress::LocalHost, options.value(QStringLiteral("port")).toUShort()))
         qFatal("cannot listen: %s", qPrintable(server.errorString()));
-    // The first line of output tells the starter where to find us.
+    // The first lines of output tell the starter where to find us.
     std::printf("listening on http://127.0.0.1:%u/api/\n", unsigned(server.port()));
+    std::printf("realtime on 127.0.0.1:%u\n", unsigned(realtime.port()));
     std::fflush(stdout);
     return app.exec();
 }

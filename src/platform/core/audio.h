@@ -18,10 +18,11 @@ Q_SIGNALS:
     void finished();
 };
 
-// The program's sounds. Without an audio output everything goes on silently.
+// The program's sounds. Without an audio output everything goes on silently. The desktop shell
+// installs the media player; tests install a recording one.
 class AudioPlayer {
 public:
-    virtual ~AudioPlayer() = default;
+    virtual ~AudioPlayer();
 
     // The operating system's alert sound; the task ends once the sound has been played, so that
     // a caller can wait for it.
@@ -30,6 +31,11 @@ public:
     // "audio/sound.mp3", once, on a player of its own. The playback may be gone (or null when
     // nothing can play) by the time the caller looks again: hold it as it is returned.
     virtual QPointer<SoundPlayback> playAppSound() = 0;
+
+    // Never null: without an installed player nothing sounds and nothing waits.
+    static AudioPlayer* instance();
+    // The player to use from now on; nullptr goes back to silence.
+    static void install(AudioPlayer* player);
 };
 
 } // namespace pos

@@ -7,16 +7,21 @@ namespace pos::test {
 DemoBackendProcess::DemoBackendProcess(const QString& executable) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(executable, {QStringLiteral("--port"), QStringLiteral("0")});
-    // The first line names the address.
-    const bool spoke = QTest::qWaitFor(
-        [this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; },
-        10000);
-    if (!spoke)
-        return;
-    const QByteArray line = process_.readLine().trimmed();
+    // The first line names the address, the second the real-time channels.
+    const QByteArray line = readLine();
     const qsizetype at = line.indexOf("http://");
     if (at >= 0)
         baseUrl_ = QUrl(QString::fromLatin1(line.mid(at)));
+    const QByteArray realtime = readLine();
+    if (realtime.startsWith("realtime on "))
+        realtimeHost_ = QString::fromLatin1(realtime.mid(12));
+}
+
+QByteArray DemoBackendProcess::readLine() {
+    const bool spoke = QTest::qWaitFor(
+        [this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; },
+        10000);
+    return spoke ? process_.readLine().trimmed() : QByteArray();
 }
 
 DemoBackendProcess::~DemoBackendProcess() {

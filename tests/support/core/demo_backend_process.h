@@ -15,10 +15,15 @@ public:
 
     // Empty when the back-end did not start.
     QUrl baseUrl() const { return baseUrl_; }
+    // "127.0.0.1:port" of its real-time channels, as the realtimeHost setting names it.
+    QString realtimeHost() const { return realtimeHost_; }
 
 private:
+    QByteArray readLine();
+
     QProcess process_;
     QUrl baseUrl_;
+    QString realtimeHost_;
 };
 
 } // namespace pos::test

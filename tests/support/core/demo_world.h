@@ -7,11 +7,14 @@
 
 namespace pos::test {
 
-// A demo back-end process, with the client's requests pointed at it for the scope's lifetime.
+// A demo back-end process, with the client's requests and real-time client pointed at it for the
+// scope's lifetime.
 struct DemoWorld {
     DemoWorld() {
         auto settings = pos::installationSettings();
         settings.apiBaseUrl = backend.baseUrl();
+        settings.realtimeHost = backend.realtimeHost();
+        settings.realtimeKey = QStringLiteral("0123456789abcdef0123");
         pos::setInstallationSettings(settings);
         ApiRequest::resetClients();
     }

@@ -89,4 +89,10 @@ QString now() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
 }
 
+json& configOf(DemoState& state, const std::optional<qint64>& branch) {
+    json& configs = state.data()["configs"];
+    const std::string key = branch ? std::to_string(*branch) : "default";
+    return configs.contains(key) ? configs[key] : configs["default"];
+}
+
 } // namespace demo

@@ -36,6 +36,9 @@ QStringList queryValues(const DemoRequest& request, const QString& name);
 // nullptr.
 const json* signedInAccount(DemoState& state, const DemoRequest& request);
 
+// The configuration of a branch; the vendor's own without one or for an unknown branch.
+json& configOf(DemoState& state, const std::optional<qint64>& branch);
+
 // The envelope of store, update and delete replies.
 pos::http::HttpResponse done(const QString& message, std::optional<qint64> id = std::nullopt);
 pos::http::HttpResponse refused(int status, const QString& message);

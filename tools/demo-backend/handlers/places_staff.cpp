@@ -112,19 +112,13 @@ HttpResponse activateDelivery(DemoState& state, const DemoRequest& request) {
     return demo::done(QStringLiteral("تم التعديل"));
 }
 
-json& configOf(DemoState& state, const std::optional<qint64>& branch) {
-    json& configs = state.data()["configs"];
-    const std::string key = branch ? std::to_string(*branch) : "default";
-    return configs.contains(key) ? configs[key] : configs["default"];
-}
-
 // Without a branch, the branch of the signed-in employee: the market staff see a market.
 HttpResponse getConfig(DemoState& state, const DemoRequest& request) {
     std::optional<qint64> branch = demo::integer(request.query(QStringLiteral("restaurant_id")));
     const json* account = demo::signedInAccount(state, request);
     if (!branch && account != nullptr && account->value("restaurant_id", json()).is_number())
         branch = (*account)["restaurant_id"].get<qint64>();
-    return jsonReply(200, {{"status", true}, {"data", configOf(state, branch)}});
+    return jsonReply(200, {{"status", true}, {"data", demo::configOf(state, branch)}});
 }
 
 // Form fields arrive as text; they go back to the kinds the configuration keeps.
@@ -146,7 +140,7 @@ json asKept(const json& kept, const QString& text, const std::string& key) {
 }
 
 HttpResponse storeConfig(DemoState& state, const DemoRequest& request) {
-    json& config = configOf(state, std::nullopt);
+    json& config = demo::configOf(state, std::nullopt);
     for (const auto& part :
          pos::http::multipartParts(request.http.header("Content-Type"), request.http.body)) {
         const std::string key = part.name.toStdString();

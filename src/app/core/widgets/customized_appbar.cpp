@@ -10,6 +10,7 @@
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/sizer.h"
+#include "app/modules/home/components/notification_widget.h"
 #include "app/modules/home/home_controller.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay_host.h"
@@ -170,9 +171,7 @@ QWidget* CustomizedAppbar::buildBell() {
         OverlayHost* overlays = OverlayHost::instance();
         if (!overlays)
             return;
-        const int shown = home ? int(home->notifiedOrderIds.get().size()) : 0;
-        overlays->showBottomSheet(
-            placeholderContent(QString::fromUtf8("الإشعارات"), QString::number(shown)));
+        overlays->showBottomSheet(new notificationWidget(home));
     });
     return bell;
 }

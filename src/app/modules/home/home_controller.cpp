@@ -106,5 +106,3 @@ QCoro::Task<> HomeController::getDeliveryMen() {
         co_return;
     deliveryMen.set(std::move(men));
 }
-
-void HomeController::listenToPusher() {}

@@ -13,6 +13,8 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+class NewOrderAlert;
+
 // The user type of a board whose profile has not been read yet: neither the owner (1) nor an
 // employee (2), so no permission test passes while it holds.
 inline constexpr int userTypeUnknown = 0;
@@ -38,8 +40,8 @@ public:
     QCoro::Task<> getPOSRequiredData();
     // The delivery men who are enabled and active now.
     QCoro::Task<> getDeliveryMen();
-    // Subscribes the board to the real-time order announcements. Nothing yet: no subscription is
-    // made until the announcements are wired in.
+    // Subscribes the board to the real-time order announcements, once, and only for an employee
+    // holding "supervisor"; the subscription lasts as long as the board.
     void listenToPusher();
 
     // Sent as "status"; none shows every status.
@@ -70,4 +72,6 @@ public:
 private:
     // Numbers the reloads of the orders, so that only the latest one's reply is shown.
     quint64 ordersReload_ = 0;
+    // Made by the first listenToPusher() that qualifies; a child of the board.
+    NewOrderAlert* newOrderAlert_ = nullptr;
 };

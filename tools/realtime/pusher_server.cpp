@@ -1,4 +1,4 @@
-#include "support/core/fake_pusher_server.h"
+#include "realtime/pusher_server.h"
 
 #include <QHostAddress>
 #include <QUrlQuery>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-namespace pos::test {
+namespace pos {
 namespace {
 
 using nlohmann::json;
@@ -32,15 +32,14 @@ QString eventOf(const json& message) {
 
 } // namespace
 
-FakePusherServer::FakePusherServer(QObject* parent)
+PusherServer::PusherServer(QObject* parent)
     : QObject(parent)
-    , server_(std::make_unique<QWebSocketServer>(QStringLiteral("fake-realtime"),
+    , server_(std::make_unique<QWebSocketServer>(QStringLiteral("realtime"),
                                                  QWebSocketServer::NonSecureMode)) {
-    connect(server_.get(), &QWebSocketServer::newConnection, this,
-            &FakePusherServer::onNewConnection);
+    connect(server_.get(), &QWebSocketServer::newConnection, this, &PusherServer::onNewConnection);
 }
 
-FakePusherServer::~FakePusherServer() {
+PusherServer::~PusherServer() {
     for (auto& client : clients_) {
         client.socket->disconnect(this);
         client.socket->abort();
@@ -48,15 +47,15 @@ FakePusherServer::~FakePusherServer() {
     }
 }
 
-bool FakePusherServer::listen() {
-    return server_->listen(QHostAddress::LocalHost, 0);
+bool PusherServer::listen(quint16 port) {
+    return server_->listen(QHostAddress::LocalHost, port);
 }
 
-quint16 FakePusherServer::port() const {
+quint16 PusherServer::port() const {
     return server_->serverPort();
 }
 
-void FakePusherServer::onNewConnection() {
+void PusherServer::onNewConnection() {
     while (QWebSocket* socket = server_->nextPendingConnection()) {
         const QUrl url = socket->requestUrl();
         requestUrls_.push_back(url);
@@ -91,7 +90,7 @@ void FakePusherServer::onNewConnection() {
     }
 }
 
-void FakePusherServer::onMessage(QWebSocket* socket, const QString& text) {
+void PusherServer::onMessage(QWebSocket* socket, const QString& text) {
     received_ << text;
     const json message = json::parse(text.toStdString(), nullptr, false);
     const QString event = eventOf(message);
@@ -116,7 +115,7 @@ void FakePusherServer::onMessage(QWebSocket* socket, const QString& text) {
     Q_EMIT messageReceived(event);
 }
 
-void FakePusherServer::refuse(QWebSocket* socket, int code, const QString& message) {
+void PusherServer::refuse(QWebSocket* socket, int code, const QString& message) {
     json data;
     data["code"] = code;
     data["message"] = message.toStdString();
@@ -124,20 +123,20 @@ void FakePusherServer::refuse(QWebSocket* socket, int code, const QString& messa
     socket->close(static_cast<QWebSocketProtocol::CloseCode>(code), message);
 }
 
-void FakePusherServer::trigger(const QString& channel, const QString& event,
-                               const QString& dataJsonText) {
+void PusherServer::trigger(const QString& channel, const QString& event,
+                           const QString& dataJsonText) {
     for (const auto& client : clients_) {
         if (client.channels.contains(channel))
             sendEvent(client.socket, event, channel, dataJsonText.toStdString());
     }
 }
 
-void FakePusherServer::pingClients() {
+void PusherServer::pingClients() {
     for (const auto& client : clients_)
         sendEvent(client.socket, QStringLiteral("pusher:ping"), QString(), "{}");
 }
 
-void FakePusherServer::dropConnections() {
+void PusherServer::dropConnections() {
     const auto clients = std::move(clients_);
     clients_.clear();
     for (const auto& client : clients) {
@@ -147,34 +146,34 @@ void FakePusherServer::dropConnections() {
     }
 }
 
-void FakePusherServer::closeConnections(int code, const QString& message) {
+void PusherServer::closeConnections(int code, const QString& message) {
     const auto clients = clients_;
     for (const auto& client : clients)
         refuse(client.socket, code, message);
 }
 
-QStringList FakePusherServer::receivedEvents() const {
+QStringList PusherServer::receivedEvents() const {
     QStringList events;
     for (const auto& text : received_)
         events << eventOf(json::parse(text.toStdString(), nullptr, false));
     return events;
 }
 
-int FakePusherServer::subscribers(const QString& channel) const {
+int PusherServer::subscribers(const QString& channel) const {
     return static_cast<int>(std::count_if(clients_.begin(), clients_.end(), [&](const Client& c) {
         return c.channels.contains(channel);
     }));
 }
 
-void FakePusherServer::forget(QWebSocket* socket) {
+void PusherServer::forget(QWebSocket* socket) {
     std::erase_if(clients_, [socket](const Client& c) { return c.socket == socket; });
     socket->deleteLater();
 }
 
-FakePusherServer::Client* FakePusherServer::find(QWebSocket* socket) {
+PusherServer::Client* PusherServer::find(QWebSocket* socket) {
     const auto it = std::find_if(clients_.begin(), clients_.end(),
                                  [socket](const Client& c) { return c.socket == socket; });
     return it == clients_.end() ? nullptr : &*it;
 }
 
-} // namespace pos::test
+} // namespace pos

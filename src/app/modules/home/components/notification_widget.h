@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class HomeController;
+class QVBoxLayout;
+
+// The bell's sheet: the orders announced on this board, each opening its details above the sheet,
+// and "مسح الكل" to forget them. Redrawn whenever the list changes.
+class notificationWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit notificationWidget(HomeController* homeController, QWidget* parent = nullptr);
+
+    QPointer<HomeController> homeController;
+
+private:
+    void rebuild();
+
+    QVBoxLayout* layout_;
+    QWidget* body_ = nullptr;
+};

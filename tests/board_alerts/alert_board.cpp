@@ -1,0 +1,61 @@
+#include "alert_board.h"
+
+#include "app/data/online/api_request.h"
+#include "platform/core/installation_settings.h"
+#include "support/core/board_fixture.h"
+
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+const QString kOrders = QStringLiteral("v1/vendor/all-orders");
+
+} // namespace
+
+AlertBoard::AlertBoard(const QString& configJson, const QString& who) {
+    backend.useAsApi();
+    backend.reply("GET", kOrders, 200, "[]");
+    backend.reply("GET", QStringLiteral("v1/vendor/pos/deliveryMen"), 200, "[]");
+    ApiRequest::createSignedInClient(QStringLiteral("token"));
+    if (!server.listen())
+        qFatal("the fake real-time server cannot listen");
+    auto settings = pos::installationSettings();
+    settings.realtimeHost = server.host() + QLatin1Char(':') + QString::number(server.port());
+    settings.realtimeKey = QStringLiteral("0123456789abcdef0123");
+    pos::setInstallationSettings(settings);
+    pos::AudioPlayer::install(&audio);
+
+    home_ = &board::open(configJson);
+    if (!backend.waitForRequests(2))
+        qFatal("the board did not ask for its profile");
+    backend.clearRequests();
+    board::signIn(*home_, who);
+    home_->listenToPusher();
+}
+
+AlertBoard::~AlertBoard() {
+    board::signOut();
+    pos::AudioPlayer::install(nullptr);
+}
+
+void AlertBoard::announce(const QByteArray& data) {
+    server.trigger(QStringLiteral("my-channel"), QStringLiteral("my\u2011event"),
+                   QString::fromUtf8(data));
+}
+
+QByteArray AlertBoard::payload(const QString& clientName, const QByteArray& orderId) {
+    return R"({"client_name": ")" + clientName.toUtf8() + R"(", "orderId": )" + orderId + '}';
+}
+
+bool AlertBoard::waitNotified(qint64 orderId) {
+    return QTest::qWaitFor([&] {
+        const auto& ids = home_->notifiedOrderIds();
+        return std::find(ids.begin(), ids.end(), orderId) != ids.end();
+    });
+}
+
+int AlertBoard::reloads() const {
+    return int(std::count_if(backend.requests().begin(), backend.requests().end(),
+                             [](const auto& request) { return request.path == kOrders; }));
+}

@@ -1,0 +1,169 @@
+#include "app/core/widgets/customized_appbar.h"
+#include "app/data/online/api_request.h"
+#include "app/modules/home/components/new_order_dialog.h"
+#include "app/modules/home/home_controller.h"
+#include "app/modules/home/new_order_alert.h"
+#include "app/routes/app_pages.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay_host.h"
+#include "support/core/await.h"
+#include "support/core/board_fixture.h"
+#include "support/core/fake_audio_player.h"
+#include "support/core/fake_backend.h"
+#include "support/core/test_registry.h"
+#include "support/ui/overlays.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using pos::test::overlayTexts;
+using pos::test::showingOverlays;
+using pos::test::topOverlay;
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString topRoute() {
+    return pos::RouteStack::instance().names().last();
+}
+
+} // namespace
+
+// The board's alert dialogs and the bell's sheet over a main window, with the sounds recorded.
+class BoardAlertsViewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<pos::test::FakeBackend> backend;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<pos::test::FakeAudioPlayer> audio;
+    std::unique_ptr<pos::NewOrderDialogs> dialogs;
+    HomeController* home = nullptr;
+
+    // Announces one order of this vendor to the board, as the real-time client delivers it.
+    void announce(qint64 orderId) {
+        auto* alert = home->findChild<NewOrderAlert*>();
+        if (!alert)
+            alert = new NewOrderAlert(home);
+        pos::test::await(alert->handle({{"client_name", "Demo Kitchen"}, {"orderId", orderId}}));
+    }
+
+private Q_SLOTS:
+    void init() {
+        backend = std::make_unique<pos::test::FakeBackend>();
+        backend->useAsApi();
+        ApiRequest::createSignedInClient(QStringLiteral("token"));
+        window = std::make_unique<QWidget>();
+        window->resize(1280, 700);
+        new pos::OverlayHost(window.get());
+        audio = std::make_unique<pos::test::FakeAudioPlayer>();
+        pos::AudioPlayer::install(audio.get());
+        dialogs = std::make_unique<pos::NewOrderDialogs>();
+        NewOrderAlertPresenter::install(dialogs.get());
+        auto& stack = pos::RouteStack::instance();
+        stack.setPages(AppPages::routes());
+        stack.clearAndPush(QStringLiteral("/home"));
+        home = pos::Registry::find<HomeController>();
+        home->config = board::config(R"({"name": "Demo Kitchen", "is_restaurant": 1})");
+        window->show();
+    }
+
+    void cleanup() {
+        window.reset();
+        pos::RouteStack::instance().clear();
+        flushDeletes();
+        dialogs.reset();
+        audio.reset();
+        backend.reset();
+    }
+
+    void dialogShows() {
+        announce(5);
+        QCOMPARE(showingOverlays().size(), 1);
+        QCOMPARE(topOverlay()->kind(), pos::Overlay::Kind::dialog);
+        QCOMPARE(overlayTexts(topOverlay()),
+                 QStringList({QStringLiteral("تنبيه"), QStringLiteral("يوجد طلب جديد")}));
+        QCOMPARE(pos::test::overlayButtons(topOverlay()),
+                 QStringList({QStringLiteral("اغلاق"), QStringLiteral("الذهاب")}));
+        auto* message = topOverlay()->findChild<QLabel*>(QStringLiteral("message"));
+        QCOMPARE(message->font().pointSizeF(), 15.0);
+        QVERIFY(!topOverlay()->findChild<QLabel*>(QStringLiteral("bellIcon"))->pixmap().isNull());
+    }
+
+    void actions_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("soundPlays");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("اغلاق") << "اغلاق" << false << "/home";
+        QTest::newRow("الذهاب") << "الذهاب" << true << "/order-details";
+        QTest::newRow("tap outside") << QString() << true << "/home";
+    }
+
+    // Each order has its own dialog, stacked; acting on the top one touches only its own sound.
+    void actions() {
+        QFETCH(QString, action);
+        QFETCH(bool, soundPlays);
+        QFETCH(QString, route);
+        announce(5);
+        announce(6);
+        QCOMPARE(showingOverlays().size(), 2);
+        QCOMPARE(audio->appSoundsPlaying(), 2);
+        if (action.isEmpty())
+            pos::test::tapOutside(topOverlay());
+        else
+            QVERIFY(pos::test::pressOverlayButton(topOverlay(), action));
+        QCOMPARE(showingOverlays().size(), 1);
+        QCOMPARE(audio->appSounds()[1]->playing(), soundPlays);
+        QVERIFY(audio->appSounds()[0]->playing());
+        QCOMPARE(topRoute(), route);
+        if (route == QLatin1String("/order-details"))
+            QCOMPARE(std::any_cast<int>(pos::RouteStack::instance().entries().back()->argument()),
+                     6);
+    }
+
+    // The bell's sheet lists the announced orders, follows the list, opens an order above itself
+    // and forgets them all on "مسح الكل".
+    void notificationSheet() {
+        auto* bar = new pos::CustomizedAppbar(true, home);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->addWidget(bar);
+        layout->addStretch(1);
+        home->notifiedOrderIds.set({11, 12, 13});
+        flushDeletes();
+        QTest::mouseClick(bar->findChild<QToolButton*>(QStringLiteral("bell")), Qt::LeftButton);
+        pos::Overlay* sheet = topOverlay();
+        QCOMPARE(sheet->kind(), pos::Overlay::Kind::bottomSheet);
+        QCOMPARE(overlayTexts(sheet), QStringList({QStringLiteral("الإشعارات (3)"),
+                                                   QStringLiteral("يوجد طلب جديد, رقم: 11"),
+                                                   QStringLiteral("يوجد طلب جديد, رقم: 12"),
+                                                   QStringLiteral("يوجد طلب جديد, رقم: 13")}));
+
+        home->notifiedOrderIds.edit([](std::vector<qint64>& ids) { ids.push_back(14); });
+        flushDeletes();
+        QCOMPARE(overlayTexts(sheet).value(0), QStringLiteral("الإشعارات (4)"));
+
+        const auto rows = sheet->findChildren<QPushButton*>(QStringLiteral("notification"));
+        QCOMPARE(rows.size(), 4);
+        QTest::mouseClick(rows[1], Qt::LeftButton);
+        QCOMPARE(topRoute(), QStringLiteral("/order-details"));
+        QCOMPARE(std::any_cast<int>(pos::RouteStack::instance().entries().back()->argument()), 12);
+        QCOMPARE(showingOverlays().size(), 1);
+        QCOMPARE(home->notifiedOrderIds().size(), std::size_t(4));
+
+        QVERIFY(pos::test::pressOverlayButton(sheet, QStringLiteral("مسح الكل")));
+        flushDeletes();
+        QVERIFY(home->notifiedOrderIds().empty());
+        QCOMPARE(overlayTexts(sheet), QStringList({QStringLiteral("الإشعارات (0)")}));
+        QVERIFY(sheet->findChildren<QPushButton*>(QStringLiteral("notification")).isEmpty());
+    }
+};
+
+POS_TEST(BoardAlertsViewTest)
+#include "board_alerts_view_test.moc"
