@@ -1,7 +1,9 @@
 #include "alert_board.h"
 
 #include "app/data/online/api_request.h"
+#include "app/modules/home/new_order_alert.h"
 #include "platform/core/installation_settings.h"
+#include "support/core/await.h"
 #include "support/core/board_fixture.h"
 
 #include <QTest>
@@ -46,6 +48,13 @@ void AlertBoard::announce(const QByteArray& data) {
 
 QByteArray AlertBoard::payload(const QString& clientName, const QByteArray& orderId) {
     return R"({"client_name": ")" + clientName.toUtf8() + R"(", "orderId": )" + orderId + '}';
+}
+
+void AlertBoard::handle(const QByteArray& data) {
+    auto* alert = home_->findChild<NewOrderAlert*>();
+    if (!alert)
+        qFatal("the board has not subscribed");
+    pos::test::await(alert->handle(nlohmann::json::parse(data.toStdString())));
 }
 
 bool AlertBoard::waitNotified(qint64 orderId) {

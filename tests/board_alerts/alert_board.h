@@ -23,6 +23,9 @@ public:
     void announce(const QByteArray& data);
     // The data of an announcement: the vendor's name and the order id's JSON text.
     static QByteArray payload(const QString& clientName, const QByteArray& orderId);
+
+    // Hands the data to the board's handler as the client delivers it, and waits for its end.
+    void handle(const QByteArray& data);
     // Waits until the id has reached the bell.
     bool waitNotified(qint64 orderId);
     int reloads() const;

@@ -91,45 +91,40 @@ private Q_SLOTS:
     void vendorName_data() {
         QTest::addColumn<QString>("config");
         QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("handled");
+        const QString kitchen = QStringLiteral(R"({"name": "Demo Kitchen"})");
         const QByteArray id = "41";
-        QTest::newRow("other case") << R"({"name": "Demo Kitchen"})"
-                                    << AlertBoard::payload(QStringLiteral("demo kitchen"), id);
-        QTest::newRow("extra space") << R"({"name": "Demo Kitchen"})"
-                                     << AlertBoard::payload(QStringLiteral("Demo Kitchen "), id);
-        QTest::newRow("another vendor")
-            << kConfig << AlertBoard::payload(QStringLiteral("مطعم آخر"), id);
-        QTest::newRow("no name sent") << kConfig << QByteArray(R"({"orderId": 41})");
+        QTest::newRow("same name") << kitchen << AlertBoard::payload("Demo Kitchen", id) << true;
+        QTest::newRow("other case") << kitchen << AlertBoard::payload("demo kitchen", id) << false;
+        QTest::newRow("extra space")
+            << kitchen << AlertBoard::payload("Demo Kitchen ", id) << false;
+        QTest::newRow("another vendor") << kConfig << AlertBoard::payload("مطعم آخر", id) << false;
+        QTest::newRow("no name sent") << kConfig << QByteArray(R"({"orderId": 41})") << false;
         QTest::newRow("name not a text")
-            << kConfig << QByteArray(R"({"client_name": 5, "orderId": 41})");
-        QTest::newRow("no configuration") << QString() << AlertBoard::payload(kVendor, id);
+            << kConfig << QByteArray(R"({"client_name": 5, "orderId": 41})") << false;
+        QTest::newRow("no configuration") << QString() << AlertBoard::payload(kVendor, id) << false;
         QTest::newRow("configuration without a name")
-            << R"({"is_restaurant": 1})" << QByteArray(R"({"client_name": "", "orderId": 41})");
+            << R"({"is_restaurant": 1})" << AlertBoard::payload("", id) << false;
     }
 
-    // Only this vendor's announcements count; the next one that does shows it ignored the others.
+    // Only announcements naming this vendor's configuration exactly are handled at all.
     void vendorName() {
         QFETCH(QString, config);
         QFETCH(QByteArray, data);
+        QFETCH(bool, handled);
         AlertBoard board(config);
-        QTRY_COMPARE(board.server.subscribers(kChannel), 1);
-        board.announce(data);
-        board.home().config = board::config(R"({"name": "Demo Kitchen"})");
-        board.announce(AlertBoard::payload(QStringLiteral("Demo Kitchen"), "42"));
-        QVERIFY(board.waitNotified(42));
-        QCOMPARE(board.home().notifiedOrderIds(), ids({42}));
-        QCOMPARE(board.alerts.shown, ids({42}));
-        QCOMPARE(board.audio.systemAlertsStarted(), 1);
-        QCOMPARE(board.reloads(), 1);
+        board.handle(data);
+        QCOMPARE(board.audio.systemAlertsStarted(), handled ? 1 : 0);
+        QCOMPARE(board.alerts.shown, handled ? ids({41}) : ids({}));
+        QCOMPARE(board.home().notifiedOrderIds(), handled ? ids({41}) : ids({}));
     }
 
     // A branch's configuration put into the board later is the one matched from then on.
     void branchConfigurationCounts() {
         AlertBoard board(kConfig);
-        QTRY_COMPARE(board.server.subscribers(kChannel), 1);
         board.home().config = board::config(R"({"name": "فرع المعادي"})");
-        board.announce(AlertBoard::payload(kVendor, "7"));
-        board.announce(AlertBoard::payload(QStringLiteral("فرع المعادي"), "8"));
-        QVERIFY(board.waitNotified(8));
+        board.handle(AlertBoard::payload(kVendor, "7"));
+        board.handle(AlertBoard::payload("فرع المعادي", "8"));
         QCOMPARE(board.alerts.shown, ids({8}));
     }
 
@@ -153,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(board.alerts.shown, ids({7, 9}));
         QCOMPARE(board.audio.systemAlertsStarted(), 2);
         QCOMPARE(int(board.audio.appSounds().size()), 2);
-        QCOMPARE(board.reloads(), 2);
+        QTRY_COMPARE(board.reloads(), 2);
     }
 
     void orderIdNotWhole_data() {

@@ -10,7 +10,6 @@
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/fake_audio_player.h"
-#include "support/core/fake_backend.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
@@ -41,7 +40,6 @@ QString topRoute() {
 class BoardAlertsViewTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<pos::test::FakeBackend> backend;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<pos::test::FakeAudioPlayer> audio;
     std::unique_ptr<pos::NewOrderDialogs> dialogs;
@@ -57,9 +55,8 @@ class BoardAlertsViewTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        backend = std::make_unique<pos::test::FakeBackend>();
-        backend->useAsApi();
-        ApiRequest::createSignedInClient(QStringLiteral("token"));
+        // Nobody is signed in: the board's requests fail at once, and none is left in flight.
+        ApiRequest::resetClients();
         window = std::make_unique<QWidget>();
         window->resize(1280, 700);
         new pos::OverlayHost(window.get());
@@ -81,7 +78,6 @@ private Q_SLOTS:
         flushDeletes();
         dialogs.reset();
         audio.reset();
-        backend.reset();
     }
 
     void dialogShows() {
