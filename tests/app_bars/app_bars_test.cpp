@@ -1,8 +1,6 @@
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/mobile_app_bar.h"
-#include "app/enums/inv_transaction_types.h"
-#include "app/enums/master_data_keys.h"
 #include "app/services/auth/sign_out.h"
 #include "bar_fixture.h"
 #include "platform/core/navigation/route_stack.h"
@@ -35,19 +33,6 @@ void flushDeletes() {
 QString shownText(const QWidget& bar, const char* name) {
     auto* label = bar.findChild<QLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<none>");
-}
-
-// What an argument says, for the few kinds the menus pass.
-QString argumentText(const pos::RouteArgument& argument) {
-    if (!argument.has_value())
-        return QStringLiteral("-");
-    if (const auto* flag = std::any_cast<bool>(&argument))
-        return *flag ? QStringLiteral("true") : QStringLiteral("false");
-    if (const auto* key = std::any_cast<MasterDataKeys>(&argument))
-        return masterDataRequestType(*key);
-    if (const auto* type = std::any_cast<InvTransactionTypes>(&argument))
-        return invTransactionCode(*type);
-    return QStringLiteral("?");
 }
 
 } // namespace
@@ -113,23 +98,7 @@ private Q_SLOTS:
         for (const bool market : {false, true}) {
             BarFixture fixture;
             fixture.signIn(QStringLiteral("owner"), market);
-            for (QToolButton* button : fixture.bar().findChildren<QToolButton*>("menu")) {
-                Q_EMIT button->menu()->aboutToShow();
-                for (QAction* action : button->menu()->actions()) {
-                    action->trigger();
-                    QString result;
-                    if (stack().entries().size() == 2) {
-                        result = stack().top()->name() + QLatin1Char(' ') +
-                                 argumentText(stack().top()->argument());
-                        stack().back();
-                    } else if (pos::Overlay* overlay = topOverlay()) {
-                        result = QStringLiteral("dialog ") + overlayTexts(overlay).value(0);
-                        overlay->close();
-                    }
-                    flushDeletes();
-                    opened << action->text() + QStringLiteral(" → ") + result;
-                }
-            }
+            opened << fixture.openEveryItem();
         }
         const QStringList expected{
             QString::fromUtf8("اغلاق الوردية → dialog اغلاق الوردية"),
