@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -158,11 +159,21 @@ private Q_SLOTS:
 
     // The wide bar with its first menu open, for looking at.
     void screenshot() {
+        // As the application shows it: right to left, a named owner.
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         BarFixture fixture;
         fixture.signIn(QStringLiteral("owner"), false);
+        ProfileModel owner;
+        owner.fName = QStringLiteral("سالم");
+        owner.lName = QStringLiteral("العلي");
+        fixture.home().vendorProfile.set(owner);
+        flushDeletes();
         QToolButton* first = fixture.bar().findChildren<QToolButton*>("menu").value(0);
         QMenu* menu = first->menu();
-        menu->popup(first->mapToGlobal(QPoint(0, first->height())));
+        Q_EMIT menu->aboutToShow();
+        // A right-to-left menu hangs from its button's right edge.
+        menu->popup(
+            first->mapToGlobal(QPoint(first->width() - menu->sizeHint().width(), first->height())));
         QCoreApplication::processEvents();
         QPixmap barShot = fixture.bar().grab();
         QPixmap menuShot = menu->grab();
@@ -170,10 +181,11 @@ private Q_SLOTS:
         shot.fill(Qt::white);
         QPainter painter(&shot);
         painter.drawPixmap(0, 0, barShot);
-        painter.drawPixmap(first->mapTo(&fixture.bar(), QPoint(0, 0)).x(), barShot.height(),
-                           menuShot);
+        const int rightEdge = first->mapTo(&fixture.bar(), QPoint(first->width(), 0)).x();
+        painter.drawPixmap(rightEdge - menuShot.width(), barShot.height(), menuShot);
         painter.end();
         menu->close();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QVERIFY(shot.save(QDir::temp().filePath(QStringLiteral("wide_bar_menu.png"))));
         QVERIFY(grabToPng(&fixture.bar(), QDir::temp().filePath(QStringLiteral("wide_bar.png"))));
     }
