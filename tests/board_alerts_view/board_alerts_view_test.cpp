@@ -1,6 +1,7 @@
 #include "app/core/widgets/customized_appbar.h"
 #include "app/data/online/api_request.h"
 #include "app/modules/home/components/new_order_dialog.h"
+#include "app/modules/home/components/notification_widget.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/new_order_alert.h"
 #include "app/routes/app_pages.h"
@@ -147,17 +148,36 @@ private Q_SLOTS:
 
         const auto rows = sheet->findChildren<QPushButton*>(QStringLiteral("notification"));
         QCOMPARE(rows.size(), 4);
+        // The details open above the sheet, which comes back when they are left.
         QTest::mouseClick(rows[1], Qt::LeftButton);
         QCOMPARE(topRoute(), QStringLiteral("/order-details"));
         QCOMPARE(std::any_cast<int>(pos::RouteStack::instance().entries().back()->argument()), 12);
-        QCOMPARE(showingOverlays().size(), 1);
+        QVERIFY(!sheet->isVisible());
         QCOMPARE(home->notifiedOrderIds().size(), std::size_t(4));
+        pos::RouteStack::instance().back();
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(showingOverlays(), QList<pos::Overlay*>{sheet});
 
         QVERIFY(pos::test::pressOverlayButton(sheet, QStringLiteral("مسح الكل")));
         flushDeletes();
         QVERIFY(home->notifiedOrderIds().empty());
         QCOMPARE(overlayTexts(sheet), QStringList({QStringLiteral("الإشعارات (0)")}));
         QVERIFY(sheet->findChildren<QPushButton*>(QStringLiteral("notification")).isEmpty());
+    }
+
+    // Leaving the screen the sheet was opened on while an order is open above it ends the sheet.
+    void sheetGoesWithItsScreen() {
+        home->notifiedOrderIds.set({21});
+        auto* content = new notificationWidget(home);
+        pos::Overlay* sheet = pos::OverlayHost::instance()->showBottomSheet(content);
+        QTest::mouseClick(content->findChild<QPushButton*>(QStringLiteral("notification")),
+                          Qt::LeftButton);
+        QCOMPARE(topRoute(), QStringLiteral("/order-details"));
+        QPointer<pos::Overlay> watched = sheet;
+        pos::RouteStack::instance().clearAndPush(QStringLiteral("/login"));
+        QVERIFY(showingOverlays().isEmpty());
+        flushDeletes();
+        QVERIFY(!watched);
     }
 };
 

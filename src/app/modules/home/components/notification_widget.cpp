@@ -5,13 +5,16 @@
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/modules/home/home_controller.h"
+#include "platform/core/navigation/route_entry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -25,7 +28,7 @@ QFrame* divider() {
 }
 
 // The whole row is the button; its text ends in an ellipsis when the sheet is narrow.
-QPushButton* orderRow(qint64 orderId) {
+QPushButton* orderRow(qint64 orderId, std::function<void()> onTap) {
     auto* row = new QPushButton;
     row->setObjectName(QStringLiteral("notification"));
     row->setFlat(true);
@@ -40,9 +43,7 @@ QPushButton* orderRow(qint64 orderId) {
     text->setObjectName(QStringLiteral("notificationText"));
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(text, 1);
-    QObject::connect(row, &QPushButton::clicked, row, [orderId] {
-        pos::RouteStack::instance().push(QStringLiteral("/order-details"), int(orderId));
-    });
+    QObject::connect(row, &QPushButton::clicked, row, std::move(onTap));
     return row;
 }
 
@@ -79,7 +80,8 @@ void notificationWidget::rebuild() {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i > 0)
             column->addWidget(divider());
-        column->addWidget(orderRow(ids[i]));
+        const qint64 id = ids[i];
+        column->addWidget(orderRow(id, [this, id] { openOrder(id); }));
     }
     column->addWidget(divider());
     QPointer<HomeController> home = homeController;
@@ -93,4 +95,28 @@ void notificationWidget::rebuild() {
     clear->setObjectName(QStringLiteral("clearAll"));
     column->addWidget(clear, 0, Qt::AlignLeading);
     layout_->addWidget(body_);
+}
+
+// Overlays sit above every screen, so the sheet steps aside while the details are open above the
+// screen it was opened on, comes back when that screen is on top again, and goes when it leaves.
+void notificationWidget::openOrder(qint64 orderId) {
+    auto& stack = pos::RouteStack::instance();
+    const pos::RouteEntry* beneath = stack.top();
+    pos::Overlay* sheet = pos::Overlay::containing(this);
+    if (!stack.push(QStringLiteral("/order-details"), int(orderId)) || !beneath || !sheet)
+        return;
+    const quint64 screen = beneath->id();
+    sheet->hide();
+    auto* watch = new QObject(sheet);
+    connect(&stack, &pos::RouteStack::changed, watch, [sheet, screen, watch] {
+        const auto& routes = pos::RouteStack::instance();
+        if (!routes.contains(screen)) {
+            watch->deleteLater();
+            sheet->close();
+        } else if (routes.top()->id() == screen) {
+            watch->deleteLater();
+            sheet->show();
+            sheet->raise();
+        }
+    });
 }

@@ -6,8 +6,8 @@
 class HomeController;
 class QVBoxLayout;
 
-// The bell's sheet: the orders announced on this board, each opening its details above the sheet,
-// and "مسح الكل" to forget them. Redrawn whenever the list changes.
+// The bell's sheet: the orders announced on this board, each opening its details with the sheet
+// left open beneath them, and "مسح الكل" to forget them. Redrawn whenever the list changes.
 class notificationWidget : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +17,7 @@ public:
 
 private:
     void rebuild();
+    void openOrder(qint64 orderId);
 
     QVBoxLayout* layout_;
     QWidget* body_ = nullptr;
