@@ -5,6 +5,7 @@
 #include "platform/core/installation_settings.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
+#include "support/core/requests_in_flight.h"
 
 #include <QTest>
 #include <algorithm>
@@ -38,6 +39,8 @@ AlertBoard::AlertBoard(const QString& configJson, const QString& who) {
 
 AlertBoard::~AlertBoard() {
     board::signOut();
+    // A reload the handler started may still be on its way.
+    pos::test::waitForRequestsToEnd();
     pos::AudioPlayer::install(nullptr);
 }
 

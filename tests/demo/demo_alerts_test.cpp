@@ -9,9 +9,9 @@
 #include "support/core/demo_world.h"
 #include "support/core/fake_audio_player.h"
 #include "support/core/recording_new_order_alerts.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
@@ -25,11 +25,6 @@ QCoro::Task<QByteArray> post(QUrl url) {
     std::unique_ptr<QNetworkReply> reply(network.post(QNetworkRequest(url), QByteArray()));
     co_await reply.get();
     co_return reply->readAll();
-}
-
-// The replies of the client's exchanges live under the application until each has ended.
-bool noRequestInFlight() {
-    return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty();
 }
 
 } // namespace
@@ -73,7 +68,7 @@ private Q_SLOTS:
         QTRY_VERIFY(std::any_of(home.orders().begin(), home.orders().end(),
                                 [id](const OrderModel& order) { return order.id == id; }));
         // The reload goes on to the delivery men; nothing may be left waiting at the end.
-        QTRY_VERIFY(noRequestInFlight());
+        QVERIFY(pos::test::waitForRequestsToEnd());
     }
 };
 
