@@ -8,6 +8,7 @@
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
@@ -120,7 +121,8 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        QVERIFY(pos::test::settleRequests());
+        // Loads nobody waited for end against this back-end, not against whatever listens next.
+        QVERIFY(pos::test::waitForRequestsToEnd());
         board::signOut();
         backend.reset();
     }
