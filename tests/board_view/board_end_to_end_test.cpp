@@ -4,7 +4,9 @@
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/home_view.h"
 #include "app/modules/home/widgets/available_delivery_men.h"
+#include "app/modules/home/widgets/drawer_widget.h"
 #include "app/modules/home/widgets/orders_table.h"
+#include "app/modules/home/widgets/ul_widget.h"
 #include "app/modules/login/login_view.h"
 #include "app/my_app.h"
 #include "platform/core/navigation/route_stack.h"
@@ -13,41 +15,67 @@
 #include "support/core/demo_world.h"
 #include "support/core/scoped_stores.h"
 #include "support/core/test_registry.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using nlohmann::ordered_json;
 
 // The demo owner signs in on the sign-in screen and reads the live board off the wide screen.
 class BoardEndToEndTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() { MyApp::applyTheme(); }
 
-    void ownerReadsTheBoard() {
-        pos::test::DemoWorld world;
-        QVERIFY(world.backend.baseUrl().isValid());
-        pos::test::ScopedCredentialStore credentials;
-        auto app = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
-        app->resize(1280, 800);
-        app->show();
+    std::unique_ptr<pos::test::DemoWorld> world_;
+    std::unique_ptr<pos::test::ScopedCredentialStore> credentials_;
+    std::unique_ptr<MyApp> app_;
+
+    // Signs the demo owner in through the sign-in screen; the board once its first load is in.
+    HomeView* signIn() {
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
+        app_->resize(1280, 800);
+        app_->show();
         auto& stack = pos::RouteStack::instance();
-        QTRY_COMPARE(stack.names(), QStringList{"/login"});
-        auto* login = qobject_cast<LoginView*>(app->routeHost()->currentPage());
-        QVERIFY(login);
+        if (!QTest::qWaitFor([&] { return stack.names() == QStringList{"/login"}; }))
+            return nullptr;
+        auto* login = qobject_cast<LoginView*>(app_->routeHost()->currentPage());
         pos::test::typeText(login->emailField()->input(), QStringLiteral("demo@tendro.example"));
         pos::test::typeText(login->passwordField()->input(), QStringLiteral("demo1234"));
         QTest::mouseClick(login->signInButton(), Qt::LeftButton);
-        QTRY_COMPARE(stack.names(), (QStringList{"/login", "/home"}));
+        if (!QTest::qWaitFor([&] { return stack.names().size() == 2; }))
+            return nullptr;
+        auto* board = qobject_cast<HomeView*>(app_->routeHost()->currentPage());
+        const bool loaded =
+            board && QTest::qWaitFor([board] {
+                const HomeController& home = *board->controller();
+                return !home.isLoading() && !home.deliveryMen().empty() && !home.waiters().empty();
+            });
+        return loaded ? board : nullptr;
+    }
 
-        auto* board = qobject_cast<HomeView*>(app->routeHost()->currentPage());
+private Q_SLOTS:
+    void initTestCase() { MyApp::applyTheme(); }
+
+    void init() {
+        world_ = std::make_unique<pos::test::DemoWorld>();
+        credentials_ = std::make_unique<pos::test::ScopedCredentialStore>();
+    }
+
+    void cleanup() {
+        app_.reset();
+        pos::RouteStack::instance().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        credentials_.reset();
+        world_.reset();
+    }
+
+    void ownerReadsTheBoard() {
+        QVERIFY(world_->backend.baseUrl().isValid());
+        HomeView* board = signIn();
         QVERIFY(board && !board->isNarrow());
-        HomeController& home = *board->controller();
-        QTRY_VERIFY(!home.isLoading());
-        QTRY_VERIFY(!home.deliveryMen().empty());
         auto* table = board->findChild<OrdersTable*>();
         QVERIFY(table && table->isVisible());
         QVERIFY(board->findChild<availableDeliveryMen*>()->isVisible());
@@ -78,9 +106,21 @@ private Q_SLOTS:
             QVERIFY(text(OrderRowsModel::statusColumn) != QStringLiteral("غير محدد"));
             QVERIFY(text(OrderRowsModel::amountColumn).endsWith(suffix));
         }
-        app.reset();
-        stack.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The wide board and the narrow one with its drawer open, for looking at.
+    void screenshots() {
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (path.isEmpty())
+            QSKIP("POS_SCREENSHOT_DIR names where the pictures go");
+        QVERIFY(signIn());
+        QVERIFY(pos::test::grabToPng(app_.get(), path + QStringLiteral("/board_wide.png")));
+        app_->resize(600, 800);
+        QTest::mouseClick(app_->findChild<QToolButton*>(QStringLiteral("openDrawer")),
+                          Qt::LeftButton);
+        QTest::mouseClick(app_->findChild<DrawerWidget*>()->pointOfSale()->titleRow(),
+                          Qt::LeftButton);
+        QVERIFY(pos::test::grabToPng(app_.get(), path + QStringLiteral("/board_narrow.png")));
     }
 };
 

@@ -21,7 +21,6 @@
 #include "support/core/fake_backend.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
-#include "support/ui/screenshots.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -373,19 +372,6 @@ private Q_SLOTS:
         backend_->reply("GET", QStringLiteral("v1/later"), later);
         pos::test::await(ApiRequest::getRequest(QStringLiteral("v1/later"), {}, true));
         QCOMPARE(names(), QStringList{"/login"});
-    }
-
-    // The wide board and the narrow one with its drawer open, for looking at.
-    void screenshots() {
-        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
-        if (path.isEmpty())
-            QSKIP("POS_SCREENSHOT_DIR names where the pictures go");
-        openLoaded();
-        QVERIFY(pos::test::grabToPng(window_.get(), path + QStringLiteral("/board_wide.png")));
-        window_->resize(600, 800);
-        QTest::mouseClick(shown<QToolButton>("openDrawer"), Qt::LeftButton);
-        QTest::mouseClick(shown<DrawerWidget>()->pointOfSale()->titleRow(), Qt::LeftButton);
-        QVERIFY(pos::test::grabToPng(window_.get(), path + QStringLiteral("/board_narrow.png")));
     }
 };
 

@@ -74,6 +74,9 @@ QWidget* listOfOrders::buildFilterBar() {
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setFixedHeight(kStripHeight);
+    // The strip lies on the board's white, not on a box of its own.
+    scroller->viewport()->setAutoFillBackground(false);
+    pickers->setAutoFillBackground(false);
 
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
