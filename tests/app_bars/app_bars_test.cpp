@@ -1,8 +1,6 @@
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/mobile_app_bar.h"
-#include "app/enums/inv_transaction_types.h"
-#include "app/enums/master_data_keys.h"
 #include "app/services/auth/sign_out.h"
 #include "bar_fixture.h"
 #include "platform/core/navigation/route_stack.h"
@@ -14,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -35,19 +34,6 @@ void flushDeletes() {
 QString shownText(const QWidget& bar, const char* name) {
     auto* label = bar.findChild<QLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<none>");
-}
-
-// What an argument says, for the few kinds the menus pass.
-QString argumentText(const pos::RouteArgument& argument) {
-    if (!argument.has_value())
-        return QStringLiteral("-");
-    if (const auto* flag = std::any_cast<bool>(&argument))
-        return *flag ? QStringLiteral("true") : QStringLiteral("false");
-    if (const auto* key = std::any_cast<MasterDataKeys>(&argument))
-        return masterDataRequestType(*key);
-    if (const auto* type = std::any_cast<InvTransactionTypes>(&argument))
-        return invTransactionCode(*type);
-    return QStringLiteral("?");
 }
 
 } // namespace
@@ -113,23 +99,7 @@ private Q_SLOTS:
         for (const bool market : {false, true}) {
             BarFixture fixture;
             fixture.signIn(QStringLiteral("owner"), market);
-            for (QToolButton* button : fixture.bar().findChildren<QToolButton*>("menu")) {
-                Q_EMIT button->menu()->aboutToShow();
-                for (QAction* action : button->menu()->actions()) {
-                    action->trigger();
-                    QString result;
-                    if (stack().entries().size() == 2) {
-                        result = stack().top()->name() + QLatin1Char(' ') +
-                                 argumentText(stack().top()->argument());
-                        stack().back();
-                    } else if (pos::Overlay* overlay = topOverlay()) {
-                        result = QStringLiteral("dialog ") + overlayTexts(overlay).value(0);
-                        overlay->close();
-                    }
-                    flushDeletes();
-                    opened << action->text() + QStringLiteral(" → ") + result;
-                }
-            }
+            opened << fixture.openEveryItem();
         }
         const QStringList expected{
             QString::fromUtf8("اغلاق الوردية → dialog اغلاق الوردية"),
@@ -189,11 +159,21 @@ private Q_SLOTS:
 
     // The wide bar with its first menu open, for looking at.
     void screenshot() {
+        // As the application shows it: right to left, a named owner.
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         BarFixture fixture;
         fixture.signIn(QStringLiteral("owner"), false);
+        ProfileModel owner;
+        owner.fName = QStringLiteral("سالم");
+        owner.lName = QStringLiteral("العلي");
+        fixture.home().vendorProfile.set(owner);
+        flushDeletes();
         QToolButton* first = fixture.bar().findChildren<QToolButton*>("menu").value(0);
         QMenu* menu = first->menu();
-        menu->popup(first->mapToGlobal(QPoint(0, first->height())));
+        Q_EMIT menu->aboutToShow();
+        // A right-to-left menu hangs from its button's right edge.
+        menu->popup(
+            first->mapToGlobal(QPoint(first->width() - menu->sizeHint().width(), first->height())));
         QCoreApplication::processEvents();
         QPixmap barShot = fixture.bar().grab();
         QPixmap menuShot = menu->grab();
@@ -201,10 +181,11 @@ private Q_SLOTS:
         shot.fill(Qt::white);
         QPainter painter(&shot);
         painter.drawPixmap(0, 0, barShot);
-        painter.drawPixmap(first->mapTo(&fixture.bar(), QPoint(0, 0)).x(), barShot.height(),
-                           menuShot);
+        const int rightEdge = first->mapTo(&fixture.bar(), QPoint(first->width(), 0)).x();
+        painter.drawPixmap(rightEdge - menuShot.width(), barShot.height(), menuShot);
         painter.end();
         menu->close();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QVERIFY(shot.save(QDir::temp().filePath(QStringLiteral("wide_bar_menu.png"))));
         QVERIFY(grabToPng(&fixture.bar(), QDir::temp().filePath(QStringLiteral("wide_bar.png"))));
     }

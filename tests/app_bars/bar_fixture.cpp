@@ -1,15 +1,36 @@
 #include "bar_fixture.h"
 
 #include "app/core/widgets/customized_appbar.h"
+#include "app/enums/inv_transaction_types.h"
+#include "app/enums/master_data_keys.h"
 #include "app/routes/app_pages.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
+#include "support/ui/overlays.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// What an argument says, for the few kinds the menus pass.
+QString argumentText(const pos::RouteArgument& argument) {
+    if (!argument.has_value())
+        return QStringLiteral("-");
+    if (const auto* flag = std::any_cast<bool>(&argument))
+        return *flag ? QStringLiteral("true") : QStringLiteral("false");
+    if (const auto* key = std::any_cast<MasterDataKeys>(&argument))
+        return masterDataRequestType(*key);
+    if (const auto* type = std::any_cast<InvTransactionTypes>(&argument))
+        return invTransactionCode(*type);
+    return QStringLiteral("?");
+}
+
+} // namespace
 
 BarFixture::BarFixture()
     : window_(std::make_unique<QWidget>()) {
@@ -61,4 +82,28 @@ QStringList BarFixture::menus() const {
         shown << button->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
     }
     return shown;
+}
+
+QStringList BarFixture::openEveryItem() {
+    auto& stack = pos::RouteStack::instance();
+    const size_t depth = stack.entries().size();
+    QStringList opened;
+    for (QToolButton* button : bar_->findChildren<QToolButton*>(QStringLiteral("menu"))) {
+        Q_EMIT button->menu()->aboutToShow();
+        for (QAction* action : button->menu()->actions()) {
+            action->trigger();
+            QString result;
+            if (stack.entries().size() == depth + 1) {
+                result =
+                    stack.top()->name() + QLatin1Char(' ') + argumentText(stack.top()->argument());
+                stack.back();
+            } else if (pos::Overlay* overlay = pos::test::topOverlay()) {
+                result = QStringLiteral("dialog ") + pos::test::overlayTexts(overlay).value(0);
+                overlay->close();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            opened << action->text() + QStringLiteral(" → ") + result;
+        }
+    }
+    return opened;
 }

@@ -28,6 +28,11 @@ public:
     // opening.
     QStringList menus() const;
 
+    // Chooses every item of every menu once, as "item → what opened": a route with its argument
+    // ("/units store", "/users -"), or "dialog " and the overlay's first text. Each route is left
+    // and each dialog closed before the next item.
+    QStringList openEveryItem();
+
 private:
     std::unique_ptr<QWidget> window_;
     HomeController* home_;

@@ -4,6 +4,7 @@
 #include "app/models/inventory/master_code_model.h"
 #include "app/models/menue/meal_model.h"
 #include "app/models/order/order_customer.h"
+#include "app/models/order/order_trail.h"
 #include "app/models/public/delivery_men_model.h"
 
 #include <vector>
@@ -49,7 +50,7 @@ struct OrderDetailsLine {
 };
 
 // An order as the order-details endpoint returns it; more tolerant than the list form.
-struct Order {
+struct Order : OrderTrail {
     OptInt id;
     OptInt userId;
     QString orderCode;
@@ -74,35 +75,12 @@ struct Order {
     OptText updatedAt;
     OptInt deliveryCharge;
     OptText scheduleAt;
-    OptText callback;
-    OptText otp;
-    OptText pending;
-    OptText accepted;
-    OptText confirmed;
-    OptText processing;
-    OptText handover;
-    OptText pickedUp;
-    OptText delivered;
-    OptText canceled;
-    OptText refundRequested;
-    OptText refunded;
     OptInt scheduled;
     OptDecimal restaurantDiscountAmount;
     OptDecimal originalDeliveryCharge;
-    OptText failed;
-    OptText adjusment;
-    OptInt edited;
     QString zoneId;
     OptDecimal dmTips;
     QString processingTime;
-    OptText freeDeliveryBy;
-    OptText refundRequestCanceled;
-    OptText cancellationReason;
-    OptText canceledBy;
-    OptText taxStatus;
-    OptText couponCreatedBy;
-    OptInt vehicleId;
-    OptText discountOnProductBy;
     std::optional<DeliveryAddress> address;
     OptDecimal additionalCharge;
     OptDecimal partiallyPaidAmount;

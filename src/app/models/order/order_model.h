@@ -5,6 +5,7 @@
 #include "app/models/field_types.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_customer.h"
+#include "app/models/order/order_trail.h"
 
 #include <QDateTime>
 #include <chrono>
@@ -68,7 +69,7 @@ struct OrderListDetails {
 
 // An order as the order lists return it. Its amounts are strict: a list holding one order without
 // a readable amount fails as a whole.
-struct OrderModel {
+struct OrderModel : OrderTrail {
     OptInt id;
     QString orderCode;
     OptInt userId;
@@ -95,36 +96,13 @@ struct OrderModel {
     OptText updatedAt;
     OptInt deliveryCharge;
     std::optional<QDateTime> scheduleAt;
-    OptText callback;
-    OptText otp;
-    OptText pending;
-    OptText accepted;
-    OptText confirmed;
-    OptText processing;
-    OptText handover;
-    OptText pickedUp;
-    OptText delivered;
-    OptText canceled;
-    OptText refundRequested;
-    OptText refunded;
     std::optional<DeliveryAddress> address;
     OptInt scheduled;
     OptInt restaurantDiscountAmount;
     OptInt originalDeliveryCharge;
-    OptText failed;
-    OptText adjusment;
-    OptInt edited;
     OptInt zoneId;
     OptInt dmTips;
     OptInt processingTime;
-    OptText freeDeliveryBy;
-    OptText refundRequestCanceled;
-    OptText cancellationReason;
-    OptText canceledBy;
-    OptText taxStatus;
-    OptText couponCreatedBy;
-    OptInt vehicleId;
-    OptText discountOnProductBy;
     QString distance;
     OptText subscriptionId;
     OptText cancellationNote;
