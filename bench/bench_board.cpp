@@ -7,6 +7,8 @@
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/widgets/home_desktop.h"
 #include "app/modules/home/widgets/orders_table.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/navigation/route_stack.h"
 
 #include <QApplication>
 #include <QFile>
@@ -117,22 +119,33 @@ void BM_BoardFilterChange(benchmark::State& state) {
     }
 }
 
+// The board's controller registered as its route does, without reading any profile.
+class IdleBoard : public pos::Binding {
+public:
+    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+};
+
 // The controller only tells of a list that differs from the one it holds, so each timed step
 // starts from another list, set outside the timing.
 void boardScreen(benchmark::State& state, const std::string& before, const std::string& after) {
-    HomeController home;
+    auto& stack = pos::RouteStack::instance();
+    stack.setPages({{QStringLiteral("/home"), std::make_shared<IdleBoard>(), {}}});
+    stack.clearAndPush(QStringLiteral("/home"));
+    HomeController& home = *pos::Registry::find<HomeController>();
     home.isLoading.set(false);
-    HomeDesktop board(home);
-    board.resize(kWindow);
-    board.show();
+    auto board = std::make_unique<HomeDesktop>(home);
+    board->resize(kWindow);
+    board->show();
     for (auto _ : state) {
         state.PauseTiming();
         home.orders.set(before.empty() ? std::vector<OrderModel>{} : read(before));
-        paint(board);
+        paint(*board);
         state.ResumeTiming();
         home.orders.set(read(after));
-        paint(board);
+        paint(*board);
     }
+    board.reset();
+    stack.clear();
 }
 
 void BM_BoardScreenFromBytes(benchmark::State& state) {

@@ -37,6 +37,16 @@ HomeView::HomeView()
 
 void HomeView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    followWindow();
+}
+
+// A board under another screen is not resized with the window: it catches up when it shows.
+void HomeView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    followWindow();
+}
+
+void HomeView::followWindow() {
     const bool narrow = pos::isMobile(window());
     if (narrow != narrow_)
         build(narrow);

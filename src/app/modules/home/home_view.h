@@ -18,8 +18,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void followWindow();
     void build(bool narrow);
 
     HomeController* controller_;
