@@ -104,6 +104,7 @@ private Q_SLOTS:
         const QStringList expected{
             QString::fromUtf8("اغلاق الوردية → dialog اغلاق الوردية"),
             QString::fromUtf8("نقل الطاولات → dialog نقل الطاولات"),
+            QString::fromUtf8("دمج طاولتان → dialog دمج طاولتان"),
             QString::fromUtf8("اسماء المخازن → /units store"),
             QString::fromUtf8("مواد المخزن → /products true"),
             QString::fromUtf8("رصيد افتتاحي → /inventory-transaction INIT"),

@@ -41,7 +41,7 @@ private Q_SLOTS:
     }
 
 private:
-    static constexpr qsizetype kOwnerItems = 43;
+    static constexpr qsizetype kOwnerItems = 44;
 };
 
 POS_TEST(DemoWalkTest)

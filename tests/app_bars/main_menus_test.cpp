@@ -36,7 +36,7 @@ private Q_SLOTS:
         QTest::newRow("owner, restaurant")
             << "owner" << false
             << QStringList{line("الرئيسية",
-                                words("طلب جديد، اغلاق الوردية، الصالة، نقل الطاولات، "
+                                words("طلب جديد، اغلاق الوردية، الصالة، نقل الطاولات، دمج طاولتان، "
                                       "طلبات عمال التوصيل، تنشيط عمال التوصيل، طلبات العملاء")),
                            line("المخزن", words(wholeStore)),
                            line("نقطة البيع", words("الأقسام، وحدات القياس، الاضافات، المنتجات")),
@@ -71,8 +71,9 @@ private Q_SLOTS:
             << false;
         QTest::newRow("supervisor, restaurant")
             << "supervisor" << false
-            << QStringList{line("الرئيسية", words("طلب جديد، الصالة، نقل الطاولات، طلبات عمال "
-                                                  "التوصيل، تنشيط عمال التوصيل، طلبات العملاء")),
+            << QStringList{line("الرئيسية",
+                                words("طلب جديد، الصالة، نقل الطاولات، دمج طاولتان، طلبات عمال "
+                                      "التوصيل، تنشيط عمال التوصيل، طلبات العملاء")),
                            line("المخزن", words("هالك، نقطة بيع، جرد المخزن")),
                            line("الإعدادات", words(plainSettings))}
             << false;

@@ -120,6 +120,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        QVERIFY(pos::test::settleRequests());
         board::signOut();
         backend.reset();
     }

@@ -2,6 +2,8 @@
 
 #include "app/data/online/api_request.h"
 
+#include <QCoreApplication>
+#include <QNetworkReply>
 #include <QTest>
 #include <QTimer>
 
@@ -100,6 +102,11 @@ void FakeBackend::handle(const http::HttpRequest& request, const http::PendingRe
         QTimer::singleShot(reply.delayMs, this, answer);
     else
         answer();
+}
+
+bool settleRequests(int timeoutMs) {
+    return QTest::qWaitFor([] { return qApp->findChildren<QNetworkReply*>().isEmpty(); },
+                           timeoutMs);
 }
 
 } // namespace pos::test

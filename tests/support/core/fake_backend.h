@@ -91,4 +91,10 @@ private:
     std::optional<InstallationSettings> savedSettings_;
 };
 
+// Runs the event loop until no request of the client is on the wire, so that a test can let the
+// loads it did not wait for end against its own back-end before that back-end goes (a request
+// left behind would reach whatever listens on the port next, or nothing at all). False when some
+// are still going after `timeoutMs`.
+bool settleRequests(int timeoutMs = 5000);
+
 } // namespace pos::test

@@ -41,6 +41,12 @@ public:
     // Subscribes the board to the real-time order announcements. Nothing yet: no subscription is
     // made until the announcements are wired in.
     void listenToPusher();
+    // Moves the open order of fromTable to the free toTable. When the back-end agrees the board
+    // reloads, tablesMoved() closes the dialog and the moved order's details open; a refusal shows
+    // the back-end's message and changes nothing.
+    QCoro::Task<> transferTable();
+    // Joins the order of fromTable into the order of toTable, with the outcome of a transfer.
+    QCoro::Task<> mergeTable();
 
     // Sent as "status"; none shows every status.
     pos::Observable<std::optional<QString>> selectedStatus{std::nullopt};
@@ -66,6 +72,10 @@ public:
     pos::Observable<std::optional<MasterData>> toTable{std::nullopt};
     // Orders announced by the real-time alert and not yet looked at.
     pos::Observable<std::vector<qint64>> notifiedOrderIds;
+
+Q_SIGNALS:
+    // A transfer or merge went through: whichever table dialog is open closes.
+    void tablesMoved();
 
 private:
     // Numbers the reloads of the orders, so that only the latest one's reply is shown.

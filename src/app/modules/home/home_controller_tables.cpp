@@ -1,0 +1,87 @@
+#include "app/data/online/api_request.h"
+#include "app/data/online/end_points.h"
+#include "app/data/online/reply_reading.h"
+#include "app/models/json_writing.h"
+#include "app/modules/home/home_controller.h"
+#include "platform/core/dialog_service.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/core/task_launcher.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <limits>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTables, "pos.tables")
+
+// The order a move answers with, when it is an id the details screen can open.
+std::optional<int> movedOrder(const nlohmann::json& body) {
+    if (!body.is_object())
+        return std::nullopt;
+    const auto data = body.find("data");
+    if (data == body.end() || !data->is_number_integer())
+        return std::nullopt;
+    if (data->is_number_unsigned()) {
+        const auto id = data->get<std::uint64_t>();
+        return id <= std::uint64_t(std::numeric_limits<int>::max()) ? std::optional<int>(int(id))
+                                                                    : std::nullopt;
+    }
+    const auto id = data->get<std::int64_t>();
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(id);
+}
+
+QString messageOf(const nlohmann::json& body) {
+    if (!body.is_object())
+        return {};
+    const auto message = body.find("message");
+    return message != body.end() && message->is_string()
+               ? QString::fromStdString(message->get<std::string>())
+               : QString();
+}
+
+// Transfer and merge send the same form and read the same reply; only the transfer's reply goes
+// to the console.
+QCoro::Task<> moveTables(QPointer<HomeController> home, QString path, bool logReply) {
+    const auto from = home->fromTable();
+    const auto to = home->toTable();
+    if (!from || !to)
+        co_return;
+    const nlohmann::ordered_json form{{"from_table", nullable(from->id)},
+                                      {"to_table", nullable(to->id)}};
+    const pos::ApiReply reply = co_await ApiRequest::postRequest(form, path, true);
+    if (!home)
+        co_return;
+    if (logReply)
+        replies::debugBody("table transfer", reply);
+
+    // Only a real truth value counts: anything else ends here without a word.
+    const std::optional<bool> status = replies::booleanMember(reply);
+    if (!status)
+        co_return;
+    if (!*status) {
+        pos::DialogService::instance()->showAlert(pos::AlertKind::error, messageOf(reply.data));
+        co_return;
+    }
+
+    pos::launch(home->getOrders(), "orders after moving a table");
+    Q_EMIT home->tablesMoved();
+    // The move stands even when the reply names no order we can open: the board has reloaded
+    // and the dialog is closed, only the details stay shut.
+    if (const std::optional<int> order = movedOrder(reply.data))
+        pos::RouteStack::instance().push(QStringLiteral("/order-details"), *order);
+    else
+        qCWarning(lcTables) << "the tables moved, but the reply names no order to open";
+}
+
+} // namespace
+
+QCoro::Task<> HomeController::transferTable() {
+    return moveTables(this, endPoints().transferTable, true);
+}
+
+QCoro::Task<> HomeController::mergeTable() {
+    return moveTables(this, endPoints().mergeTables, false);
+}
