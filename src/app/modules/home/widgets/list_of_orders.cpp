@@ -20,11 +20,11 @@ constexpr int kStripHeight = 72;
 
 } // namespace
 
-listOfOrders::listOfOrders(HomeController& home, pos::Clock& clock, QWidget* parent)
+listOfOrders::listOfOrders(HomeController& home, QWidget* parent)
     : QWidget(parent)
     , homeController(home)
     , body_(new QStackedWidget)
-    , table_(new OrdersTable(clock)) {
+    , table_(new OrdersTable) {
     setObjectName(QStringLiteral("listOfOrders"));
     auto* loading = new QWidget;
     auto* centre = new QVBoxLayout(loading);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/clock.h"
-
 #include <QWidget>
 
 class HomeController;
@@ -14,8 +12,7 @@ class QStackedWidget;
 class listOfOrders : public QWidget {
     Q_OBJECT
 public:
-    explicit listOfOrders(HomeController& homeController, pos::Clock& clock = pos::Clock::system(),
-                          QWidget* parent = nullptr);
+    explicit listOfOrders(HomeController& homeController, QWidget* parent = nullptr);
 
     HomeController& homeController;
 
