@@ -1,8 +1,14 @@
 // The board's table: a reply of 1,000 list-form orders from its bytes to a laid-out table painted
 // offscreen, beside a bare table view showing the same 1,000 rows as plain text; and a filter
 // change, where a reply of the orders of one status replaces the rows and the table is painted.
+// The same two again for the whole wide board's body (filter strip, delivery-men panel, table)
+// fed through the board's controller, as the screen is.
 #include "app/models/order/order_model.h"
+#include "app/modules/home/home_controller.h"
+#include "app/modules/home/widgets/home_desktop.h"
 #include "app/modules/home/widgets/orders_table.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/navigation/route_stack.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,11 +119,50 @@ void BM_BoardFilterChange(benchmark::State& state) {
     }
 }
 
+// The board's controller registered as its route does, without reading any profile.
+class IdleBoard : public pos::Binding {
+public:
+    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+};
+
+// The controller only tells of a list that differs from the one it holds, so each timed step
+// starts from another list, set outside the timing.
+void boardScreen(benchmark::State& state, const std::string& before, const std::string& after) {
+    auto& stack = pos::RouteStack::instance();
+    stack.setPages({{QStringLiteral("/home"), std::make_shared<IdleBoard>(), {}}});
+    stack.clearAndPush(QStringLiteral("/home"));
+    HomeController& home = *pos::Registry::find<HomeController>();
+    home.isLoading.set(false);
+    auto board = std::make_unique<HomeDesktop>(home);
+    board->resize(kWindow);
+    board->show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        home.orders.set(before.empty() ? std::vector<OrderModel>{} : read(before));
+        paint(*board);
+        state.ResumeTiming();
+        home.orders.set(read(after));
+        paint(*board);
+    }
+    board.reset();
+    stack.clear();
+}
+
+void BM_BoardScreenFromBytes(benchmark::State& state) {
+    boardScreen(state, {}, allOrders());
+}
+
+void BM_BoardScreenFilterChange(benchmark::State& state) {
+    boardScreen(state, allOrders(), confirmedOrders());
+}
+
 } // namespace
 
 BENCHMARK(BM_BoardFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareTableFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardScreenFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardScreenFilterChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -11,7 +11,7 @@
 
 namespace pos {
 
-MobileAppBar::MobileAppBar(QWidget* parent)
+MobileAppBar::MobileAppBar(std::function<void()> openEndDrawer, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("mobileAppBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -29,6 +29,12 @@ MobileAppBar::MobileAppBar(QWidget* parent)
     // The board is looked up at each refresh: the bar may outlive the one it was drawn with.
     line->addWidget(barIconButton(QStringLiteral("refresh"), mainColor,
                                   [] { refreshBoard(Registry::tryFind<HomeController>()); }));
+    if (openEndDrawer) {
+        QToolButton* menu =
+            barIconButton(QStringLiteral("menu"), mainColor, std::move(openEndDrawer));
+        menu->setObjectName(QStringLiteral("openDrawer"));
+        line->addWidget(menu);
+    }
 }
 
 QSize MobileAppBar::sizeHint() const {

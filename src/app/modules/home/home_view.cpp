@@ -1,8 +1,67 @@
 #include "app/modules/home/home_view.h"
 
+#include "app/core/widgets/customized_appbar.h"
+#include "app/core/widgets/screen_layout.h"
 #include "app/modules/home/home_controller.h"
+#include "app/modules/home/widgets/home_desktop.h"
+#include "app/modules/home/widgets/home_mobile.h"
 #include "platform/core/navigation/registry.h"
 
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* wideScreen(HomeController& home) {
+    auto* screen = new QWidget;
+    screen->setObjectName(QStringLiteral("homeWide"));
+    screen->setAttribute(Qt::WA_StyledBackground);
+    screen->setStyleSheet(QStringLiteral("#homeWide{background:white}"));
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new pos::CustomizedAppbar(true, &home));
+    column->addWidget(new HomeDesktop(home), 1);
+    return screen;
+}
+
+} // namespace
+
 HomeView::HomeView()
-    : PlaceholderPage(QStringLiteral("/home"))
-    , controller_(pos::Registry::find<HomeController>()) {}
+    : controller_(pos::Registry::find<HomeController>()) {
+    setObjectName(QStringLiteral("homeView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    // Not yet in its window: the window the user works in decides the first layout.
+    build(pos::isMobile());
+}
+
+void HomeView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followWindow();
+}
+
+// A board under another screen is not resized with the window: it catches up when it shows.
+void HomeView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    followWindow();
+}
+
+void HomeView::followWindow() {
+    const bool narrow = pos::isMobile(window());
+    if (narrow != narrow_)
+        build(narrow);
+}
+
+void HomeView::build(bool narrow) {
+    delete body_;
+    narrow_ = narrow;
+    body_ = narrow ? static_cast<QWidget*>(new HomeMobile) : wideScreen(*controller_);
+    // The wide layout's own minimum would keep the window from ever getting narrow enough for
+    // the narrow one.
+    body_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout()->addWidget(body_);
+    // Laid out and shown now rather than when control returns, so that the new layout is what
+    // the window shows from the resize on.
+    layout()->activate();
+    body_->show();
+}

@@ -22,6 +22,8 @@ OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
     , rows_(new OrderRowsModel(clock, this)) {
     setObjectName(QStringLiteral("ordersTable"));
     setModel(rows_);
+    // The headings of the narrow counter columns are the longest words over the least width.
+    setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
     auto* counters = new CounterDelegate(rows_, this);
     setItemDelegateForColumn(OrderRowsModel::orderTimeColumn, counters);
     setItemDelegateForColumn(OrderRowsModel::deliveryTimeColumn, counters);

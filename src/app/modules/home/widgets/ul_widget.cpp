@@ -4,6 +4,7 @@
 #include "app/core/widgets/label.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -22,7 +23,9 @@ ULWidget::ULWidget(const QString& title, QWidget* content, QWidget* parent)
 
     auto* indented = new QWidget;
     auto* indent = new QVBoxLayout(indented);
-    indent->setContentsMargins(24, 0, 0, 0);
+    // A layout's margins are not mirrored: the indent goes on the side the lines start from.
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    indent->setContentsMargins(rightToLeft ? 0 : 24, 0, rightToLeft ? 24 : 0, 0);
     indent->addWidget(content_);
     content_ = indented;
 
