@@ -84,6 +84,16 @@ private Q_SLOTS:
         QCOMPARE(shownText(fixture.bar(), "userName"), name);
     }
 
+    // The owner's full row is wider than 700, yet it never holds the window above the narrow
+    // layouts' width: the bar clips its end instead.
+    void leavesTheWindowNarrowable() {
+        BarFixture fixture;
+        fixture.signIn(QStringLiteral("owner"), false);
+        QCoreApplication::processEvents(); // lays the new row out
+        QVERIFY(fixture.bar().minimumSizeHint().width() > 700);
+        QVERIFY(fixture.window().minimumSizeHint().width() < 700);
+    }
+
     void versionBelow700() {
         BarFixture fixture;
         QCOMPARE(shownText(fixture.bar(), "version"), QStringLiteral("#v.0.0.5"));

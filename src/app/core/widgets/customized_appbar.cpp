@@ -63,7 +63,9 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#customizedAppbar{background:black}"));
     setFixedHeight(56);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its row never sets the window's least width: narrowed below what the row needs, the bar
+    // clips its end rather than keeping the window (and the narrow layouts below 700) out of reach.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout_->setContentsMargins(8, 0, 8, 0);
     if (homeController_) {
         for (ObservableBase* watched : std::initializer_list<ObservableBase*>{
