@@ -3,6 +3,7 @@
 #include "app/data/online/api_request.h"
 #include "bar_fixture.h"
 #include "platform/core/key_value_store.h"
+#include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
 #include "support/core/memory_credential_store.h"
 #include "support/core/scoped_stores.h"
@@ -14,11 +15,11 @@
 
 using pos::test::FakeBackend;
 
+using namespace board_paths;
+
 namespace {
 
 const QString kLogin = QStringLiteral("v1/auth/vendor/login");
-const QString kOrders = QStringLiteral("v1/vendor/all-orders");
-const QString kMasterData = QStringLiteral("v1/vendor/pos/master-data");
 
 // The refresh's own requests in arrival order, each as "path token"; the board's profile read
 // when "/home" was entered is left out.

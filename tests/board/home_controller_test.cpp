@@ -7,6 +7,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
+#include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
@@ -19,16 +20,10 @@ Q_DECLARE_METATYPE(OptInt)
 using pos::test::FakeBackend;
 using pos::test::ScriptedReply;
 
+using namespace board_paths;
+
 namespace {
 
-const QString kProfile = QStringLiteral("v1/vendor/profile");
-const QString kConfig = QStringLiteral("v1/vendor/config/get");
-const QString kOrders = QStringLiteral("v1/vendor/all-orders");
-const QString kMasterData = QStringLiteral("v1/vendor/pos/master-data");
-const QString kDeliveryMen = QStringLiteral("v1/vendor/pos/deliveryMen");
-
-const QByteArray kRestaurant = R"({"data": {"name": "R", "is_restaurant": 1}})";
-const QByteArray kMarket = R"({"data": {"name": "M", "is_restaurant": 0}})";
 const QByteArray kAllStatuses =
     "statuses%5B%5D=pending&statuses%5B%5D=confirmed&statuses%5B%5D=processing&"
     "statuses%5B%5D=picked_up&statuses%5B%5D=delivered&statuses%5B%5D=returned&"

@@ -5,21 +5,20 @@
 #include "platform/core/installation_settings.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
+#include "support/core/board_paths.h"
 #include "support/core/requests_in_flight.h"
 
 #include <QTest>
 #include <algorithm>
 
-namespace {
+using namespace board_paths;
 
-const QString kOrders = QStringLiteral("v1/vendor/all-orders");
-
-} // namespace
+namespace {} // namespace
 
 AlertBoard::AlertBoard(const QString& configJson, const QString& who) {
     backend.useAsApi();
     backend.reply("GET", kOrders, 200, "[]");
-    backend.reply("GET", QStringLiteral("v1/vendor/pos/deliveryMen"), 200, "[]");
+    backend.reply("GET", kDeliveryMen, 200, "[]");
     ApiRequest::createSignedInClient(QStringLiteral("token"));
     if (!server.listen())
         qFatal("the fake real-time server cannot listen");

@@ -18,6 +18,7 @@
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
 #include "support/core/board_orders.h"
+#include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -33,16 +34,10 @@
 using pos::test::FakeBackend;
 using pos::test::ScriptedReply;
 
+using namespace board_paths;
+
 namespace {
 
-const QString kProfile = QStringLiteral("v1/vendor/profile");
-const QString kConfig = QStringLiteral("v1/vendor/config/get");
-const QString kOrders = QStringLiteral("v1/vendor/all-orders");
-const QString kMasterData = QStringLiteral("v1/vendor/pos/master-data");
-const QString kDeliveryMen = QStringLiteral("v1/vendor/pos/deliveryMen");
-
-const QByteArray kRestaurant = R"({"data": {"name": "R", "is_restaurant": 1}})";
-const QByteArray kMarket = R"({"data": {"name": "M", "is_restaurant": 0}})";
 const QByteArray kMen = R"([{"id": 9, "f_name": "سامي", "l_name": "علي"}])";
 
 // What every reload of the owner's board sends, around the filters under test.

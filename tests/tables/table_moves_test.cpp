@@ -8,6 +8,7 @@
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/await.h"
+#include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -21,11 +22,12 @@ using pos::test::FakeBackend;
 using pos::test::ScriptedReply;
 using namespace pos::test;
 
+using namespace board_paths;
+
 namespace {
 
 const QString kTransfer = QStringLiteral("v1/vendor/pos/transfer-table");
 const QString kMerge = QStringLiteral("v1/vendor/pos/merge-tables");
-const QString kOrders = QStringLiteral("v1/vendor/all-orders");
 
 pos::RouteStack& stack() {
     return pos::RouteStack::instance();
@@ -101,7 +103,7 @@ private Q_SLOTS:
         backend->useAsApi();
         ApiRequest::createSignedInClient(QStringLiteral("token"));
         backend->reply("GET", kOrders, 200, "[]");
-        backend->reply("GET", QStringLiteral("v1/vendor/pos/deliveryMen"), 200, "[]");
+        backend->reply("GET", kDeliveryMen, 200, "[]");
 
         window = std::make_unique<QWidget>();
         window->resize(1280, 700);
