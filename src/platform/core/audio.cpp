@@ -1,5 +1,7 @@
 #include "platform/core/audio.h"
 
+#include "platform/core/installed_service.h"
+
 namespace pos {
 
 namespace {
@@ -10,25 +12,18 @@ public:
     QPointer<SoundPlayback> playAppSound() override { return nullptr; }
 };
 
-AudioPlayer*& installed() {
-    static AudioPlayer* player = nullptr;
-    return player;
-}
-
 } // namespace
 
 AudioPlayer::~AudioPlayer() {
-    if (installed() == this)
-        installed() = nullptr;
+    InstalledService<AudioPlayer>::forget(this);
 }
 
 AudioPlayer* AudioPlayer::instance() {
-    static SilentPlayer fallback;
-    return installed() ? installed() : &fallback;
+    return InstalledService<AudioPlayer>::current<SilentPlayer>();
 }
 
 void AudioPlayer::install(AudioPlayer* player) {
-    installed() = player;
+    InstalledService<AudioPlayer>::install(player);
 }
 
 } // namespace pos

@@ -1,5 +1,7 @@
 #include "platform/core/dialog_service.h"
 
+#include "platform/core/installed_service.h"
+
 #include <QLoggingCategory>
 
 namespace pos {
@@ -22,16 +24,10 @@ public:
     void closeTopDialog() override {}
 };
 
-DialogService*& installed() {
-    static DialogService* service = nullptr;
-    return service;
-}
-
 } // namespace
 
 DialogService::~DialogService() {
-    if (installed() == this)
-        installed() = nullptr;
+    InstalledService<DialogService>::forget(this);
 }
 
 QString DialogService::defaultTitle(AlertKind kind) {
@@ -53,12 +49,11 @@ QString DialogService::confirmButtonText() {
 }
 
 DialogService* DialogService::instance() {
-    static LoggingDialogService fallback;
-    return installed() != nullptr ? installed() : &fallback;
+    return InstalledService<DialogService>::current<LoggingDialogService>();
 }
 
 void DialogService::install(DialogService* service) {
-    installed() = service;
+    InstalledService<DialogService>::install(service);
 }
 
 } // namespace pos

@@ -1,5 +1,7 @@
 #include "platform/core/image_picker.h"
 
+#include "platform/core/installed_service.h"
+
 namespace pos {
 
 namespace {
@@ -9,22 +11,18 @@ public:
     QCoro::Task<std::optional<QString>> pickImage(ImageRequest) override { co_return std::nullopt; }
 };
 
-ImagePicker*& installed() {
-    static ImagePicker* picker = nullptr;
-    return picker;
-}
-
 } // namespace
 
-ImagePicker::~ImagePicker() = default;
+ImagePicker::~ImagePicker() {
+    InstalledService<ImagePicker>::forget(this);
+}
 
 ImagePicker* ImagePicker::instance() {
-    static NoPicker fallback;
-    return installed() ? installed() : &fallback;
+    return InstalledService<ImagePicker>::current<NoPicker>();
 }
 
 void ImagePicker::install(ImagePicker* picker) {
-    installed() = picker;
+    InstalledService<ImagePicker>::install(picker);
 }
 
 } // namespace pos

@@ -1,5 +1,7 @@
 #include "platform/core/url_opener.h"
 
+#include "platform/core/installed_service.h"
+
 #include <QDebug>
 
 namespace pos {
@@ -14,22 +16,18 @@ public:
     }
 };
 
-UrlOpener*& installed() {
-    static UrlOpener* opener = nullptr;
-    return opener;
-}
-
 } // namespace
 
-UrlOpener::~UrlOpener() = default;
+UrlOpener::~UrlOpener() {
+    InstalledService<UrlOpener>::forget(this);
+}
 
 UrlOpener* UrlOpener::instance() {
-    static LoggingOpener fallback;
-    return installed() ? installed() : &fallback;
+    return InstalledService<UrlOpener>::current<LoggingOpener>();
 }
 
 void UrlOpener::install(UrlOpener* opener) {
-    installed() = opener;
+    InstalledService<UrlOpener>::install(opener);
 }
 
 } // namespace pos

@@ -4,6 +4,7 @@
 #include "app/modules/home/home_controller.h"
 #include "platform/core/audio.h"
 #include "platform/core/host_address.h"
+#include "platform/core/installed_service.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>
@@ -27,25 +28,18 @@ public:
     }
 };
 
-NewOrderAlertPresenter*& installedPresenter() {
-    static NewOrderAlertPresenter* presenter = nullptr;
-    return presenter;
-}
-
 } // namespace
 
 NewOrderAlertPresenter::~NewOrderAlertPresenter() {
-    if (installedPresenter() == this)
-        installedPresenter() = nullptr;
+    pos::InstalledService<NewOrderAlertPresenter>::forget(this);
 }
 
 NewOrderAlertPresenter* NewOrderAlertPresenter::instance() {
-    static LoggingPresenter fallback;
-    return installedPresenter() ? installedPresenter() : &fallback;
+    return pos::InstalledService<NewOrderAlertPresenter>::current<LoggingPresenter>();
 }
 
 void NewOrderAlertPresenter::install(NewOrderAlertPresenter* presenter) {
-    installedPresenter() = presenter;
+    pos::InstalledService<NewOrderAlertPresenter>::install(presenter);
 }
 
 pos::PusherClient::Options NewOrderAlert::clientOptions(const pos::InstallationSettings& settings) {
