@@ -11,7 +11,6 @@
 #include "support/ui/screenshots.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -170,6 +169,9 @@ private Q_SLOTS:
 
     // The wide bar with its first menu open, for looking at.
     void screenshot() {
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (path.isEmpty())
+            QSKIP("POS_SCREENSHOT_DIR names where the pictures go");
         // As the application shows it: right to left, a named owner.
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         BarFixture fixture;
@@ -197,8 +199,8 @@ private Q_SLOTS:
         painter.end();
         menu->close();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QVERIFY(shot.save(QDir::temp().filePath(QStringLiteral("wide_bar_menu.png"))));
-        QVERIFY(grabToPng(&fixture.bar(), QDir::temp().filePath(QStringLiteral("wide_bar.png"))));
+        QVERIFY(shot.save(path + QStringLiteral("/wide_bar_menu.png")));
+        QVERIFY(grabToPng(&fixture.bar(), path + QStringLiteral("/wide_bar.png")));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "support/core/fake_audio_player.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -163,6 +164,20 @@ private Q_SLOTS:
         QVERIFY(home->notifiedOrderIds().empty());
         QCOMPARE(overlayTexts(sheet), QStringList({QStringLiteral("الإشعارات (0)")}));
         QVERIFY(sheet->findChildren<QPushButton*>(QStringLiteral("notification")).isEmpty());
+    }
+
+    // The alert over the board and the bell's sheet, right to left, for looking at.
+    void screenshots() {
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (path.isEmpty())
+            QSKIP("POS_SCREENSHOT_DIR names where the pictures go");
+        window->setLayoutDirection(Qt::RightToLeft);
+        announce(5);
+        QVERIFY(pos::test::grabToPng(window.get(), path + QStringLiteral("/new_order_alert.png")));
+        QVERIFY(pos::test::pressOverlayButton(topOverlay(), QStringLiteral("اغلاق")));
+        home->notifiedOrderIds.set({11, 12, 13});
+        pos::OverlayHost::instance()->showBottomSheet(new notificationWidget(home));
+        QVERIFY(pos::test::grabToPng(window.get(), path + QStringLiteral("/notifications.png")));
     }
 
     // Leaving the screen the sheet was opened on while an order is open above it ends the sheet.
