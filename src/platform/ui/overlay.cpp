@@ -82,6 +82,11 @@ Overlay* Overlay::containing(const QWidget* widget) {
     return nullptr;
 }
 
+void Overlay::closeContaining(const QWidget* widget) {
+    if (Overlay* overlay = containing(widget))
+        overlay->close();
+}
+
 bool Overlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Resize)
         fitWindow();

@@ -26,6 +26,8 @@ public:
 
     // The overlay a widget sits in, so content can close its own dialog.
     static Overlay* containing(const QWidget* widget);
+    // Closes the overlay a widget sits in, if it still sits in one.
+    static void closeContaining(const QWidget* widget);
 
 Q_SIGNALS:
     void closed();

@@ -57,8 +57,7 @@ DatePicker::~DatePicker() {
 
 void DatePicker::finish(std::optional<QDate> picked) {
     report(picked);
-    if (Overlay* dialog = Overlay::containing(this))
-        dialog->close();
+    Overlay::closeContaining(this);
 }
 
 void DatePicker::report(std::optional<QDate> picked) {

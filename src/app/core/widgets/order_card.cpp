@@ -2,6 +2,7 @@
 
 #include "app/core/functions/time_counter.h"
 #include "app/core/widgets/badges.h"
+#include "app/core/widgets/divider.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/network_image.h"
@@ -100,10 +101,7 @@ void orderCard::build(Clock& clock, ImageLoader& images) {
     for (const OrderListDetails& line : order.details.value_or(std::vector<OrderListDetails>{}))
         column->addWidget(lineRow(line, images));
 
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:#E0E0E0"));
-    column->addWidget(divider);
+    column->addWidget(divider());
 
     const QString total = QStringLiteral("الإجمالي: ") + decimalText(order.orderAmount) +
                           QLatin1Char(' ') + installationSettings().currencySuffix;

@@ -83,8 +83,7 @@ void SearchableDropDownSheet::refresh() {
 }
 
 void SearchableDropDownSheet::dismiss() {
-    if (Overlay* sheet = Overlay::containing(this))
-        sheet->close();
+    Overlay::closeContaining(this);
 }
 
 } // namespace pos

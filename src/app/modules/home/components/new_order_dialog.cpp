@@ -14,15 +14,6 @@
 
 namespace pos {
 
-namespace {
-
-void closeDialogOf(QWidget* widget) {
-    if (Overlay* dialog = Overlay::containing(widget))
-        dialog->close();
-}
-
-} // namespace
-
 QWidget* NewOrderDialogs::content(qint64 orderId, std::function<void()> stopSound) {
     auto* box = new QWidget;
     box->setMinimumWidth(320);
@@ -48,11 +39,11 @@ QWidget* NewOrderDialogs::content(qint64 orderId, std::function<void()> stopSoun
     auto* close = new textButton({.text = QStringLiteral("اغلاق")});
     QObject::connect(close, &QPushButton::clicked, close, [close, stopSound] {
         stopSound();
-        closeDialogOf(close);
+        Overlay::closeContaining(close);
     });
     auto* open = new textButton({.text = QStringLiteral("الذهاب")});
     QObject::connect(open, &QPushButton::clicked, open, [open, orderId] {
-        closeDialogOf(open);
+        Overlay::closeContaining(open);
         RouteStack::instance().push(QStringLiteral("/order-details"), int(orderId));
     });
     buttons->addWidget(close);

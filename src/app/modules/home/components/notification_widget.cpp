@@ -2,6 +2,7 @@
 
 #include "app/core/constants/styles.h"
 #include "app/core/widgets/buttons.h"
+#include "app/core/widgets/divider.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/modules/home/home_controller.h"
@@ -9,7 +10,6 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,14 +18,8 @@
 
 namespace {
 
+using pos::divider;
 using pos::styles;
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color:#e0e0e0"));
-    return line;
-}
 
 // The whole row is the button; its text ends in an ellipsis when the sheet is narrow.
 QPushButton* orderRow(qint64 orderId, std::function<void()> onTap) {

@@ -72,10 +72,8 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
                                 pos::launch(((*board).*move)(), what);
                             }}));
 
-    connect(&home, &HomeController::tablesMoved, this, [this] {
-        if (pos::Overlay* overlay = pos::Overlay::containing(this))
-            overlay->close();
-    });
+    connect(&home, &HomeController::tablesMoved, this,
+            [this] { pos::Overlay::closeContaining(this); });
 }
 
 void showTitledDialog(const QString& title, QWidget* content) {
