@@ -56,9 +56,6 @@ void HomeView::build(bool narrow) {
     delete body_;
     narrow_ = narrow;
     body_ = narrow ? static_cast<QWidget*>(new HomeMobile) : wideScreen(*controller_);
-    // The wide layout's own minimum would keep the window from ever getting narrow enough for
-    // the narrow one.
-    body_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout()->addWidget(body_);
     // Laid out and shown now rather than when control returns, so that the new layout is what
     // the window shows from the resize on.
