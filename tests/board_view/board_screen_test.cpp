@@ -337,8 +337,6 @@ private Q_SLOTS:
         QVERIFY(pos::RouteStack::instance().back());
         flushDeletes();
 
-        // The screen above may have widened the window to fit its own layout.
-        window_->resize(600, 800);
         QTest::mouseClick(shown<QToolButton>("openDrawer"), Qt::LeftButton);
         QTest::mouseClick(shown<QPushButton>("signOutEntry"), Qt::LeftButton);
         pos::Overlay* asked = pos::test::topOverlay();
