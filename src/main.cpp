@@ -40,11 +40,8 @@ int main(int argc, char** argv) {
         pos::AudioPlayer::install(&audio);
         NewOrderAlertPresenter::install(&newOrderDialogs);
         window.show();
+        // Each service forgets its installation as it goes at the end of this scope.
         code = QApplication::exec();
-        NewOrderAlertPresenter::install(nullptr);
-        pos::AudioPlayer::install(nullptr);
-        pos::ImagePicker::install(nullptr);
-        pos::UrlOpener::install(nullptr);
     }
     // Controllers released with the last screens are deleted before the application goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
