@@ -122,7 +122,12 @@ void BM_BoardFilterChange(benchmark::State& state) {
 // The board's controller registered as its route does, without reading any profile.
 class IdleBoard : public pos::Binding {
 public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+    void dependencies(pos::Registrar& registrar) override {
+        registrar.lazyPut<SignedInState>();
+        registrar.lazyPut<HomeController>([](const pos::RouteArgument&) {
+            return std::make_unique<HomeController>(SignedInState::current());
+        });
+    }
 };
 
 // The controller only tells of a list that differs from the one it holds, so each timed step

@@ -41,7 +41,7 @@ BarFixture::BarFixture()
     window_->resize(1280, 700);
     new pos::OverlayHost(window_.get());
     auto* layout = new QVBoxLayout(window_.get());
-    bar_ = new pos::CustomizedAppbar(true, home_);
+    bar_ = new pos::CustomizedAppbar(true);
     layout->addWidget(bar_);
     layout->addStretch(1);
     window_->show();

@@ -129,7 +129,7 @@ private Q_SLOTS:
     // The bell's sheet lists the announced orders, follows the list, opens an order above itself
     // and forgets them all on "مسح الكل".
     void notificationSheet() {
-        auto* bar = new pos::CustomizedAppbar(true, home);
+        auto* bar = new pos::CustomizedAppbar(true);
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(bar);
         layout->addStretch(1);
@@ -176,14 +176,14 @@ private Q_SLOTS:
         QVERIFY(pos::test::grabToPng(window.get(), path + QStringLiteral("/new_order_alert.png")));
         QVERIFY(pos::test::pressOverlayButton(topOverlay(), QStringLiteral("اغلاق")));
         home->notifiedOrderIds.set({11, 12, 13});
-        pos::OverlayHost::instance()->showBottomSheet(new notificationWidget(home));
+        pos::OverlayHost::instance()->showBottomSheet(new notificationWidget(&home->signedIn));
         QVERIFY(pos::test::grabToPng(window.get(), path + QStringLiteral("/notifications.png")));
     }
 
     // Leaving the screen the sheet was opened on while an order is open above it ends the sheet.
     void sheetGoesWithItsScreen() {
         home->notifiedOrderIds.set({21});
-        auto* content = new notificationWidget(home);
+        auto* content = new notificationWidget(&home->signedIn);
         pos::Overlay* sheet = pos::OverlayHost::instance()->showBottomSheet(content);
         QTest::mouseClick(content->findChild<QPushButton*>(QStringLiteral("notification")),
                           Qt::LeftButton);

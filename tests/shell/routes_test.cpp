@@ -86,13 +86,17 @@ private Q_SLOTS:
         // A screen still drawn as a placeholder names its route; a built one is itself.
         if (auto* name = host_->currentPage()->findChild<QLabel*>(QStringLiteral("routeName")))
             QCOMPARE(name->text(), route);
-        QCOMPARE(stack().top()->instances().size(), size_t(1));
-        QPointer<QObject> controller = stack().top()->instances().front();
+        // The board's binding registers the signed-in state beside its controller.
+        const size_t built = route == QLatin1String("/home") ? 2 : 1;
+        QCOMPARE(stack().top()->instances().size(), built);
+        std::vector<QPointer<QObject>> controllers(stack().top()->instances().begin(),
+                                                   stack().top()->instances().end());
         QPointer<QWidget> page = host_->currentPage();
 
         QVERIFY(stack().back());
         flushDeletes();
-        QVERIFY(controller.isNull());
+        for (const QPointer<QObject>& controller : controllers)
+            QVERIFY(controller.isNull());
         QVERIFY(page.isNull());
         QCOMPARE(host_->count(), 1);
         QCOMPARE(stack().names(), QStringList{QStringLiteral("/home")});

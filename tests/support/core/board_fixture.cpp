@@ -3,9 +3,7 @@
 #include "app/modules/home/home_binding.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
-
-#include <QCoreApplication>
-#include <QEvent>
+#include "support/core/flush.h"
 
 namespace board {
 
@@ -14,13 +12,13 @@ HomeController& open() {
     stack.setPages({{QStringLiteral("/home"), std::make_shared<HomeBinding>(), {}},
                     {QStringLiteral("/login"), nullptr, {}}});
     stack.clearAndPush(QStringLiteral("/home"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pos::test::flushDeletes();
     return *pos::Registry::find<HomeController>();
 }
 
 void signOut() {
     pos::RouteStack::instance().clearAndPush(QStringLiteral("/login"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pos::test::flushDeletes();
 }
 
 HomeController& open(const QString& configJson) {
@@ -28,37 +26,6 @@ HomeController& open(const QString& configJson) {
     if (!configJson.isEmpty())
         home.config = config(configJson.toUtf8().constData());
     return home;
-}
-
-ConfigModel config(const char* json) {
-    return ConfigModel::fromJson(nlohmann::json::parse(json));
-}
-
-void signInOwner(HomeController& home) {
-    home.vendorProfile.set(ProfileModel{});
-    home.userType.set(1);
-}
-
-void signInEmployee(HomeController& home, const OptText& modules, bool hasRole) {
-    EmployeeProfileModel employee;
-    if (hasRole) {
-        Role role;
-        role.modules = modules;
-        employee.role = role;
-    }
-    home.employeeProfile.set(employee);
-    home.userType.set(2);
-}
-
-void signIn(HomeController& home, const QString& who) {
-    if (who == QLatin1String("owner"))
-        signInOwner(home);
-    else if (who == QLatin1String("no role"))
-        signInEmployee(home, QString(), false);
-    else if (who == QLatin1String("no modules"))
-        signInEmployee(home, std::nullopt);
-    else if (who != QLatin1String("unknown"))
-        signInEmployee(home, who);
 }
 
 } // namespace board

@@ -4,16 +4,16 @@
 #include "app/core/functions/permissions.h"
 #include "app/core/functions/refresh_board.h"
 #include "app/core/widgets/bar_parts.h"
+#include "app/core/widgets/board_dialogs.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/sizer.h"
-#include "app/modules/home/components/notification_widget.h"
-#include "app/modules/home/home_controller.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/route_stack.h"
-#include "platform/ui/overlay_host.h"
+#include "platform/core/task_launcher.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -23,10 +23,6 @@ namespace pos {
 namespace {
 
 const QString versionText = QStringLiteral("#v.0.0.5");
-
-QString joinName(const OptText& first, const OptText& last) {
-    return first.value_or(QString()) + QLatin1Char(' ') + last.value_or(QString());
-}
 
 // The menu's items are read when it opens, not when the bar was drawn.
 QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
@@ -53,11 +49,10 @@ QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
 
 } // namespace
 
-CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
-                                   QWidget* parent)
+CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, QWidget* parent)
     : QWidget(parent)
     , automaticallyImplyLeading_(automaticallyImplyLeading)
-    , homeController_(homeController)
+    , signedIn_(SignedInState::tryCurrent())
     , layout_(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("customizedAppbar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -67,10 +62,10 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
     // clips its end rather than keeping the window (and the narrow layouts below 700) out of reach.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout_->setContentsMargins(8, 0, 8, 0);
-    if (homeController_) {
+    if (signedIn_) {
         for (ObservableBase* watched : std::initializer_list<ObservableBase*>{
-                 &homeController_->userType, &homeController_->vendorProfile,
-                 &homeController_->employeeProfile, &homeController_->notifiedOrderIds})
+                 &signedIn_->userType, &signedIn_->vendorProfile, &signedIn_->employeeProfile,
+                 &signedIn_->notifiedOrderIds})
             connect(watched, &ObservableBase::changed, this, &CustomizedAppbar::rebuild);
     }
     rebuild();
@@ -78,15 +73,6 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
 
 QSize CustomizedAppbar::sizeHint() const {
     return {QWidget::sizeHint().width(), 56};
-}
-
-QString CustomizedAppbar::userName(const HomeController& home) {
-    if (home.userType.get() != 1) {
-        const auto& employee = home.employeeProfile.get();
-        return employee ? joinName(employee->fName, employee->lName) : joinName({}, {});
-    }
-    const auto& owner = home.vendorProfile.get();
-    return owner ? joinName(owner->fName, owner->lName) : joinName({}, {});
 }
 
 void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
@@ -137,7 +123,7 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(new sizer);
     line->addWidget(buildBell());
     line->addWidget(barIconButton(QStringLiteral("refresh"), Qt::white,
-                                  [this] { refreshBoard(homeController_); }));
+                                  [this] { launch(refreshBoard(signedIn_), "refresh"); }));
     if (checkPermission({QStringLiteral("admin")})) {
         QWidget* gear = barIconButton(QStringLiteral("settings"), Qt::white, [] {
             RouteStack::instance().push(QStringLiteral("/setting"));
@@ -148,8 +134,7 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(new sizer);
     line->addWidget(new whiteCircle);
     line->addWidget(new sizer);
-    auto* name = new labelStyle(homeController_ ? userName(*homeController_) : QString(),
-                                styles{}.smallWhite);
+    auto* name = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite);
     name->setObjectName(QStringLiteral("userName"));
     line->addWidget(name);
     return row;
@@ -166,15 +151,10 @@ QWidget* CustomizedAppbar::buildMenuRow() {
 }
 
 QWidget* CustomizedAppbar::buildBell() {
-    const int count = homeController_ ? int(homeController_->notifiedOrderIds.get().size()) : 0;
+    const int count = signedIn_ ? int(signedIn_->notifiedOrderIds.get().size()) : 0;
     auto* bell = new notificationBell(count);
-    QPointer<HomeController> home = homeController_;
-    connect(bell, &QToolButton::clicked, bell, [home] {
-        OverlayHost* overlays = OverlayHost::instance();
-        if (!overlays)
-            return;
-        overlays->showBottomSheet(new notificationWidget(home));
-    });
+    connect(bell, &QToolButton::clicked, bell,
+            [] { BoardDialogs::instance()->showNotifications(); });
     return bell;
 }
 

@@ -3,23 +3,19 @@
 #include <QPointer>
 #include <QWidget>
 
-class HomeController;
 class QHBoxLayout;
+class SignedInState;
 
 namespace pos {
 
 // The black bar above every wide screen: new invoice, the main menus, the bell, refresh, the
-// gear and who is signed in. It is redrawn from the board whenever what it shows changes.
+// gear and who is signed in, all read from the signed-in state registered when it is made.
 class CustomizedAppbar : public QWidget {
     Q_OBJECT
 public:
-    CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
-                     QWidget* parent = nullptr);
+    explicit CustomizedAppbar(bool automaticallyImplyLeading, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-
-    // The signed-in user's name as the bar shows it.
-    static QString userName(const HomeController& home);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -31,7 +27,8 @@ private:
     QWidget* buildBell();
 
     bool automaticallyImplyLeading_;
-    QPointer<HomeController> homeController_;
+    // Null on a screen opened while nobody is signed in.
+    QPointer<SignedInState> signedIn_;
     QHBoxLayout* layout_;
     QWidget* row_ = nullptr;
     bool builtNarrow_ = false;

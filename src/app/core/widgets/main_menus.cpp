@@ -1,14 +1,11 @@
 #include "app/core/widgets/main_menus.h"
 
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/board_dialogs.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
-#include "app/modules/home/home_controller.h"
-#include "app/modules/home/widgets/merge_tables.h"
-#include "app/modules/home/widgets/transfer_table.h"
 #include "app/services/auth/sign_out.h"
-#include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 
 #include <QLabel>
@@ -51,16 +48,6 @@ void showPlaceholderDialog(const QString& title) {
     showDefaultAlert(placeholderContent(title));
 }
 
-// The table dialogs work on the board's lists and choices.
-std::function<void()> withBoard(void (*show)(HomeController&)) {
-    return [show] {
-        if (HomeController* home = Registry::tryFind<HomeController>())
-            show(*home);
-        else
-            qCWarning(lcMenus) << "no board to move tables on";
-    };
-}
-
 MenuItem report(int value, const char* caption, const char* route) {
     return {value, QString::fromUtf8(caption), always, open(route)};
 }
@@ -87,8 +74,9 @@ std::vector<MainMenu> buildMenus() {
               open("/sales-return")},
              {5, s("الصالة"), restaurant, open("/hall-tables")},
              {15, s("نقل الطاولات"), both(restaurant, any(supervisor)),
-              withBoard(showTransferTable)},
-             {16, s("دمج طاولتان"), both(restaurant, any(supervisor)), withBoard(showMergeTables)},
+              [] { BoardDialogs::instance()->showTransferTable(); }},
+             {16, s("دمج طاولتان"), both(restaurant, any(supervisor)),
+              [] { BoardDialogs::instance()->showMergeTables(); }},
              {19, s("طلبات عمال التوصيل"),
               any({QStringLiteral("callcenter"), QStringLiteral("supervisor"),
                    QStringLiteral("admin")}),

@@ -1,10 +1,13 @@
 #include "app/modules/home/home_binding.h"
 
 #include "app/modules/home/home_controller.h"
+#include "platform/core/navigation/registry.h"
 
 void HomeBinding::dependencies(pos::Registrar& registrar) {
+    // Registered by the same entry, the state is built before the board and released after it.
+    registrar.lazyPut<SignedInState>();
     registrar.lazyPut<HomeController>([](const pos::RouteArgument&) {
-        auto home = std::make_unique<HomeController>();
+        auto home = std::make_unique<HomeController>(SignedInState::current());
         home->onInit();
         return home;
     });

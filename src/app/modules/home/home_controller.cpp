@@ -19,8 +19,20 @@ OptInt idOf(const std::optional<MasterData>& selection) {
 
 } // namespace
 
-HomeController::HomeController(QObject* parent)
-    : QObject(parent) {}
+HomeController::HomeController(SignedInState& state, QObject* parent)
+    : QObject(parent)
+    , signedIn(state)
+    , vendorProfile(state.vendorProfile)
+    , config(state.config)
+    , employeeProfile(state.employeeProfile)
+    , userType(state.userType)
+    , notifiedOrderIds(state.notifiedOrderIds) {
+    connect(&state, &SignedInState::refreshed, this, [this] {
+        // The bar does not wait for the board: its own loading state shows the reload.
+        pos::launch(getOrders(), "refreshing the orders");
+        pos::launch(getPOSRequiredData(), "refreshing the tables and waiters");
+    });
+}
 
 void HomeController::onInit() {
     pos::launch(getProfile(), "profile");
@@ -40,7 +52,7 @@ QCoro::Task<> HomeController::getProfile() {
     const SignedInProfile profile = readProfileReply(reply.data);
     if (const auto* employee = std::get_if<EmployeeProfileModel>(&profile)) {
         employeeProfile.set(*employee);
-        userType.set(2);
+        userType.set(userTypeEmployee);
         if (checkPermission({QStringLiteral("callcenter")}))
             selectedOrderType.set(QStringLiteral("delivery"));
         if (checkPermission({QStringLiteral("cashier")}))
@@ -50,7 +62,7 @@ QCoro::Task<> HomeController::getProfile() {
                                              NewOrderParams{std::nullopt, OrderTypes::takeaway});
     } else {
         vendorProfile.set(std::get<ProfileModel>(profile));
-        userType.set(1);
+        userType.set(userTypeOwner);
     }
 
     listenToPusher();

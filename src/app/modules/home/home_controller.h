@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/models/employee/profile_model.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_model.h"
-#include "app/models/public/config_model.h"
 #include "app/models/public/delivery_men_model.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/observable.h"
 
 #include <QObject>
@@ -15,16 +14,12 @@
 
 class NewOrderAlert;
 
-// The user type of a board whose profile has not been read yet: neither the owner (1) nor an
-// employee (2), so no permission test passes while it holds.
-inline constexpr int userTypeUnknown = 0;
-
-// The order board's controller, and the holder of who is signed in and of the vendor's
-// configuration for every other screen, which find it by type in the registry.
+// The order board's controller. It reads who is signed in into the signed-in state it is given
+// (registered beside it, living as long as it) and keeps the lists the board shows.
 class HomeController : public QObject {
     Q_OBJECT
 public:
-    explicit HomeController(QObject* parent = nullptr);
+    explicit HomeController(SignedInState& state, QObject* parent = nullptr);
 
     // Starts reading who is signed in, without waiting for it.
     void onInit();
@@ -57,14 +52,12 @@ public:
     // "pos", "take_away" or "delivery"; none shows every type.
     pos::Observable<std::optional<QString>> selectedOrderType{std::nullopt};
     pos::Observable<bool> isLoading{true};
-    // Set when the owner signed in.
-    pos::Observable<std::optional<ProfileModel>> vendorProfile{std::nullopt};
-    // Replaced whole, never edited in place; the settings screen swaps in a branch's configuration.
-    std::optional<ConfigModel> config;
-    // Set when an employee signed in; its role's modules grant the permissions.
-    pos::Observable<std::optional<EmployeeProfileModel>> employeeProfile{std::nullopt};
-    // 1 for the owner, 2 for an employee, userTypeUnknown until the profile has been read.
-    pos::Observable<int> userType{userTypeUnknown};
+    // The signed-in state the board fills, under the names the board has always used for it.
+    SignedInState& signedIn;
+    pos::Observable<std::optional<ProfileModel>>& vendorProfile;
+    std::optional<ConfigModel>& config;
+    pos::Observable<std::optional<EmployeeProfileModel>>& employeeProfile;
+    pos::Observable<int>& userType;
     pos::Observable<std::vector<MasterData>> occupiedTables;
     pos::Observable<std::vector<MasterData>> freeTables;
     pos::Observable<std::vector<MasterData>> waiters;
@@ -72,8 +65,7 @@ public:
     pos::Observable<std::optional<MasterData>> selectedWaiter{std::nullopt};
     pos::Observable<std::optional<MasterData>> fromTable{std::nullopt};
     pos::Observable<std::optional<MasterData>> toTable{std::nullopt};
-    // Orders announced by the real-time alert and not yet looked at.
-    pos::Observable<std::vector<qint64>> notifiedOrderIds;
+    pos::Observable<std::vector<qint64>>& notifiedOrderIds;
 
 Q_SIGNALS:
     // A transfer or merge went through: whichever table dialog is open closes.

@@ -119,7 +119,8 @@ QCoro::Task<> NewOrderAlert::handle(nlohmann::json data) {
 }
 
 void HomeController::listenToPusher() {
-    if (newOrderAlert_ || userType() != 2 || !checkPermission({QStringLiteral("supervisor")}))
+    if (newOrderAlert_ || userType() != userTypeEmployee ||
+        !checkPermission({QStringLiteral("supervisor")}))
         return;
     newOrderAlert_ = new NewOrderAlert(this);
     pos::launch(newOrderAlert_->listen(), "real-time announcements");
