@@ -11,6 +11,7 @@
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/sizer.h"
+#include "app/services/navigation/route_openers.h"
 #include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
@@ -99,12 +100,11 @@ QWidget* CustomizedAppbar::buildRow() {
     if (automaticallyImplyLeading_ && RouteStack::instance().entries().size() > 1)
         line->addWidget(barIconButton(QStringLiteral("arrow_back"), Qt::white,
                                       [] { RouteStack::instance().back(); }));
-    auto* newInvoice =
-        new appButton({.caption = QString::fromUtf8("فاتورة جديدة"),
-                       .onTap = [] { RouteStack::instance().push(QStringLiteral("/new-order")); },
-                       .height = 28,
-                       .width = 144,
-                       .style = styles{}.smallCustomized(Qt::white)});
+    auto* newInvoice = new appButton({.caption = QString::fromUtf8("فاتورة جديدة"),
+                                      .onTap = [] { openNewOrder(); },
+                                      .height = 28,
+                                      .width = 144,
+                                      .style = styles{}.smallCustomized(Qt::white)});
     line->addWidget(newInvoice);
     line->addWidget(new sizer);
     line->addWidget(buildMenuRow());
@@ -125,9 +125,7 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(barIconButton(QStringLiteral("refresh"), Qt::white,
                                   [this] { launch(refreshBoard(signedIn_), "refresh"); }));
     if (checkPermission({QStringLiteral("admin")})) {
-        QWidget* gear = barIconButton(QStringLiteral("settings"), Qt::white, [] {
-            RouteStack::instance().push(QStringLiteral("/setting"));
-        });
+        QWidget* gear = barIconButton(QStringLiteral("settings"), Qt::white, [] { openSetting(); });
         gear->setObjectName(QStringLiteral("gear"));
         line->addWidget(gear);
     }

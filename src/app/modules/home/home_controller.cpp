@@ -6,7 +6,7 @@
 #include "app/data/online/delivery_men_remote_data_source.h"
 #include "app/enums/new_order_params.h"
 #include "app/models/employee/profile_reply.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/task_launcher.h"
 
 #include <QPointer>
@@ -58,8 +58,7 @@ QCoro::Task<> HomeController::getProfile() {
         if (checkPermission({QStringLiteral("cashier")}))
             selectedOrderType.set(QStringLiteral("take_away"));
         if (isMarketCashier())
-            pos::RouteStack::instance().push(QStringLiteral("/new-order"),
-                                             NewOrderParams{std::nullopt, OrderTypes::takeaway});
+            openNewOrder(NewOrderParams{std::nullopt, OrderTypes::takeaway});
     } else {
         vendorProfile.set(std::get<ProfileModel>(profile));
         userType.set(userTypeOwner);

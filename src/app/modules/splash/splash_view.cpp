@@ -1,7 +1,7 @@
 #include "app/modules/splash/splash_view.h"
 
 #include "app/services/auth/auto_sign_in.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -35,9 +35,8 @@ QCoro::Task<> splashScreen::navigate() {
     }
     if (!guard)
         co_return;
-    auto& stack = pos::RouteStack::instance();
     if (signedIn)
-        stack.clearAndPush(QStringLiteral("/home"));
+        restartAtHome();
     else
-        stack.replace(QStringLiteral("/login"));
+        replaceWithLogin();
 }

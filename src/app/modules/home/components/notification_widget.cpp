@@ -5,6 +5,7 @@
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
+#include "app/services/navigation/route_openers.h"
 #include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/route_entry.h"
 #include "platform/core/navigation/route_stack.h"
@@ -97,7 +98,7 @@ void notificationWidget::openOrder(qint64 orderId) {
     auto& stack = pos::RouteStack::instance();
     const pos::RouteEntry* beneath = stack.top();
     pos::Overlay* sheet = pos::Overlay::containing(this);
-    if (!stack.push(QStringLiteral("/order-details"), int(orderId)) || !beneath || !sheet)
+    if (!openOrderDetails(int(orderId)) || !beneath || !sheet)
         return;
     const quint64 screen = beneath->id();
     sheet->hide();

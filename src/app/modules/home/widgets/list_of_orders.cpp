@@ -6,7 +6,7 @@
 #include "app/modules/home/widgets/board_filters.h"
 #include "app/modules/home/widgets/order_printing.h"
 #include "app/modules/home/widgets/orders_table.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/task_launcher.h"
 
 #include <QHBoxLayout>
@@ -93,7 +93,7 @@ void listOfOrders::reload() {
 
 // The board reloads at once rather than when the details close: the order may change there.
 void listOfOrders::openOrder(int orderId) {
-    pos::RouteStack::instance().push(QStringLiteral("/order-details"), orderId);
+    openOrderDetails(orderId);
     reload();
 }
 
