@@ -1,5 +1,6 @@
 #include "app/core/functions/permissions.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/services/session/signed_in_state.h"
 
 bool checkPermission(const QStringList& keys) {
@@ -27,7 +28,7 @@ bool isResetaurant() {
 bool isMarketCashier() {
     if (isResetaurant())
         return false;
-    return !checkPermission({QStringLiteral("supervisor"), QStringLiteral("callcenter")});
+    return !checkPermission({permission::supervisor, permission::callcenter});
 }
 
 bool isNotAvailableStock(const MealModel& meal, const std::vector<SelectedMealModel>& cart) {

@@ -9,8 +9,8 @@
 // The answers come from the signed-in state as it is at the moment of the call. Those that need
 // it throw pos::NotRegistered while nobody is signed in.
 
-// Whether the signed-in user holds any of `keys` ("admin", "supervisor", "cashier", "callcenter",
-// "dataentry"). The owner holds every key; an employee holds the keys its role's modules text
+// Whether the signed-in user holds any of `keys` (permission::admin and the others of
+// permission_keys.h). The owner holds every key; an employee holds the keys its role's modules text
 // contains; nobody holds any key before the profile has been read.
 bool checkPermission(const QStringList& keys);
 

@@ -1,5 +1,6 @@
 #include "app/core/widgets/customized_appbar.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/functions/refresh_board.h"
@@ -124,7 +125,7 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(buildBell());
     line->addWidget(barIconButton(QStringLiteral("refresh"), Qt::white,
                                   [this] { launch(refreshBoard(signedIn_), "refresh"); }));
-    if (checkPermission({QStringLiteral("admin")})) {
+    if (checkPermission({permission::admin})) {
         QWidget* gear = barIconButton(QStringLiteral("settings"), Qt::white, [] { openSetting(); });
         gear->setObjectName(QStringLiteral("gear"));
         line->addWidget(gear);

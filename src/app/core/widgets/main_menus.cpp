@@ -1,5 +1,6 @@
 #include "app/core/widgets/main_menus.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/board_dialogs.h"
 #include "app/core/widgets/default_alert.h"
@@ -46,21 +47,19 @@ std::vector<MainMenu> buildMenus() {
     using T = InvTransactionTypes;
     using M = MasterDataKeys;
     const auto s = [](const char* text) { return QString::fromUtf8(text); };
-    const QStringList dataentry{QStringLiteral("dataentry")};
-    const QStringList dataentryOrAdmin{QStringLiteral("dataentry"), QStringLiteral("admin")};
-    const QStringList dataentryOrSupervisor{QStringLiteral("dataentry"),
-                                            QStringLiteral("supervisor")};
-    const QStringList admin{QStringLiteral("admin")};
-    const QStringList supervisor{QStringLiteral("supervisor")};
+    const QStringList dataentry{permission::dataentry};
+    const QStringList dataentryOrAdmin{permission::dataentry, permission::admin};
+    const QStringList dataentryOrSupervisor{permission::dataentry, permission::supervisor};
+    const QStringList admin{permission::admin};
+    const QStringList supervisor{permission::supervisor};
     return {
         {s("الرئيسية"),
          always,
          {
              {0, s("طلب جديد"), always, [] { openNewOrder(); }},
-             {1, s("اغلاق الوردية"), any({QStringLiteral("cashier")}),
+             {1, s("اغلاق الوردية"), any({permission::cashier}),
               [] { showPlaceholderDialog(QString::fromUtf8("اغلاق الوردية")); }},
-             {2, s("مرتجع"),
-              both(market, any({QStringLiteral("cashier"), QStringLiteral("supervisor")})),
+             {2, s("مرتجع"), both(market, any({permission::cashier, permission::supervisor})),
               openSalesReturn},
              {5, s("الصالة"), restaurant, openHallTables},
              {15, s("نقل الطاولات"), both(restaurant, any(supervisor)),
@@ -68,15 +67,14 @@ std::vector<MainMenu> buildMenus() {
              {16, s("دمج طاولتان"), both(restaurant, any(supervisor)),
               [] { BoardDialogs::instance()->showMergeTables(); }},
              {19, s("طلبات عمال التوصيل"),
-              any({QStringLiteral("callcenter"), QStringLiteral("supervisor"),
-                   QStringLiteral("admin")}),
+              any({permission::callcenter, permission::supervisor, permission::admin}),
               openDeliveryManOrders},
              {20, s("تنشيط عمال التوصيل"), any(supervisor), openActivateDeliveryMen},
              {35, s("طلبات العملاء"), always, openCallCenter},
              {40, s("كشف الدفعات"), both(market, any(admin)), openScheduledPayments},
          }},
         {s("المخزن"),
-         any({QStringLiteral("dataentry"), QStringLiteral("admin"), QStringLiteral("supervisor")}),
+         any({permission::dataentry, permission::admin, permission::supervisor}),
          {
              {0, s("اسماء المخازن"), any(dataentryOrAdmin), [] { openUnits(M::store); }},
              {7, s("مواد المخزن"), any(dataentryOrAdmin), [] { openProducts(true); }},

@@ -1,5 +1,6 @@
 #include "app/modules/home/home_controller.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser.h"
@@ -53,9 +54,9 @@ QCoro::Task<> HomeController::getProfile() {
     if (const auto* employee = std::get_if<EmployeeProfileModel>(&profile)) {
         employeeProfile.set(*employee);
         userType.set(userTypeEmployee);
-        if (checkPermission({QStringLiteral("callcenter")}))
+        if (checkPermission({permission::callcenter}))
             selectedOrderType.set(QStringLiteral("delivery"));
-        if (checkPermission({QStringLiteral("cashier")}))
+        if (checkPermission({permission::cashier}))
             selectedOrderType.set(QStringLiteral("take_away"));
         if (isMarketCashier())
             openNewOrder(NewOrderParams{std::nullopt, OrderTypes::takeaway});

@@ -36,7 +36,7 @@ public:
     // The delivery men who are enabled and active now.
     QCoro::Task<> getDeliveryMen();
     // Subscribes the board to the real-time order announcements, once, and only for an employee
-    // holding "supervisor"; the subscription lasts as long as the board.
+    // holding the supervisor key; the subscription lasts as long as the board.
     void listenToPusher();
     // Moves the open order of fromTable to the free toTable. When the back-end agrees the board
     // reloads, tablesMoved() closes the dialog and the moved order's details open; a refusal shows
