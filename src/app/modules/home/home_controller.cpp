@@ -93,6 +93,33 @@ QCoro::Task<> HomeController::getOrders() {
     isLoading.set(false);
 }
 
+template <typename T> void HomeController::chooseFilter(pos::Observable<T>& filter, T value) {
+    filter.set(std::move(value));
+    // The same choice again still reloads, as a refresh of that filter.
+    pos::launch(getOrders(), "reloading the board");
+}
+
+void HomeController::chooseStatus(std::optional<QString> status) {
+    chooseFilter(selectedStatus, std::move(status));
+}
+
+void HomeController::chooseOrderType(std::optional<QString> type) {
+    chooseFilter(selectedOrderType, std::move(type));
+}
+
+void HomeController::chooseTable(std::optional<MasterData> table) {
+    chooseFilter(selectedTable, std::move(table));
+}
+
+void HomeController::chooseWaiter(std::optional<MasterData> waiter) {
+    chooseFilter(selectedWaiter, std::move(waiter));
+}
+
+void HomeController::openOrder(int orderId) {
+    openOrderDetails(orderId);
+    pos::launch(getOrders(), "reloading the board");
+}
+
 QCoro::Task<> HomeController::getPOSRequiredData() {
     QPointer<HomeController> guard(this);
     const QString table = QStringLiteral("dining_table");

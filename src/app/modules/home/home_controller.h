@@ -31,6 +31,15 @@ public:
     // older reply neither replaces its rows nor ends its loading state. A failed reload keeps the
     // rows and the loading state.
     QCoro::Task<> getOrders();
+    // A filter change: the choice is stored, then the orders reload with it. The board's pickers
+    // call these; no view writes a filter itself.
+    void chooseStatus(std::optional<QString> status);
+    void chooseOrderType(std::optional<QString> type);
+    void chooseTable(std::optional<MasterData> table);
+    void chooseWaiter(std::optional<MasterData> waiter);
+    // A row's order opens in its details, and the board reloads at once rather than when the
+    // details close: the order may change there.
+    void openOrder(int orderId);
     // Occupied tables, free tables and waiters, one request after the other.
     QCoro::Task<> getPOSRequiredData();
     // The delivery men who are enabled and active now.
@@ -72,6 +81,8 @@ Q_SIGNALS:
     void tablesMoved();
 
 private:
+    template <typename T> void chooseFilter(pos::Observable<T>& filter, T value);
+
     // Numbers the reloads of the orders, so that only the latest one's reply is shown.
     quint64 ordersReload_ = 0;
     // Made by the first listenToPusher() that qualifies; a child of the board.

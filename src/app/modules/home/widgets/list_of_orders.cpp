@@ -6,8 +6,6 @@
 #include "app/modules/home/widgets/board_filters.h"
 #include "app/modules/home/widgets/order_printing.h"
 #include "app/modules/home/widgets/orders_table.h"
-#include "app/services/navigation/route_openers.h"
-#include "platform/core/task_launcher.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -42,7 +40,7 @@ listOfOrders::listOfOrders(HomeController& home, QWidget* parent)
             [this] { table_->rows().setOrders(homeController.orders()); });
     connect(&home.isLoading, &pos::ObservableBase::changed, this, &listOfOrders::showLoading);
     showLoading();
-    connect(table_, &OrdersTable::openRequested, this, &listOfOrders::openOrder);
+    connect(table_, &OrdersTable::openRequested, &home, &HomeController::openOrder);
     connect(table_, &OrdersTable::printRequested, this, &showPrintingWindow);
 }
 
@@ -50,11 +48,10 @@ QWidget* listOfOrders::buildFilterBar() {
     auto* pickers = new QWidget;
     auto* strip = new QHBoxLayout(pickers);
     strip->setContentsMargins(0, 0, 0, 0);
-    const auto reloadBoard = [this] { reload(); };
-    strip->addWidget(orderTypeFilter(homeController, reloadBoard));
-    strip->addWidget(statusFilter(homeController, reloadBoard));
-    waiterPicker_ = waiterFilter(homeController, reloadBoard);
-    tablePicker_ = tableFilter(homeController, reloadBoard);
+    strip->addWidget(orderTypeFilter(homeController));
+    strip->addWidget(statusFilter(homeController));
+    waiterPicker_ = waiterFilter(homeController);
+    tablePicker_ = tableFilter(homeController);
     strip->addWidget(waiterPicker_);
     strip->addWidget(tablePicker_);
     strip->addStretch(1);
@@ -85,16 +82,6 @@ QWidget* listOfOrders::buildFilterBar() {
     row->addWidget(scroller, 3, Qt::AlignTop);
     row->addWidget(new availableDeliveryMen(homeController), 1);
     return bar;
-}
-
-void listOfOrders::reload() {
-    pos::launch(homeController.getOrders(), "reloading the board");
-}
-
-// The board reloads at once rather than when the details close: the order may change there.
-void listOfOrders::openOrder(int orderId) {
-    openOrderDetails(orderId);
-    reload();
 }
 
 void listOfOrders::showLoading() {

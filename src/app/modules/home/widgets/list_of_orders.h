@@ -20,8 +20,6 @@ public:
 
 private:
     QWidget* buildFilterBar();
-    void reload();
-    void openOrder(int orderId);
     void showLoading();
 
     QWidget* waiterPicker_ = nullptr;
