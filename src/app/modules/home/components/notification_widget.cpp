@@ -50,9 +50,9 @@ notificationWidget::notificationWidget(SignedInState* signedIn, QWidget* parent)
     , layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     if (signedIn)
-        connect(&signedIn->notifiedOrderIds, &pos::ObservableBase::changed, this,
-                &notificationWidget::rebuild);
-    rebuild();
+        pos::follow(signedIn->notifiedOrderIds, this, [this] { rebuild(); });
+    else
+        rebuild();
 }
 
 // "مسح الكل" is the sender of the change, so the old body goes when control returns.

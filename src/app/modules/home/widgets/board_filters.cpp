@@ -27,14 +27,13 @@ pos::MenuPicker* choicePicker(const Choice& choice, std::function<std::vector<Ch
         return unmatched;
     };
     auto* picker = new pos::MenuPicker(
-        label(), [table] { return labelsOf(table()); },
+        QString(), [table] { return labelsOf(table()); },
         [table, choose](int index) {
             const std::vector<ChoiceEntry> entries = table();
             if (index >= 0 && index < int(entries.size()))
                 choose(entries[size_t(index)].value);
         });
-    QObject::connect(&choice, &pos::ObservableBase::changed, picker,
-                     [picker, label] { picker->setLabel(label()); });
+    pos::follow(choice, picker, [picker, label] { picker->setLabel(label()); });
     return picker;
 }
 
@@ -47,7 +46,7 @@ pos::MenuPicker* recordPicker(const Selection& selection,
         return chosen && chosen->name ? *chosen->name : none;
     };
     auto* picker = new pos::MenuPicker(
-        label(),
+        QString(),
         [&records] {
             QStringList names{QStringLiteral("الكل")};
             for (const MasterData& record : records())
@@ -63,8 +62,7 @@ pos::MenuPicker* recordPicker(const Selection& selection,
                 choose(records()[size_t(index - 1)]);
             }
         });
-    QObject::connect(&selection, &pos::ObservableBase::changed, picker,
-                     [picker, label] { picker->setLabel(label()); });
+    pos::follow(selection, picker, [picker, label] { picker->setLabel(label()); });
     return picker;
 }
 

@@ -35,11 +35,11 @@ listOfOrders::listOfOrders(HomeController& home, QWidget* parent)
     column->addWidget(buildFilterBar());
     column->addWidget(body_, 1);
 
-    table_->rows().setOrders(home.orders());
-    connect(&home.orders, &pos::ObservableBase::changed, this,
-            [this] { table_->rows().setOrders(homeController.orders()); });
-    connect(&home.isLoading, &pos::ObservableBase::changed, this, &listOfOrders::showLoading);
-    showLoading();
+    pos::follow(home.orders, this, [this](const std::vector<OrderModel>& orders) {
+        table_->rows().setOrders(orders);
+    });
+    pos::follow(home.isLoading, this,
+                [this](bool loading) { body_->setCurrentIndex(loading ? 0 : 1); });
     connect(table_, &OrdersTable::openRequested, &home, &HomeController::openOrder);
     connect(table_, &OrdersTable::printRequested, this, &showPrintingWindow);
 }
@@ -55,14 +55,11 @@ QWidget* listOfOrders::buildFilterBar() {
     strip->addWidget(waiterPicker_);
     strip->addWidget(tablePicker_);
     strip->addStretch(1);
-    const auto showTableFilters = [this] {
+    pos::follow(homeController.selectedOrderType, this, [this] {
         const bool shown = boardShowsTableFilters(homeController);
         waiterPicker_->setVisible(shown);
         tablePicker_->setVisible(shown);
-    };
-    showTableFilters();
-    connect(&homeController.selectedOrderType, &pos::ObservableBase::changed, this,
-            showTableFilters);
+    });
 
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("filterStrip"));
@@ -82,8 +79,4 @@ QWidget* listOfOrders::buildFilterBar() {
     row->addWidget(scroller, 3, Qt::AlignTop);
     row->addWidget(new availableDeliveryMen(homeController), 1);
     return bar;
-}
-
-void listOfOrders::showLoading() {
-    body_->setCurrentIndex(homeController.isLoading() ? 0 : 1);
 }

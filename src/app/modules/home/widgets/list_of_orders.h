@@ -20,7 +20,6 @@ public:
 
 private:
     QWidget* buildFilterBar();
-    void showLoading();
 
     QWidget* waiterPicker_ = nullptr;
     QWidget* tablePicker_ = nullptr;

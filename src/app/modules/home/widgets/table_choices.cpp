@@ -27,7 +27,7 @@ pos::MenuPicker* tablePicker(QPointer<HomeController> board, const TableChoices:
     auto& chosen = choice.chosen;
     const auto& tables = choice.tables;
     auto* picker = new pos::MenuPicker(
-        tableLabel(chosen()),
+        QString(),
         [board, &tables] {
             QStringList names;
             if (!board)
@@ -41,8 +41,9 @@ pos::MenuPicker* tablePicker(QPointer<HomeController> board, const TableChoices:
                 chosen.set(tables()[size_t(index)]);
         },
         parent);
-    QObject::connect(&chosen, &pos::ObservableBase::changed, picker,
-                     [picker, &chosen] { picker->setLabel(tableLabel(chosen())); });
+    pos::follow(chosen, picker, [picker](const std::optional<MasterData>& table) {
+        picker->setLabel(tableLabel(table));
+    });
     return picker;
 }
 
