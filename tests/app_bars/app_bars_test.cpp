@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -56,6 +57,34 @@ private Q_SLOTS:
         QCOMPARE(showingOverlays().size(), 1);
         QCOMPARE(topOverlay()->kind(), pos::Overlay::Kind::bottomSheet);
         QCOMPARE(overlayTexts(topOverlay()).value(0), QStringLiteral("الإشعارات (3)"));
+    }
+
+    // An announcement and a new name are written into the bar as it stands: a menu open at that
+    // moment stays open. A new role builds the row anew.
+    void openMenuOutlivesAnnouncements() {
+        BarFixture fixture;
+        fixture.signIn(QStringLiteral("supervisor"), false);
+        QToolButton* first = fixture.bar().findChildren<QToolButton*>("menu").value(0);
+        QPointer<QMenu> menu = first->menu();
+        Q_EMIT menu->aboutToShow();
+        menu->popup(first->mapToGlobal(QPoint(0, first->height())));
+        QVERIFY(menu->isVisible());
+
+        fixture.home().notifiedOrderIds.edit([](std::vector<qint64>& ids) { ids.push_back(31); });
+        EmployeeProfileModel renamed = *fixture.home().employeeProfile();
+        renamed.fName = QStringLiteral("هدى");
+        fixture.home().employeeProfile.set(renamed);
+        flushDeletes();
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(shownText(fixture.bar(), "count"), QStringLiteral("1"));
+        QCOMPARE(shownText(fixture.bar(), "userName"), QStringLiteral("هدى "));
+        fixture.home().notifiedOrderIds.set({});
+        QCOMPARE(shownText(fixture.bar(), "count"), QStringLiteral("<none>"));
+        QVERIFY(menu && menu->isVisible());
+
+        fixture.signIn(QStringLiteral("admin"), false);
+        QVERIFY(!menu);
+        QVERIFY(fixture.bar().findChild<QToolButton*>(QStringLiteral("gear")));
     }
 
     void userName_data() {

@@ -64,13 +64,13 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, QWidget* pare
     // clips its end rather than keeping the window (and the narrow layouts below 700) out of reach.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout_->setContentsMargins(8, 0, 8, 0);
-    if (signedIn_) {
-        for (ObservableBase* watched : std::initializer_list<ObservableBase*>{
-                 &signedIn_->userType, &signedIn_->vendorProfile, &signedIn_->employeeProfile,
-                 &signedIn_->notifiedOrderIds})
-            connect(watched, &ObservableBase::changed, this, &CustomizedAppbar::rebuild);
-    }
     rebuild();
+    if (!signedIn_)
+        return;
+    follow({&signedIn_->userType, &signedIn_->vendorProfile, &signedIn_->employeeProfile}, this,
+           [this] { showSignedIn(); });
+    follow(signedIn_->notifiedOrderIds, this,
+           [this](const std::vector<qint64>& ids) { bell_->setCount(int(ids.size())); });
 }
 
 QSize CustomizedAppbar::sizeHint() const {
@@ -83,12 +83,33 @@ void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
         rebuild();
 }
 
+// What the profile decides of the row: the menus shown and the gear. The items of a menu are read
+// when it opens, so they need no new row.
+QString CustomizedAppbar::access() const {
+    QStringList shown;
+    for (const MainMenu* menu : shownMenus())
+        shown << menu->caption;
+    if (checkPermission({permission::admin}))
+        shown << QStringLiteral("gear");
+    return shown.join(QLatin1Char('|'));
+}
+
+// A new name or a new count is written into the row as it stands, so a menu open at that moment
+// stays open; only a change of what the user may reach builds a new row.
+void CustomizedAppbar::showSignedIn() {
+    if (access() != builtAccess_)
+        rebuild();
+    else
+        name_->setText(signedIn_ ? signedIn_->userName() : QString());
+}
+
 // A menu may be the sender of the change (sign-out), so the old row goes when control returns.
 void CustomizedAppbar::rebuild() {
     if (row_) {
         row_->hide();
         row_->deleteLater();
     }
+    builtAccess_ = access();
     row_ = buildRow();
     layout_->addWidget(row_);
 }
@@ -122,7 +143,10 @@ QWidget* CustomizedAppbar::buildRow() {
     }
     line->addStretch(1);
     line->addWidget(new sizer);
-    line->addWidget(buildBell());
+    bell_ = new notificationBell(signedIn_ ? int(signedIn_->notifiedOrderIds().size()) : 0);
+    connect(bell_, &QToolButton::clicked, bell_,
+            [] { BoardDialogs::instance()->showNotifications(); });
+    line->addWidget(bell_);
     line->addWidget(barIconButton(QStringLiteral("refresh"), Qt::white,
                                   [this] { launch(refreshBoard(signedIn_), "refresh"); }));
     if (checkPermission({permission::admin})) {
@@ -133,9 +157,9 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(new sizer);
     line->addWidget(new whiteCircle);
     line->addWidget(new sizer);
-    auto* name = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite);
-    name->setObjectName(QStringLiteral("userName"));
-    line->addWidget(name);
+    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite);
+    name_->setObjectName(QStringLiteral("userName"));
+    line->addWidget(name_);
     return row;
 }
 
@@ -147,14 +171,6 @@ QWidget* CustomizedAppbar::buildMenuRow() {
     for (const MainMenu* menu : shownMenus())
         line->addWidget(menuButton(*menu, menus));
     return menus;
-}
-
-QWidget* CustomizedAppbar::buildBell() {
-    const int count = signedIn_ ? int(signedIn_->notifiedOrderIds.get().size()) : 0;
-    auto* bell = new notificationBell(count);
-    connect(bell, &QToolButton::clicked, bell,
-            [] { BoardDialogs::instance()->showNotifications(); });
-    return bell;
 }
 
 } // namespace pos

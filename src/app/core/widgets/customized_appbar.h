@@ -4,12 +4,17 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QLabel;
 class SignedInState;
 
 namespace pos {
 
+class notificationBell;
+
 // The black bar above every wide screen: new invoice, the main menus, the bell, refresh, the
-// gear and who is signed in, all read from the signed-in state registered when it is made.
+// gear and who is signed in, all read from the signed-in state registered when it is made. The
+// bell's count and the name change in place; the row is built anew only when the menus or the
+// gear the user may reach change, or the window crosses the narrow width.
 class CustomizedAppbar : public QWidget {
     Q_OBJECT
 public:
@@ -21,17 +26,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString access() const;
+    void showSignedIn();
     void rebuild();
     QWidget* buildRow();
     QWidget* buildMenuRow();
-    QWidget* buildBell();
 
     bool automaticallyImplyLeading_;
     // Null on a screen opened while nobody is signed in.
     QPointer<SignedInState> signedIn_;
     QHBoxLayout* layout_;
     QWidget* row_ = nullptr;
+    notificationBell* bell_ = nullptr;
+    QLabel* name_ = nullptr;
     bool builtNarrow_ = false;
+    // access() as the row was built.
+    QString builtAccess_;
 };
 
 } // namespace pos
