@@ -1,4 +1,4 @@
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
 #include "app/models/reading/read_error.h"
 #include "request_harness.h"
 #include "support/core/board_fixture.h"
