@@ -59,6 +59,26 @@ private Q_SLOTS:
         QCOMPARE(printed.at(0).at(0).toInt(), 812);
     }
 
+    // The table takes the focus; the arrows move its current row, shown selected.
+    void arrowsMoveTheCurrentRow() {
+        pos::test::FakeClock clock;
+        OrdersTable table(clock);
+        table.resize(1000, 500);
+        table.rows().setOrders(
+            {boardOrder(), boardOrder("x", R"({"id":813})"), boardOrder("x", R"({"id":814})")});
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCOMPARE(table.focusPolicy(), Qt::StrongFocus);
+        table.setCurrentIndex(table.model()->index(0, M::codeColumn));
+        QTest::keyClick(&table, Qt::Key_Down);
+        QTest::keyClick(&table, Qt::Key_Down);
+        QCOMPARE(table.currentIndex().row(), 2);
+        QTest::keyClick(&table, Qt::Key_Up);
+        QCOMPARE(table.currentIndex().row(), 1);
+        QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table.selectionModel()->selectedRows().first().row(), 1);
+    }
+
     void widthsAndSidewaysScrolling() {
         pos::test::FakeClock clock;
         OrdersTable table(clock);

@@ -14,8 +14,10 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     , widths_(std::move(widths))
     , minimumWidth_(minimumWidth) {
     setEditTriggers(NoEditTriggers);
-    setSelectionMode(NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Driven from the keyboard too: it takes the focus, and the arrows move its current row.
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setFocusPolicy(Qt::StrongFocus);
     setShowGrid(false);
     setWordWrap(true);
     setFrameShape(QFrame::NoFrame);
@@ -34,7 +36,9 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     QFont headingFont(labelFontFamily());
     headingFont.setBold(true);
     header->setFont(headingFont);
-    setStyleSheet(QStringLiteral("QTableView{background:white}"
+    // The current row shows in a pale green, its text in the colours it has elsewhere.
+    setStyleSheet(QStringLiteral("QTableView{background:white;selection-background-color:#E8F5E9;"
+                                 "selection-color:black}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
                                  "border-bottom:2px solid %1;padding:6px}")

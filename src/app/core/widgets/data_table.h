@@ -10,7 +10,8 @@ enum class ColumnWidth { small = 1, medium = 2, large = 3 };
 
 // A table over a model with a header row that stays in place while the rows scroll. Columns
 // share the width by their relative widths; below its minimum width the table scrolls
-// sideways. Rows are all of one height, so that long lists lay out in no time.
+// sideways. Rows are all of one height, so that long lists lay out in no time. It takes the
+// focus, and the arrow keys move its current row, which shows selected.
 class DataTable : public QTableView {
     Q_OBJECT
 public:

@@ -40,6 +40,7 @@ DatePicker::DatePicker(QDate initial, QDate first, QDate last, QWidget* parent)
     auto* ok = new textButton({.text = QStringLiteral("حسنًا"),
                                .onPressed = [this] { finish(calendar_->selectedDate()); }});
     ok->setObjectName(QStringLiteral("okButton"));
+    Overlay::markPrimary(ok);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -32,7 +32,12 @@ CounterDelegate::CounterDelegate(OrderRowsModel* rows, QObject* parent)
 void CounterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     rows_->rowDrawn(index.row());
-    QStyledItemDelegate::paint(painter, option, index);
+    // A late order's red stays red in the current row.
+    QStyleOptionViewItem shown = option;
+    const QVariant colour = index.data(Qt::ForegroundRole);
+    if (colour.canConvert<QColor>())
+        shown.palette.setColor(QPalette::HighlightedText, colour.value<QColor>());
+    QStyledItemDelegate::paint(painter, shown, index);
 }
 
 void PaymentDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

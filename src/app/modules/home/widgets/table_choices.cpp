@@ -66,12 +66,14 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
     layout->addWidget(new pos::sizer());
 
     QPointer<HomeController> board = homeController;
-    layout->addWidget(
+    auto* confirm =
         new pos::appButton({.caption = QStringLiteral("تأكيد"), .onTap = [board, move, what] {
                                 if (!board || !board->fromTable() || !board->toTable())
                                     return;
                                 pos::launch(((*board).*move)(), what);
-                            }}));
+                            }});
+    pos::Overlay::markPrimary(confirm);
+    layout->addWidget(confirm);
 
     connect(&home, &HomeController::tablesMoved, this,
             [this] { pos::Overlay::closeContaining(this); });
