@@ -34,11 +34,19 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     QFont headingFont(labelFontFamily());
     headingFont.setBold(true);
     header->setFont(headingFont);
-    setStyleSheet(QStringLiteral("QTableView{background:white}"
+    QColor selected = mainColor;
+    selected.setAlpha(70);
+    setStyleSheet(QStringLiteral("QTableView{background:white;outline:0}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
+                                 "QTableView::item:selected{background:rgba(%2,%3,%4,%5);"
+                                 "color:black}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
                                  "border-bottom:2px solid %1;padding:6px}")
-                      .arg(mainColor.name()));
+                      .arg(mainColor.name())
+                      .arg(selected.red())
+                      .arg(selected.green())
+                      .arg(selected.blue())
+                      .arg(selected.alpha()));
 }
 
 std::pair<int, int> DataTable::visibleRows() const {
@@ -78,6 +86,13 @@ void DataTable::spreadColumns() {
         setColumnWidth(int(column), share);
         used += share;
     }
+}
+
+void DataTable::setRowSelection(bool on) {
+    setSelectionMode(on ? SingleSelection : NoSelection);
+    setSelectionBehavior(SelectRows);
+    if (on)
+        setFocusPolicy(Qt::StrongFocus);
 }
 
 } // namespace pos

@@ -22,6 +22,10 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    // Lets the user pick one row at a time, shown in the kit's colour; the table then also takes
+    // the keyboard (arrows move the current cell, Enter presses its control).
+    void setRowSelection(bool on);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
