@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 using pos::DaySpan;
 using DateCancel = pos::OnCancel<QDateTime>;
@@ -193,12 +194,16 @@ private Q_SLOTS:
         QTRY_VERIFY(pos::test::showingOverlays().isEmpty());
     }
 
-    // Enter in the hour box takes the time; Escape is a cancel.
+    // The large arrows count, Enter in the hour box takes the time, Escape is a cancel.
     void timePickerKeys() {
         auto picking = pos::pickTime({.shown = QTime(7, 45)}, clock_);
         auto* picker = screen_->findChild<pos::TimePicker*>();
+        QTest::mouseClick(picker->findChildren<QToolButton*>(QStringLiteral("up")).at(0),
+                          Qt::LeftButton);
+        QTest::mouseClick(picker->findChildren<QToolButton*>(QStringLiteral("down")).at(1),
+                          Qt::LeftButton);
         QTest::keyClick(picker->hours(), Qt::Key_Return);
-        QCOMPARE(QCoro::waitFor(std::move(picking)), OptionalTime(QTime(7, 45)));
+        QCOMPARE(QCoro::waitFor(std::move(picking)), OptionalTime(QTime(8, 44)));
         QTRY_VERIFY(!screen_->findChild<pos::TimePicker*>());
 
         auto cancelling = pos::pickTime({.onCancel = TimeCancel::nothing()}, clock_);

@@ -261,6 +261,13 @@ private Q_SLOTS:
         QVERIFY2(picked.green() > picked.red() + 15 && picked.green() > picked.blue() + 15,
                  qPrintable(picked.name()));
         QCOMPARE(colourAt(0), QColor(Qt::white));
+
+        // The screen picks a row from its own state, and drops it.
+        table_->setSelectedRow(2);
+        QCOMPARE(table_->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(table_->selectionModel()->isRowSelected(2, {}));
+        table_->setSelectedRow(std::nullopt);
+        QVERIFY(!table_->selectionModel()->hasSelection());
     }
 
 private:

@@ -95,4 +95,17 @@ void DataTable::setRowSelection(bool on) {
         setFocusPolicy(Qt::StrongFocus);
 }
 
+void DataTable::setSelectedRow(std::optional<int> row) {
+    if (!model() || !selectionModel())
+        return;
+    if (!row || *row < 0 || *row >= model()->rowCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex first = model()->index(*row, 0);
+    selectionModel()->select(first,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+}
+
 } // namespace pos

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 #include <vector>
 
 namespace pos {
@@ -25,6 +26,9 @@ public:
     // Lets the user pick one row at a time, shown in the kit's colour; the table then also takes
     // the keyboard (arrows move the current cell, Enter presses its control).
     void setRowSelection(bool on);
+    // Shows `row` as the picked one, or none. (QTableView::selectRow picks nothing in a
+    // right-to-left table: it looks for the row's first column one pixel beyond the viewport.)
+    void setSelectedRow(std::optional<int> row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

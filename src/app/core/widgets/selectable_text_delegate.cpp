@@ -16,13 +16,16 @@ SelectableTextDelegate::SelectableTextDelegate(QAbstractItemView* table)
 }
 
 QWidget* SelectableTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                              const QModelIndex&) const {
+                                              const QModelIndex& index) const {
+    // Where the cell draws its text, so that the line lies over it.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
     auto* line = new QLineEdit(parent);
     line->setObjectName(QStringLiteral("selectableText"));
     line->setReadOnly(true);
     line->setFrame(false);
-    line->setFont(option.font);
-    line->setAlignment(option.displayAlignment);
+    line->setFont(cell.font);
+    line->setAlignment(cell.displayAlignment);
     line->installEventFilter(const_cast<SelectableTextDelegate*>(this));
     return line;
 }

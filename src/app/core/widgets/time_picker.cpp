@@ -1,10 +1,13 @@
 #include "app/core/widgets/time_picker.h"
 
 #include "app/core/widgets/ask_picker.h"
+#include "app/core/widgets/interface_fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace pos {
 namespace {
@@ -19,7 +22,8 @@ public:
         setValue(value);
         setWrapping(true);
         setAlignment(Qt::AlignCenter);
-        setButtonSymbols(QAbstractSpinBox::PlusMinus);
+        // Its own arrows are too small to tap; large ones stand above and below it.
+        setButtonSymbols(QAbstractSpinBox::NoButtons);
         QFont large = font();
         large.setPointSize(kDigitsPoints);
         setFont(large);
@@ -31,6 +35,33 @@ protected:
         return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
     }
 };
+
+// The number with a large arrow above that counts up and one below that counts down.
+QWidget* withArrows(QSpinBox* digits) {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto arrow = [digits](const char* icon, bool up) {
+        auto* button = new QToolButton;
+        button->setObjectName(QString::fromLatin1(up ? "up" : "down"));
+        button->setAutoRaise(true);
+        button->setIcon(materialIcon(QString::fromLatin1(icon), Qt::black, 36));
+        button->setIconSize(QSize(36, 36));
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(button, &QToolButton::clicked, digits, [digits, up] {
+            if (up)
+                digits->stepUp();
+            else
+                digits->stepDown();
+        });
+        return button;
+    };
+    layout->addWidget(arrow("keyboard_arrow_up", true), 0, Qt::AlignHCenter);
+    layout->addWidget(digits);
+    layout->addWidget(arrow("keyboard_arrow_down", false), 0, Qt::AlignHCenter);
+    return column;
+}
 
 } // namespace
 
@@ -48,9 +79,9 @@ TimePicker::TimePicker(QTime shown, QWidget* parent)
     QFont large = colon->font();
     large.setPointSize(kDigitsPoints);
     colon->setFont(large);
-    row->addWidget(hours_);
+    row->addWidget(withArrows(hours_));
     row->addWidget(colon);
-    row->addWidget(minutes_);
+    row->addWidget(withArrows(minutes_));
     setContent(clock);
     setFocusProxy(hours_);
 }
