@@ -92,7 +92,6 @@ private Q_SLOTS:
         auto* table = new pos::DataTable({W::small, W::large, W::small, W::small, W::large}, 600,
                                          56, &window);
         table->setModel(addOns(table));
-        table->setRowSelection(true);
         table->setItemDelegateForColumn(
             0, new pos::ActionCellDelegate({pos::CellPart::textButton({}, {})}, table));
         table->setItemDelegateForColumn(1, new pos::SelectableTextDelegate(table));
@@ -111,7 +110,7 @@ private Q_SLOTS:
         window.resize(1400, 900);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        table->setSelectedRow(1);
+        table->setPickedRow(1);
         table->openPersistentEditor(table->model()->index(2, 1));
         QVERIFY(pos::test::grabToPng(&window, path_ + QStringLiteral("/kit_wide.png")));
         window.resize(650, 900);

@@ -246,12 +246,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!table_->findChild<QLineEdit*>(QStringLiteral("selectableText")));
     }
 
-    // A picked row shows in the kit's green, the others stay white.
-    void theSelectedRow() {
-        table_->setRowSelection(true);
+    // The row the screen picks shows in the kit's green, the others stay white; a tap on a
+    // row picks nothing by itself.
+    void thePickedRow() {
         const QModelIndex price = rows_->index(1, Rows::priceColumn);
         QTest::mouseClick(table_->viewport(), Qt::LeftButton, {}, cellRect(price).center());
-        QVERIFY(table_->selectionModel()->isRowSelected(1, {}));
+        QCOMPARE(table_->pickedRow(), std::nullopt);
+
+        table_->setPickedRow(1);
+        QCOMPARE(table_->pickedRow(), std::optional(1));
         const QImage shot = table_->viewport()->grab().toImage();
         const auto colourAt = [&](int row) {
             const QRect cell = cellRect(rows_->index(row, Rows::priceColumn));
@@ -262,11 +265,7 @@ private Q_SLOTS:
                  qPrintable(picked.name()));
         QCOMPARE(colourAt(0), QColor(Qt::white));
 
-        // The screen picks a row from its own state, and drops it.
-        table_->setSelectedRow(2);
-        QCOMPARE(table_->selectionModel()->selectedRows().size(), 1);
-        QVERIFY(table_->selectionModel()->isRowSelected(2, {}));
-        table_->setSelectedRow(std::nullopt);
+        table_->setPickedRow(std::nullopt);
         QVERIFY(!table_->selectionModel()->hasSelection());
     }
 

@@ -34,19 +34,13 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     QFont headingFont(labelFontFamily());
     headingFont.setBold(true);
     header->setFont(headingFont);
-    QColor selected = mainColor;
-    selected.setAlpha(70);
-    setStyleSheet(QStringLiteral("QTableView{background:white;outline:0}"
+    setStyleSheet(QStringLiteral("QTableView{background:white}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
-                                 "QTableView::item:selected{background:rgba(%2,%3,%4,%5);"
-                                 "color:black}"
+                                 "QTableView::item:selected{background:%2;color:black}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
                                  "border-bottom:2px solid %1;padding:6px}")
-                      .arg(mainColor.name())
-                      .arg(selected.red())
-                      .arg(selected.green())
-                      .arg(selected.blue())
-                      .arg(selected.alpha()));
+                      .arg(mainColor.name(), mainColor.lighter(180).name()));
+    setSelectionBehavior(SelectRows);
 }
 
 std::pair<int, int> DataTable::visibleRows() const {
@@ -65,6 +59,26 @@ void DataTable::setModel(QAbstractItemModel* model) {
     if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &DataTable::spreadColumns);
     spreadColumns();
+}
+
+void DataTable::setPickedRow(std::optional<int> row) {
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection)
+        return;
+    if (!row || *row < 0 || *row >= model()->rowCount()) {
+        selection->clearSelection();
+        return;
+    }
+    selection->select(model()->index(*row, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+std::optional<int> DataTable::pickedRow() const {
+    const QModelIndexList rows =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().row();
 }
 
 void DataTable::resizeEvent(QResizeEvent* event) {
@@ -86,26 +100,6 @@ void DataTable::spreadColumns() {
         setColumnWidth(int(column), share);
         used += share;
     }
-}
-
-void DataTable::setRowSelection(bool on) {
-    setSelectionMode(on ? SingleSelection : NoSelection);
-    setSelectionBehavior(SelectRows);
-    if (on)
-        setFocusPolicy(Qt::StrongFocus);
-}
-
-void DataTable::setSelectedRow(std::optional<int> row) {
-    if (!model() || !selectionModel())
-        return;
-    if (!row || *row < 0 || *row >= model()->rowCount()) {
-        selectionModel()->clearSelection();
-        return;
-    }
-    const QModelIndex first = model()->index(*row, 0);
-    selectionModel()->select(first,
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
 }
 
 } // namespace pos

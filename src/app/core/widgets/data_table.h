@@ -23,12 +23,10 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
-    // Lets the user pick one row at a time, shown in the kit's colour; the table then also takes
-    // the keyboard (arrows move the current cell, Enter presses its control).
-    void setRowSelection(bool on);
-    // Shows `row` as the picked one, or none. (QTableView::selectRow picks nothing in a
-    // right-to-left table: it looks for the row's first column one pixel beyond the viewport.)
-    void setSelectedRow(std::optional<int> row);
+    // The row the host has picked, shown selected; none shows no row selected. A tap on a row
+    // only reports it (clicked()): the host decides what is picked.
+    void setPickedRow(std::optional<int> row);
+    std::optional<int> pickedRow() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
