@@ -59,7 +59,8 @@ private Q_SLOTS:
         QCOMPARE(printed.at(0).at(0).toInt(), 812);
     }
 
-    // The table takes the focus; the arrows move its current row, shown selected.
+    // The table takes the focus; the arrows move its current row and leave the picked row, which
+    // is the host's, alone.
     void arrowsMoveTheCurrentRow() {
         pos::test::FakeClock clock;
         OrdersTable table(clock);
@@ -75,8 +76,7 @@ private Q_SLOTS:
         QCOMPARE(table.currentIndex().row(), 2);
         QTest::keyClick(&table, Qt::Key_Up);
         QCOMPARE(table.currentIndex().row(), 1);
-        QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(table.selectionModel()->selectedRows().first().row(), 1);
+        QCOMPARE(table.pickedRow(), std::nullopt);
     }
 
     void widthsAndSidewaysScrolling() {

@@ -4,6 +4,7 @@
 #include "app/core/widgets/interface_fonts.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <numeric>
 
 namespace pos {
@@ -14,9 +15,9 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     , widths_(std::move(widths))
     , minimumWidth_(minimumWidth) {
     setEditTriggers(NoEditTriggers);
-    // Driven from the keyboard too: it takes the focus, and the arrows move its current row.
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
+    setSelectionMode(NoSelection);
+    // Driven from the keyboard too: it takes the focus, and the arrows move its current row,
+    // which is framed while it has the focus. The picked row stays the host's to set.
     setFocusPolicy(Qt::StrongFocus);
     setShowGrid(false);
     setWordWrap(true);
@@ -36,13 +37,13 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     QFont headingFont(labelFontFamily());
     headingFont.setBold(true);
     header->setFont(headingFont);
-    // The current row shows in a pale green, its text in the colours it has elsewhere.
-    setStyleSheet(QStringLiteral("QTableView{background:white;selection-background-color:#E8F5E9;"
-                                 "selection-color:black}"
+    setStyleSheet(QStringLiteral("QTableView{background:white}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
+                                 "QTableView::item:selected{background:%2;color:black}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
                                  "border-bottom:2px solid %1;padding:6px}")
-                      .arg(mainColor.name()));
+                      .arg(mainColor.name(), mainColor.lighter(180).name()));
+    setSelectionBehavior(SelectRows);
 }
 
 std::pair<int, int> DataTable::visibleRows() const {
@@ -61,6 +62,54 @@ void DataTable::setModel(QAbstractItemModel* model) {
     if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &DataTable::spreadColumns);
     spreadColumns();
+}
+
+void DataTable::setPickedRow(std::optional<int> row) {
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection)
+        return;
+    if (!row || *row < 0 || *row >= model()->rowCount()) {
+        selection->clearSelection();
+        return;
+    }
+    selection->select(model()->index(*row, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+std::optional<int> DataTable::pickedRow() const {
+    const QModelIndexList rows =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().row();
+}
+
+void DataTable::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    const QRect cell = visualRect(current);
+    QPainter painter(viewport());
+    painter.setPen(QPen(mainColor, 2));
+    painter.drawRect(
+        QRect(0, cell.top(), viewport()->width(), cell.height()).adjusted(1, 1, -1, -1));
+}
+
+// The frame spans the row, so the whole viewport is redrawn when it moves, comes or goes.
+void DataTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    viewport()->update();
+}
+
+void DataTable::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void DataTable::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void DataTable::resizeEvent(QResizeEvent* event) {

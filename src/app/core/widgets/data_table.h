@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 #include <vector>
 
 namespace pos {
@@ -11,7 +12,7 @@ enum class ColumnWidth { small = 1, medium = 2, large = 3 };
 // A table over a model with a header row that stays in place while the rows scroll. Columns
 // share the width by their relative widths; below its minimum width the table scrolls
 // sideways. Rows are all of one height, so that long lists lay out in no time. It takes the
-// focus, and the arrow keys move its current row, which shows selected.
+// focus, and the arrow keys move its current row, framed in green while it has the focus.
 class DataTable : public QTableView {
     Q_OBJECT
 public:
@@ -23,7 +24,16 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    // The row the host has picked, shown selected; none shows no row selected. A tap on a row
+    // only reports it (clicked()): the host decides what is picked.
+    void setPickedRow(std::optional<int> row);
+    std::optional<int> pickedRow() const;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
