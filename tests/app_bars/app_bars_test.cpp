@@ -6,6 +6,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/route_host.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 #include "support/ui/screenshots.h"
@@ -25,10 +26,6 @@ namespace {
 
 pos::RouteStack& stack() {
     return pos::RouteStack::instance();
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString shownText(const QWidget& bar, const char* name) {

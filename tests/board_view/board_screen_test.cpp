@@ -20,6 +20,7 @@
 #include "support/core/board_orders.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
@@ -42,10 +43,6 @@ const QByteArray kMen = R"([{"id": 9, "f_name": "سامي", "l_name": "علي"}]
 
 // What every reload of the owner's board sends, around the filters under test.
 const QByteArray kOwnerTypes = "types%5B%5D=pos&types%5B%5D=take_away&types%5B%5D=delivery&";
-const QByteArray kAllStatuses =
-    "statuses%5B%5D=pending&statuses%5B%5D=confirmed&statuses%5B%5D=processing&"
-    "statuses%5B%5D=picked_up&statuses%5B%5D=delivered&statuses%5B%5D=returned&"
-    "statuses%5B%5D=canceled";
 const QByteArray kTail = "&active=1&cash_collected=0";
 
 QByteArray ordersReply() {
@@ -70,10 +67,6 @@ void choose(pos::MenuPicker* picker, const QString& entry) {
         }
     }
     QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -168,7 +161,7 @@ private Q_SLOTS:
     void cleanup() {
         window_.reset();
         pos::RouteStack::instance().clear();
-        flushDeletes();
+        pos::test::flushDeletes();
         ApiRequest::resetClients();
         backend_.reset();
     }
@@ -335,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(names(), (QStringList{"/home", "/products"}));
         QCOMPARE(std::any_cast<bool>(pos::RouteStack::instance().top()->argument()), false);
         QVERIFY(pos::RouteStack::instance().back());
-        flushDeletes();
+        pos::test::flushDeletes();
 
         QTest::mouseClick(shown<QToolButton>("openDrawer"), Qt::LeftButton);
         QTest::mouseClick(shown<QPushButton>("signOutEntry"), Qt::LeftButton);
@@ -357,7 +350,7 @@ private Q_SLOTS:
         backend_->reply("GET", kOrders, slow);
         QTRY_VERIFY(!ordersQueries().isEmpty());
         pos::RouteStack::instance().clearAndPush(QStringLiteral("/login"));
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(!pos::Registry::isRegistered<HomeController>());
 
         ScriptedReply later{200, "{}"};

@@ -1,6 +1,7 @@
 #include "app/core/functions/dialogs.h"
 #include "app/core/widgets/default_alert.h"
 #include "platform/ui/overlay_host.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
@@ -25,7 +26,7 @@ private Q_SLOTS:
 
     void cleanup() {
         window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
     }
 
     void alertTitles_data() {

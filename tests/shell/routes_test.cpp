@@ -7,6 +7,7 @@
 #include "app/routes/app_pages.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/ui/route_host.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,6 @@ pos::RouteArgument argumentFor(const QString& route) {
     return {};
 }
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 template <typename... T> int registeredCount() {
     return (int(pos::Registry::isRegistered<T>()) + ...);
 }
@@ -56,7 +53,7 @@ private Q_SLOTS:
     void cleanup() {
         stack().clear();
         host_.reset();
-        flushDeletes();
+        pos::test::flushDeletes();
     }
 
     void table() {
@@ -94,7 +91,7 @@ private Q_SLOTS:
         QPointer<QWidget> page = host_->currentPage();
 
         QVERIFY(stack().back());
-        flushDeletes();
+        pos::test::flushDeletes();
         for (const QPointer<QObject>& controller : controllers)
             QVERIFY(controller.isNull());
         QVERIFY(page.isNull());

@@ -10,6 +10,7 @@
 #include "support/core/await.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
@@ -31,10 +32,6 @@ const QString kMerge = QStringLiteral("v1/vendor/pos/merge-tables");
 
 pos::RouteStack& stack() {
     return pos::RouteStack::instance();
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 MasterData table(qint64 id, const char* name) {
