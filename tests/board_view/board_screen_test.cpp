@@ -172,8 +172,8 @@ private Q_SLOTS:
         HomeController& home = *view.controller();
         QCOMPARE(ordersQueries(), QList<QByteArray>{kOwnerTypes + kAllStatuses + kTail});
         QCOMPARE(table()->rows().rowCount(), 2);
-        auto* status = shown<pos::MenuPicker>("orderTypeFilter");
-        auto* type = shown<pos::MenuPicker>("statusFilter");
+        auto* status = shown<pos::MenuPicker>("statusPicker");
+        auto* type = shown<pos::MenuPicker>("typePicker");
         auto* waiter = shown<pos::MenuPicker>("waiterFilter");
         auto* tables = shown<pos::MenuPicker>("tableFilter");
 
@@ -214,7 +214,7 @@ private Q_SLOTS:
         home.selectedOrderType.set(QStringLiteral("pos"));
         QVERIFY(!shown<pos::MenuPicker>("waiterFilter")->isVisible());
         QVERIFY(!shown<pos::MenuPicker>("tableFilter")->isVisible());
-        QVERIFY(shown<pos::MenuPicker>("statusFilter")->isVisible());
+        QVERIFY(shown<pos::MenuPicker>("typePicker")->isVisible());
     }
 
     // The progress indicator stands in for the table during every reload, not only the first.
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(!shown<HomeMobile>());
         QCOMPARE(view.controller(), home);
         QCOMPARE(table()->rows().rowCount(), 2);
-        QCOMPARE(shown<pos::MenuPicker>("orderTypeFilter")->text(), QStringLiteral("مؤكد"));
+        QCOMPARE(shown<pos::MenuPicker>("statusPicker")->text(), QStringLiteral("مؤكد"));
     }
 
     // The code and the view button open the order and reload at once; print opens its window.

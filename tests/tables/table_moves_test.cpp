@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 using pos::test::FakeBackend;
@@ -255,6 +256,9 @@ private Q_SLOTS:
         QPointer<pos::Overlay> dialog =
             openFromMenu(QString::fromUtf8(merge ? "دمج طاولتان" : "نقل الطاولات"));
 
+        // A reply without a truth value says nothing to the cashier, but the log hears of it.
+        if (!moved && alert.isNull())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without a boolean"));
         await(merge ? home->mergeTable() : home->transferTable());
         flushDeletes();
 

@@ -57,10 +57,13 @@ QCoro::Task<> moveTables(QPointer<HomeController> home, QString path, bool logRe
     if (logReply)
         replies::debugBody("table transfer", reply);
 
-    // Only a real truth value counts: anything else ends here without a word.
+    // Only a real truth value counts: anything else ends here, without a word to the cashier but
+    // with one in the log.
     const std::optional<bool> status = replies::booleanMember(reply);
-    if (!status)
+    if (!status) {
+        qCWarning(lcTables) << "the tables move was answered without a boolean \"status\"";
         co_return;
+    }
     if (!*status) {
         pos::DialogService::instance()->showAlert(pos::AlertKind::error, messageOf(reply.data));
         co_return;

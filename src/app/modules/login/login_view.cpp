@@ -9,6 +9,7 @@
 #include "app/modules/login/login_controller.h"
 #include "app/modules/login/widgets/cover_image.h"
 #include "platform/core/navigation/registry.h"
+#include "platform/core/task_launcher.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -104,8 +105,9 @@ QWidget* LoginView::buildForm() {
     rememberLayout->addStretch();
     add(rememberRow);
 
-    signIn_ = new pos::appButton(
-        {.caption = QStringLiteral("تسجيل دخول"), .onTap = [controller] { controller->login(); }});
+    signIn_ = new pos::appButton({.caption = QStringLiteral("تسجيل دخول"), .onTap = [controller] {
+                                      pos::launch(controller->login(), "signing in");
+                                  }});
     add(signIn_);
     column->addStretch();
     return form_;

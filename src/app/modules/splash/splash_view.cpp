@@ -2,6 +2,7 @@
 
 #include "app/services/auth/auto_sign_in.h"
 #include "app/services/navigation/route_openers.h"
+#include "platform/core/task_launcher.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -22,7 +23,7 @@ splashScreen::splashScreen(QWidget* parent)
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
-    navigate();
+    pos::launch(navigate(), "remembered sign-in");
 }
 
 QCoro::Task<> splashScreen::navigate() {

@@ -72,7 +72,7 @@ pos::MenuPicker* orderTypeFilter(HomeController& home) {
     auto* picker =
         choicePicker(home.selectedStatus, orderStatuses, QStringLiteral("اختر الحالة"),
                      [&home](std::optional<QString> status) { home.chooseStatus(status); });
-    picker->setObjectName(QStringLiteral("orderTypeFilter"));
+    picker->setObjectName(QStringLiteral("statusPicker"));
     return picker;
 }
 
@@ -80,7 +80,7 @@ pos::MenuPicker* statusFilter(HomeController& home) {
     auto* picker =
         choicePicker(home.selectedOrderType, orderTypes, QStringLiteral("اختر نوع الطلب"),
                      [&home](std::optional<QString> type) { home.chooseOrderType(type); });
-    picker->setObjectName(QStringLiteral("statusFilter"));
+    picker->setObjectName(QStringLiteral("typePicker"));
     return picker;
 }
 

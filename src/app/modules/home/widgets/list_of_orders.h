@@ -14,13 +14,12 @@ class listOfOrders : public QWidget {
 public:
     explicit listOfOrders(HomeController& homeController, QWidget* parent = nullptr);
 
-    HomeController& homeController;
-
     OrdersTable* table() const { return table_; }
 
 private:
     QWidget* buildFilterBar();
 
+    HomeController& homeController;
     QWidget* waiterPicker_ = nullptr;
     QWidget* tablePicker_ = nullptr;
     QStackedWidget* body_;
