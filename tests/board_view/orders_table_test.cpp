@@ -3,7 +3,9 @@
 #include "support/core/board_orders.h"
 #include "support/core/fake_clock.h"
 #include "support/core/test_registry.h"
+#include "support/ui/screenshots.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -77,6 +79,16 @@ private Q_SLOTS:
         QTest::keyClick(&table, Qt::Key_Up);
         QCOMPARE(table.currentIndex().row(), 1);
         QCOMPARE(table.pickedRow(), std::nullopt);
+
+        // The current row's frame, for looking at.
+        const QString pictures = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (pictures.isEmpty())
+            return;
+        table.setLayoutDirection(Qt::RightToLeft);
+        QApplication::setActiveWindow(&table);
+        table.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        QVERIFY(pos::test::grabToPng(&table, pictures + QStringLiteral("/table_current_row.png")));
     }
 
     void widthsAndSidewaysScrolling() {

@@ -37,7 +37,7 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     QFont headingFont(labelFontFamily());
     headingFont.setBold(true);
     header->setFont(headingFont);
-    setStyleSheet(QStringLiteral("QTableView{background:white}"
+    setStyleSheet(QStringLiteral("QTableView{background:white;outline:0}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
                                  "QTableView::item:selected{background:%2;color:black}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
