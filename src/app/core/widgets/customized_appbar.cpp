@@ -54,10 +54,11 @@ QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
 } // namespace
 
 CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
-                                   QWidget* parent)
+                                   std::function<void()> openEndDrawer, QWidget* parent)
     : QWidget(parent)
     , automaticallyImplyLeading_(automaticallyImplyLeading)
     , homeController_(homeController)
+    , openEndDrawer_(std::move(openEndDrawer))
     , layout_(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("customizedAppbar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -74,6 +75,13 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
             connect(watched, &ObservableBase::changed, this, &CustomizedAppbar::rebuild);
     }
     rebuild();
+    // Beside the row rather than in it, so that a narrow window clips the row, never the way
+    // into the drawer.
+    if (openEndDrawer_) {
+        QToolButton* drawer = barIconButton(QStringLiteral("menu"), Qt::white, openEndDrawer_);
+        drawer->setObjectName(QStringLiteral("openDrawer"));
+        layout_->addWidget(drawer);
+    }
 }
 
 QSize CustomizedAppbar::sizeHint() const {
@@ -102,7 +110,8 @@ void CustomizedAppbar::rebuild() {
         row_->deleteLater();
     }
     row_ = buildRow();
-    layout_->addWidget(row_);
+    row_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout_->insertWidget(0, row_, 1);
 }
 
 QWidget* CustomizedAppbar::buildRow() {
