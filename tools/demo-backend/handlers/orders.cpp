@@ -95,8 +95,13 @@ HttpResponse updateStatus(DemoState& state, const DemoRequest& request) {
         return demo::refused(404, QStringLiteral("Order not found"));
     if (body.value("status", json()).is_string()) {
         const std::string status = body["status"];
-        (*order)["order_status"] = status;
-        (*order)[status] = demo::now().toStdString();
+        // "paid" is the payment's state, the only one the order-details screen sends this way.
+        if (status == "paid") {
+            (*order)["payment_status"] = status;
+        } else {
+            (*order)["order_status"] = status;
+            (*order)[status] = demo::now().toStdString();
+        }
         demo::logChange(state, id, QStringLiteral("update_status"), QString::fromStdString(status));
     }
     if (body.value("payment_status", json()).is_string())

@@ -74,14 +74,15 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
                  &homeController_->employeeProfile, &homeController_->notifiedOrderIds})
             connect(watched, &ObservableBase::changed, this, &CustomizedAppbar::rebuild);
     }
-    rebuild();
-    // Beside the row rather than in it, so that a narrow window clips the row, never the way
-    // into the drawer.
+    // The drawer's button floats over the bar's end, where the row leaves room for it: a narrow
+    // window clips the row beneath it, never the way into the drawer.
     if (openEndDrawer_) {
-        QToolButton* drawer = barIconButton(QStringLiteral("menu"), Qt::white, openEndDrawer_);
-        drawer->setObjectName(QStringLiteral("openDrawer"));
-        layout_->addWidget(drawer);
+        drawerButton_ = barIconButton(QStringLiteral("menu"), Qt::white, openEndDrawer_);
+        drawerButton_->setParent(this);
+        drawerButton_->setObjectName(QStringLiteral("openDrawer"));
+        drawerButton_->setStyleSheet(QStringLiteral("QToolButton{border:none;background:black}"));
     }
+    rebuild();
 }
 
 QSize CustomizedAppbar::sizeHint() const {
@@ -101,6 +102,13 @@ void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMobile(window()) != builtNarrow_)
         rebuild();
+    if (drawerButton_) {
+        const int margin = layout_->contentsMargins().left();
+        const int x = layoutDirection() == Qt::RightToLeft
+                          ? margin
+                          : width() - margin - drawerButton_->width();
+        drawerButton_->move(x, (height() - drawerButton_->height()) / 2);
+    }
 }
 
 // A menu may be the sender of the change (sign-out), so the old row goes when control returns.
@@ -110,8 +118,9 @@ void CustomizedAppbar::rebuild() {
         row_->deleteLater();
     }
     row_ = buildRow();
-    row_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout_->insertWidget(0, row_, 1);
+    layout_->insertWidget(0, row_);
+    if (drawerButton_)
+        drawerButton_->raise();
 }
 
 QWidget* CustomizedAppbar::buildRow() {
@@ -161,6 +170,8 @@ QWidget* CustomizedAppbar::buildRow() {
                                 styles{}.smallWhite);
     name->setObjectName(QStringLiteral("userName"));
     line->addWidget(name);
+    if (drawerButton_)
+        line->addSpacing(drawerButton_->width());
     return row;
 }
 

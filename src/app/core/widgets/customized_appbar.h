@@ -6,6 +6,7 @@
 
 class HomeController;
 class QHBoxLayout;
+class QToolButton;
 
 namespace pos {
 
@@ -37,6 +38,7 @@ private:
     std::function<void()> openEndDrawer_;
     QHBoxLayout* layout_;
     QWidget* row_ = nullptr;
+    QToolButton* drawerButton_ = nullptr;
     bool builtNarrow_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "app/core/widgets/end_drawer.h"
 
+#include "app/core/widgets/white_background.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +15,7 @@ EndDrawer::EndDrawer(QWidget* screen, int panelWidth)
     , panelWidth_(panelWidth) {
     setObjectName(QStringLiteral("drawer"));
     panel_->setObjectName(QStringLiteral("drawerPanel"));
-    panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setStyleSheet(QStringLiteral("#drawerPanel{background:white}"));
+    whiteBackground(panel_);
     auto* column = new QVBoxLayout(panel_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/static_map_image.h"
+#include "app/core/widgets/white_background.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/order_details/order_details_controller.h"
 #include "app/modules/order_details/order_track.h"
@@ -24,8 +25,7 @@ deliveryOnMap::deliveryOnMap()
     : controller(pos::Registry::find<OrderDetailsController>())
     , body_(new QWidget) {
     setObjectName(QStringLiteral("deliveryOnMap"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#deliveryOnMap{background:white}"));
+    pos::whiteBackground(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -4,6 +4,7 @@
 #include "app/core/widgets/end_drawer.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/screen_layout.h"
+#include "app/core/widgets/white_background.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/order_details/delivery_on_map_view.h"
 #include "app/modules/order_details/order_details_controller.h"
@@ -24,6 +25,7 @@ QScrollArea* scrolling(QWidget* content) {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pos::whiteBackground(content);
     area->setWidget(content);
     return area;
 }
@@ -44,8 +46,7 @@ OrderDetailsView::OrderDetailsView()
     : controller_(pos::Registry::find<OrderDetailsController>())
     , drawer_(new pos::EndDrawer(this, deliveryManList::panelWidth)) {
     setObjectName(QStringLiteral("orderDetailsView"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#orderDetailsView{background:white}"));
+    pos::whiteBackground(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

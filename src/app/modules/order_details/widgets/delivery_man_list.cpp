@@ -2,6 +2,7 @@
 
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/label.h"
+#include "app/core/widgets/white_background.h"
 #include "app/modules/order_details/order_details_controller.h"
 #include "platform/core/number_text.h"
 
@@ -19,11 +20,12 @@ QPushButton* manRow(const DeliveryMenModel& man) {
     button->setAccessibleName(man.name());
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(56);
     button->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:right}"
                                          "QPushButton:hover{background:#F2F2F2}"));
     auto* row = new QHBoxLayout(button);
-    row->setContentsMargins(16, 6, 16, 6);
+    // The row is as tall as its layout, which a button does not ask for by itself.
+    row->setSizeConstraint(QLayout::SetMinimumSize);
+    row->setContentsMargins(16, 8, 16, 8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     const pos::styles s;
@@ -49,8 +51,7 @@ deliveryManList::deliveryManList(OrderDetailsController& details, QWidget* paren
     , controller(details)
     , rows_(new QWidget) {
     setObjectName(QStringLiteral("deliveryManList"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#deliveryManList{background:white}"));
+    pos::whiteBackground(this);
     setFixedWidth(panelWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 16, 0, 0);
@@ -63,6 +64,8 @@ deliveryManList::deliveryManList(OrderDetailsController& details, QWidget* paren
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows_->setObjectName(QStringLiteral("deliveryManRows"));
+    pos::whiteBackground(rows_);
     scroll->setWidget(rows_);
     column->addWidget(scroll, 1);
     auto* list = new QVBoxLayout(rows_);

@@ -3,11 +3,13 @@
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/divider.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/sizer.h"
 #include "app/modules/order_details/order_details_controller.h"
 #include "app/modules/order_details/order_lines_model.h"
+#include "app/modules/order_details/widgets/order_cards.h"
 #include "platform/core/number_text.h"
 #include "platform/core/task_launcher.h"
 
@@ -97,9 +99,9 @@ foodList::foodList(OrderDetailsController& controller, const Order& order,
 QWidget* foodList::actionRow(OrderDetailsController& controller, std::function<void()> onTrack) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("actionRow"));
-    auto* line = new QHBoxLayout(row);
+    // The links run on to a second line on a narrow screen.
+    auto* line = new pos::FlowLayout(row, 8);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
     const auto add = [line](const char* name, const QString& caption, const QColor& color,
                             const QString& icon, std::function<void()> onTap) {
         auto* link = new actionLink(caption, color, icon);
@@ -124,7 +126,6 @@ QWidget* foodList::actionRow(OrderDetailsController& controller, std::function<v
         connect(&controller.isSending, &pos::ObservableBase::changed, cancel,
                 [cancel, details] { cancel->setEnabled(!details->isSending()); });
     }
-    line->addStretch(1);
     return row;
 }
 
@@ -144,13 +145,12 @@ QWidget* foodList::summary(const Order& order) {
         1);
     start->addLayout(code);
     if (order.scheduleAt)
-        start->addWidget(iconLine(
-            QStringLiteral("star"), pos::redColor,
-            named(new pos::labelStyle(QStringLiteral(" مجدول في:  ") + *order.scheduleAt, s.normal),
-                  "scheduledAt")));
-    start->addWidget(
-        iconLine(QStringLiteral("calendar_today"), Qt::darkGray,
-                 named(new pos::labelStyle(text(order.createdAt), s.normal), "createdAt")));
+        start->addWidget(
+            iconLine(QStringLiteral("star"), pos::redColor,
+                     named(startLine(QStringLiteral(" مجدول في:  ") + isolated(*order.scheduleAt)),
+                           "scheduledAt")));
+    start->addWidget(iconLine(QStringLiteral("calendar_today"), Qt::darkGray,
+                              named(startLine(isolated(text(order.createdAt))), "createdAt")));
     auto* restaurant = new QWidget;
     auto* restaurantRow = new QHBoxLayout(restaurant);
     restaurantRow->setContentsMargins(0, 0, 0, 0);
@@ -161,9 +161,8 @@ QWidget* foodList::summary(const Order& order) {
     restaurantRow->addWidget(box);
     restaurantRow->addStretch(1);
     start->addWidget(iconLine(QStringLiteral("restaurant"), Qt::darkGray, restaurant));
-    start->addWidget(
-        iconLine(QStringLiteral("edit"), Qt::darkGray,
-                 named(new pos::labelStyle(text(order.orderNote), s.normal), "orderNote")));
+    start->addWidget(iconLine(QStringLiteral("edit"), Qt::darkGray,
+                              named(startLine(text(order.orderNote)), "orderNote")));
     start->addStretch(1);
     row->addLayout(start, 1);
 

@@ -14,6 +14,7 @@ class DataTable;
 
 // One label and its value in two equal cells, a grey divider under them.
 class labelValue : public QWidget {
+    Q_OBJECT
 public:
     labelValue(const QString& label, const QString& value, QWidget* parent = nullptr);
 
@@ -27,6 +28,7 @@ private:
 
 // A small rounded link of the action row: a border, an icon and the caption in one colour.
 class actionLink : public QPushButton {
+    Q_OBJECT
 public:
     actionLink(const QString& caption, const QColor& color, const QString& icon,
                QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +25,19 @@ QString count(const OptInt& value) {
 }
 
 } // namespace
+
+QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+pos::labelStyle* startLine(const QString& text) {
+    auto* line = new pos::labelStyle(text, {15, QFont::Normal, Qt::black, pos::TextOverflow::wrap});
+    // A wrapping label aligns by its text's own direction; a line of digits still starts at the
+    // screen's start.
+    line->setAlignment(QStyle::visualAlignment(line->layoutDirection(), Qt::AlignLeading) |
+                       Qt::AlignAbsolute | Qt::AlignVCenter);
+    return line;
+}
 
 detailsCard::detailsCard(const QString& icon, const QString& title, QWidget* parent)
     : QFrame(parent)
@@ -53,7 +67,7 @@ QStringList detailsCard::lines() const {
 }
 
 void detailsCard::addLine(const QString& line) {
-    auto* shown = new pos::labelStyle(line, pos::styles{}.normal);
+    auto* shown = startLine(line);
     shown->setObjectName(QStringLiteral("cardLine"));
     addLine(shown);
 }
@@ -94,7 +108,7 @@ restaurantCard::restaurantCard(const Order& order, QWidget* parent)
         if (row->count() > 0)
             row->addWidget(new pos::sizer(24));
         row->addWidget(new pos::labelStyle(caption, s.normalBold));
-        auto* value = new pos::labelStyle(text(time), s.normal);
+        auto* value = new pos::labelStyle(isolated(text(time)), s.normal);
         value->setObjectName(QStringLiteral("cardLine"));
         row->addWidget(value);
     }
@@ -108,7 +122,7 @@ deliveryCard::deliveryCard(const Order& order, QWidget* parent)
     addLine(man.name());
     addLine(count(man.currentOrders) + QStringLiteral(" طلبات"));
     addLine(orDashes(man.phone));
-    addLine(QStringLiteral("وقت انشاء الطلب: ") + text(order.createdAt));
-    addLine(QStringLiteral("وقت استلام الطلب: ") + text(order.pickedUp));
-    addLine(QStringLiteral("وقت توصيل الطلب: ") + text(order.delivered));
+    addLine(QStringLiteral("وقت انشاء الطلب: ") + isolated(text(order.createdAt)));
+    addLine(QStringLiteral("وقت استلام الطلب: ") + isolated(text(order.pickedUp)));
+    addLine(QStringLiteral("وقت توصيل الطلب: ") + isolated(text(order.delivered)));
 }
