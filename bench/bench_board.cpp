@@ -9,10 +9,10 @@
 #include "app/modules/home/widgets/orders_table.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <benchmark/benchmark.h>
@@ -61,25 +61,14 @@ std::vector<OrderModel> read(const std::string& bytes) {
     return orders;
 }
 
-void paint(QWidget& widget) {
-    QPixmap canvas(widget.size());
-    widget.render(&canvas);
-    benchmark::DoNotOptimize(canvas.cacheKey());
-}
-
 void BM_BoardFromBytes(benchmark::State& state) {
     OrdersTable table;
     table.resize(kWindow);
     table.show();
     for (auto _ : state) {
         table.rows().setOrders(read(allOrders()));
-        paint(table);
+        bench::paint(table);
     }
-}
-
-QString text(const nlohmann::json& value) {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
 }
 
 void BM_BareTableFromBytes(benchmark::State& state) {
@@ -98,10 +87,10 @@ void BM_BareTableFromBytes(benchmark::State& state) {
         for (const nlohmann::json& order : json) {
             QList<QStandardItem*> row;
             for (const char* key : keys)
-                row.append(new QStandardItem(text(order[key])));
+                row.append(new QStandardItem(bench::text(order[key])));
             model.appendRow(row);
         }
-        paint(table);
+        bench::paint(table);
     }
 }
 
@@ -112,24 +101,18 @@ void BM_BoardFilterChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         table.rows().setOrders(read(allOrders()));
-        paint(table);
+        bench::paint(table);
         state.ResumeTiming();
         table.rows().setOrders(read(confirmedOrders()));
-        paint(table);
+        bench::paint(table);
     }
 }
-
-// The board's controller registered as its route does, without reading any profile.
-class IdleBoard : public pos::Binding {
-public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
-};
 
 // The controller only tells of a list that differs from the one it holds, so each timed step
 // starts from another list, set outside the timing.
 void boardScreen(benchmark::State& state, const std::string& before, const std::string& after) {
     auto& stack = pos::RouteStack::instance();
-    stack.setPages({{QStringLiteral("/home"), std::make_shared<IdleBoard>(), {}}});
+    stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
     stack.clearAndPush(QStringLiteral("/home"));
     HomeController& home = *pos::Registry::find<HomeController>();
     home.isLoading.set(false);
@@ -139,10 +122,10 @@ void boardScreen(benchmark::State& state, const std::string& before, const std::
     for (auto _ : state) {
         state.PauseTiming();
         home.orders.set(before.empty() ? std::vector<OrderModel>{} : read(before));
-        paint(*board);
+        bench::paint(*board);
         state.ResumeTiming();
         home.orders.set(read(after));
-        paint(*board);
+        bench::paint(*board);
     }
     board.reset();
     stack.clear();

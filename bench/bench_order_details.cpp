@@ -6,9 +6,9 @@
 #include "app/modules/order_details/order_details_view.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <benchmark/benchmark.h>
@@ -50,22 +50,11 @@ const std::string& reply() {
     return bytes;
 }
 
-void paint(QWidget& widget) {
-    QPixmap canvas(widget.size());
-    widget.render(&canvas);
-    benchmark::DoNotOptimize(canvas.cacheKey());
-}
-
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The board's controller and the order's, registered as their routes do, without any request.
-class IdleBoard : public pos::Binding {
-public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
-};
-
+// The order's controller registered as its route does, without any request.
 class IdleDetails : public pos::Binding {
 public:
     void dependencies(pos::Registrar& registrar) override {
@@ -76,7 +65,7 @@ public:
 
 void BM_OrderDetailsFromBytes(benchmark::State& state) {
     auto& stack = pos::RouteStack::instance();
-    stack.setPages({{QStringLiteral("/home"), std::make_shared<IdleBoard>(), {}},
+    stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}},
                     {QStringLiteral("/order-details"), std::make_shared<IdleDetails>(), {}}});
     stack.clearAndPush(QStringLiteral("/home"));
     HomeController& home = *pos::Registry::find<HomeController>();
@@ -90,7 +79,7 @@ void BM_OrderDetailsFromBytes(benchmark::State& state) {
     details.isLoading.set(false);
     for (auto _ : state) {
         details.orderDetails.set(OrderDetailsModel::fromJson(nlohmann::json::parse(reply())));
-        paint(*view);
+        bench::paint(*view);
         state.PauseTiming();
         flushDeletes();
         state.ResumeTiming();
@@ -98,11 +87,6 @@ void BM_OrderDetailsFromBytes(benchmark::State& state) {
     view.reset();
     stack.clear();
     flushDeletes();
-}
-
-QString text(const nlohmann::json& value) {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
 }
 
 void BM_BareLinesTableFromBytes(benchmark::State& state) {
@@ -117,15 +101,15 @@ void BM_BareLinesTableFromBytes(benchmark::State& state) {
         model.setColumnCount(6);
         for (const nlohmann::json& line : json["order"]["details"]) {
             QList<QStandardItem*> row;
-            row.append(new QStandardItem(text(line["food_id"])));
-            row.append(new QStandardItem(text(line["food_details"]["name"])));
-            row.append(new QStandardItem(text(line["notes"])));
-            row.append(new QStandardItem(text(line["add_ons"][0]["name"])));
-            row.append(new QStandardItem(text(line["quantity"])));
-            row.append(new QStandardItem(text(line["price"])));
+            row.append(new QStandardItem(bench::text(line["food_id"])));
+            row.append(new QStandardItem(bench::text(line["food_details"]["name"])));
+            row.append(new QStandardItem(bench::text(line["notes"])));
+            row.append(new QStandardItem(bench::text(line["add_ons"][0]["name"])));
+            row.append(new QStandardItem(bench::text(line["quantity"])));
+            row.append(new QStandardItem(bench::text(line["price"])));
             model.appendRow(row);
         }
-        paint(table);
+        bench::paint(table);
     }
 }
 

@@ -261,6 +261,14 @@ private Q_SLOTS:
         QVERIFY(main && main->isVisible());
         QVERIFY(main->width() <= 650);
         QVERIFY(main->findChild<QPushButton*>(QStringLiteral("paidButton"))->isVisible());
+        // The wide bar clips its row on a narrow window, never the way into the drawer.
+        auto* drawerButton = view.findChild<QToolButton*>(QStringLiteral("openDrawer"));
+        QVERIFY(drawerButton->isVisible());
+        QCOMPARE(drawerButton->geometry().left(), 8);
+        QTest::mouseClick(drawerButton, Qt::LeftButton);
+        QVERIFY(view.drawer()->isOpen());
+        QTest::mouseClick(view.drawer(), Qt::LeftButton, {}, QPoint(600, 400));
+        QVERIFY(!view.drawer()->isOpen());
         window_->resize(1400, 900);
         QTRY_VERIFY(!view.isNarrow());
     }

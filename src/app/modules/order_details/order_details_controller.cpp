@@ -112,18 +112,26 @@ bool OrderDetailsController::showPaidButton() const {
     return checkPermission({QStringLiteral("supervisor")});
 }
 
-QCoro::Task<> OrderDetailsController::updatePaymentStatus() {
+template <class T>
+QCoro::Task<std::optional<T>> OrderDetailsController::send(QCoro::Task<T> request,
+                                                           const char* what) {
     QPointer<OrderDetailsController> guard(this);
     try {
         const Sending sending(this);
-        const nlohmann::ordered_json body{{"order_id", orderId_}, {"status", "paid"}};
-        co_await ApiRequest::putRequest(body, endPoints().updatePaymentStatus);
+        co_return co_await std::move(request);
     } catch (const std::exception& error) {
         if (guard)
-            reportFailure("marking paid", error);
-        co_return;
+            reportFailure(what, error);
     }
-    if (!guard)
+    co_return std::nullopt;
+}
+
+QCoro::Task<> OrderDetailsController::updatePaymentStatus() {
+    QPointer<OrderDetailsController> guard(this);
+    const nlohmann::ordered_json body{{"order_id", orderId_}, {"status", "paid"}};
+    const auto paid = co_await send(ApiRequest::putRequest(body, endPoints().updatePaymentStatus),
+                                    "marking paid");
+    if (!guard || !paid)
         co_return;
     pos::launch(updateOrderStatus(), "delivered status");
     pos::launch(getOrderDetails(), "order details");
@@ -131,33 +139,19 @@ QCoro::Task<> OrderDetailsController::updatePaymentStatus() {
 
 QCoro::Task<> OrderDetailsController::updateOrderStatus() {
     QPointer<OrderDetailsController> guard(this);
-    bool changed = false;
-    try {
-        const Sending sending(this);
-        changed = co_await DataParser().updateOrderStatus(orderId_, QStringLiteral("delivered"));
-    } catch (const std::exception& error) {
-        if (guard)
-            reportFailure("closing as delivered", error);
-        co_return;
-    }
-    if (guard && changed)
+    const auto changed =
+        co_await send(DataParser().updateOrderStatus(orderId_, QStringLiteral("delivered")),
+                      "closing as delivered");
+    if (guard && changed.value_or(false))
         pos::launch(getOrderDetails(), "order details");
 }
 
 QCoro::Task<> OrderDetailsController::cancelOrder() {
     QPointer<OrderDetailsController> guard(this);
-    bool cancelled = false;
-    try {
-        const Sending sending(this);
-        cancelled = co_await DataParser().cancelOrder(orderId_);
-    } catch (const std::exception& error) {
-        if (guard)
-            reportFailure("cancelling", error);
+    const auto cancelled = co_await send(DataParser().cancelOrder(orderId_), "cancelling");
+    if (!guard || !cancelled)
         co_return;
-    }
-    if (!guard)
-        co_return;
-    if (cancelled)
+    if (*cancelled)
         pos::launch(getOrderDetails(), "order details");
     else
         renderError(QStringLiteral("لا يمكن الإلغاء!"));
@@ -165,17 +159,12 @@ QCoro::Task<> OrderDetailsController::cancelOrder() {
 
 QCoro::Task<> OrderDetailsController::assignDelivery(qint64 deliveryManId) {
     QPointer<OrderDetailsController> guard(this);
-    try {
-        const Sending sending(this);
-        const nlohmann::ordered_json form{{"order_id", std::to_string(orderId_)},
-                                          {"delivery_man_id", std::to_string(deliveryManId)}};
-        co_await ApiRequest::postRequest(form, endPoints().assignDelivery, true);
-    } catch (const std::exception& error) {
-        if (guard)
-            reportFailure("assigning a delivery man", error);
-        co_return;
-    }
-    if (guard)
+    const nlohmann::ordered_json form{{"order_id", std::to_string(orderId_)},
+                                      {"delivery_man_id", std::to_string(deliveryManId)}};
+    const auto assigned =
+        co_await send(ApiRequest::postRequest(form, endPoints().assignDelivery, true),
+                      "assigning a delivery man");
+    if (guard && assigned)
         pos::launch(getOrderDetails(), "order details");
 }
 

@@ -69,6 +69,10 @@ Q_SIGNALS:
 private:
     class Sending;
 
+    // One action's request, its buttons disabled meanwhile. None when it could not be sent or its
+    // reply not read; the user has been told.
+    template <class T> QCoro::Task<std::optional<T>> send(QCoro::Task<T> request, const char* what);
+
     int orderId_;
     // Numbers the reads of the order, so that only a newer one's reply replaces the order shown.
     quint64 detailsRead_ = 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the benchmark programs share: painting offscreen, the board's controller registered
+// without its loads, and a JSON value as a bare table shows it.
+#include "app/modules/home/home_controller.h"
+#include "platform/core/navigation/binding.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+namespace bench {
+
+inline void paint(QWidget& widget) {
+    QPixmap canvas(widget.size());
+    widget.render(&canvas);
+    benchmark::DoNotOptimize(canvas.cacheKey());
+}
+
+// The board's controller registered as its route does, without reading any profile.
+class IdleBoard : public pos::Binding {
+public:
+    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+};
+
+inline QString text(const nlohmann::json& value) {
+    return value.is_string() ? QString::fromStdString(value.get<std::string>())
+                             : QString::fromStdString(value.dump());
+}
+
+} // namespace bench
