@@ -13,8 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -75,11 +73,8 @@ void BM_BareTableFromBytes(benchmark::State& state) {
     const char* keys[] = {"order_code",   "order_note", "created_at",     "picked_up",
                           "order_status", "order_type", "payment_method", "payment_status",
                           "order_amount", "otp"};
-    QStandardItemModel model;
-    QTableView table;
-    table.setModel(&model);
-    table.resize(kWindow);
-    table.show();
+    bench::BareTable bare(kWindow);
+    QStandardItemModel& model = bare.model;
     for (auto _ : state) {
         const nlohmann::json json = nlohmann::json::parse(allOrders());
         model.clear();
@@ -90,7 +85,7 @@ void BM_BareTableFromBytes(benchmark::State& state) {
                 row.append(new QStandardItem(bench::text(order[key])));
             model.appendRow(row);
         }
-        bench::paint(table);
+        bench::paint(bare.table);
     }
 }
 

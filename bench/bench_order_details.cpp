@@ -9,8 +9,6 @@
 #include "support.h"
 
 #include <QApplication>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -90,11 +88,8 @@ void BM_OrderDetailsFromBytes(benchmark::State& state) {
 }
 
 void BM_BareLinesTableFromBytes(benchmark::State& state) {
-    QStandardItemModel model;
-    QTableView table;
-    table.setModel(&model);
-    table.resize(kWindow);
-    table.show();
+    bench::BareTable bare(kWindow);
+    QStandardItemModel& model = bare.model;
     for (auto _ : state) {
         const nlohmann::json json = nlohmann::json::parse(reply());
         model.clear();
@@ -109,7 +104,7 @@ void BM_BareLinesTableFromBytes(benchmark::State& state) {
             row.append(new QStandardItem(bench::text(line["price"])));
             model.appendRow(row);
         }
-        bench::paint(table);
+        bench::paint(bare.table);
     }
 }
 

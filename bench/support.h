@@ -1,11 +1,13 @@
 #pragma once
 
 // What the benchmark programs share: painting offscreen, the board's controller registered
-// without its loads, and a JSON value as a bare table shows it.
+// without its loads, and the bare table they compare against.
 #include "app/modules/home/home_controller.h"
 #include "platform/core/navigation/binding.h"
 
 #include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -22,6 +24,18 @@ inline void paint(QWidget& widget) {
 class IdleBoard : public pos::Binding {
 public:
     void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+};
+
+// A plain table view over a plain item model, shown: the yardstick of the screens' tables.
+struct BareTable {
+    explicit BareTable(QSize size) {
+        table.setModel(&model);
+        table.resize(size);
+        table.show();
+    }
+
+    QStandardItemModel model;
+    QTableView table;
 };
 
 inline QString text(const nlohmann::json& value) {

@@ -17,6 +17,7 @@
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
+#include "support/ui/app_window.h"
 #include "support/ui/overlays.h"
 
 #include <QPushButton>
@@ -30,7 +31,8 @@ class OrderDetailsDemoTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<pos::test::DemoWorld> world_;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<pos::test::AppWindow> app_;
+    QWidget* window_ = nullptr;
     pos::RouteHost* host_ = nullptr;
 
     // The order's screen above the owner's board, once the order is in.
@@ -68,17 +70,11 @@ private Q_SLOTS:
             QStringLiteral("demo@tendro.example"), QStringLiteral("demo1234")));
         QVERIFY(token);
         ApiRequest::createSignedInClient(*token);
-        window_ = std::make_unique<QWidget>();
-        window_->resize(1400, 900);
-        new pos::OverlayHost(window_.get());
-        auto* layout = new QVBoxLayout(window_.get());
-        layout->setContentsMargins(0, 0, 0, 0);
         auto& stack = pos::RouteStack::instance();
         stack.setPages(AppPages::routes());
-        stack.setStartPage([]() -> QObject* { return new QWidget; });
-        host_ = new pos::RouteHost(stack);
-        layout->addWidget(host_);
-        window_->show();
+        app_ = std::make_unique<pos::test::AppWindow>(QSize(1400, 900));
+        window_ = &app_->window();
+        host_ = &app_->routes();
         stack.clearAndPush(QStringLiteral("/home"));
         HomeController& home = *pos::Registry::find<HomeController>();
         QTRY_VERIFY(!home.isLoading());
@@ -88,7 +84,7 @@ private Q_SLOTS:
     void cleanup() {
         QVERIFY(pos::test::waitForRequestsToEnd());
         pos::RouteStack::instance().clear();
-        window_.reset();
+        app_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ApiRequest::dropSignedInClient();
         world_.reset();

@@ -23,6 +23,7 @@
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
+#include "support/ui/app_window.h"
 #include "support/ui/overlays.h"
 
 #include <QLabel>
@@ -90,18 +91,14 @@ class OrderDetailsScreenTest : public QObject {
 
     std::unique_ptr<FakeBackend> backend_;
     std::unique_ptr<pos::test::ScopedInstallationSettings> settings_;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<pos::test::AppWindow> app_;
+    QWidget* window_ = nullptr;
     pos::RouteHost* host_ = nullptr;
 
     // The board (idle) and the order's details above it, once the order is in.
     OrderDetailsView& open(const char* patch = "{}", QSize size = {1400, 900},
                            const QString& who = QStringLiteral("owner")) {
         backend_->reply("GET", kOrderDetailsPath, 200, pos::test::orderDetailsReply(patch));
-        window_ = std::make_unique<QWidget>();
-        window_->resize(size);
-        new pos::OverlayHost(window_.get());
-        auto* layout = new QVBoxLayout(window_.get());
-        layout->setContentsMargins(0, 0, 0, 0);
         auto& stack = pos::RouteStack::instance();
         const auto blank = []() -> QObject* { return new QWidget; };
         stack.setPages(
@@ -110,10 +107,9 @@ class OrderDetailsScreenTest : public QObject {
               []() -> QObject* { return new OrderDetailsView; }},
              {QStringLiteral("/new-order"), std::make_shared<NewOrderBinding>(), blank},
              {QStringLiteral("/login"), nullptr, blank}});
-        stack.setStartPage(blank);
-        host_ = new pos::RouteHost(stack);
-        layout->addWidget(host_);
-        window_->show();
+        app_ = std::make_unique<pos::test::AppWindow>(size);
+        window_ = &app_->window();
+        host_ = &app_->routes();
         stack.clearAndPush(QStringLiteral("/home"));
         HomeController& home = *pos::Registry::find<HomeController>();
         home.config = board::config("{}");
@@ -150,7 +146,7 @@ private Q_SLOTS:
     void cleanup() {
         QVERIFY(pos::test::waitForRequestsToEnd());
         board::signOut();
-        window_.reset();
+        app_.reset();
         flushDeletes();
         ApiRequest::dropSignedInClient();
         settings_.reset();

@@ -96,8 +96,9 @@ addressCard::addressCard(const Order& order, QWidget* parent)
 
 restaurantCard::restaurantCard(const Order& order, QWidget* parent)
     : detailsCard(QStringLiteral("contact_page"), QStringLiteral("معلومات المطعم"), parent) {
-    const auto& lines = *order.details;
-    const MealModel food = lines.front().foodDetails.value_or(MealModel{});
+    if (!order.details || order.details->empty())
+        return;
+    const MealModel food = order.details->front().foodDetails.value_or(MealModel{});
     auto* hours = new QWidget;
     auto* row = new QHBoxLayout(hours);
     row->setContentsMargins(0, 0, 0, 0);
