@@ -21,6 +21,8 @@
 #include "support/ui/overlays.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -118,6 +120,11 @@ private Q_SLOTS:
         window_->resize(650, 900);
         QTRY_VERIFY(view->isNarrow());
         screenshot(QStringLiteral("order_details_narrow.png"));
+        // The narrow column ends with the main pane: its action row wraps, its lines fit.
+        auto* column = qobject_cast<QScrollArea*>(view->body());
+        QVERIFY(column);
+        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+        screenshot(QStringLiteral("order_details_narrow_end.png"));
         QTest::mouseClick(view->findChild<QToolButton*>(QStringLiteral("openDrawer")),
                           Qt::LeftButton);
         QVERIFY(view->drawer()->isOpen());

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int kLineHeight = 48;
+// Two lines of a cell: the narrow screen's columns wrap their names and add-ons.
+constexpr int kLineHeight = 60;
 constexpr int kLinesMinimumWidth = 420;
 // The filled button is 56 high elsewhere; here it sits lighter under the summary.
 constexpr int kPaidButtonHeight = 43;
@@ -61,7 +62,7 @@ labelValue::labelValue(const QString& label, const QString& value, QWidget* pare
     auto* cells = new QHBoxLayout;
     const pos::styles s;
     cells->addWidget(new pos::labelStyle(label, s.normalBold), 1);
-    cells->addWidget(new pos::labelStyle(value, s.normal), 1);
+    cells->addWidget(startLine(value), 1);
     column->addLayout(cells);
     column->addWidget(pos::divider());
 }
