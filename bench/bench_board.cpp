@@ -11,7 +11,6 @@
 #include "platform/core/navigation/route_stack.h"
 #include "support.h"
 
-#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -142,10 +141,4 @@ BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFilterChange)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCH_WIDGETS_MAIN()

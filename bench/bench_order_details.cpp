@@ -8,7 +8,6 @@
 #include "platform/core/navigation/route_stack.h"
 #include "support.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -113,10 +112,4 @@ void BM_BareLinesTableFromBytes(benchmark::State& state) {
 BENCHMARK(BM_OrderDetailsFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLinesTableFromBytes)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCH_WIDGETS_MAIN()

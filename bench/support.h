@@ -1,10 +1,11 @@
 #pragma once
 
 // What the benchmark programs share: painting offscreen, the board's controller registered
-// without its loads, and the bare table they compare against.
+// without its loads, the bare table they compare against, and their main.
 #include "app/modules/home/home_controller.h"
 #include "platform/core/navigation/binding.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -44,3 +45,13 @@ inline QString text(const nlohmann::json& value) {
 }
 
 } // namespace bench
+
+// The benchmark program's main, with the application that widgets need.
+#define BENCH_WIDGETS_MAIN()                                                                       \
+    int main(int argc, char** argv) {                                                              \
+        QApplication app(argc, argv);                                                              \
+        benchmark::Initialize(&argc, argv);                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }
