@@ -2,6 +2,7 @@
 
 #include "app/modules/home/components/home_board_dialogs.h"
 #include "app/modules/home/components/new_order_dialog.h"
+#include "app/modules/home/components/printing_window_dialogs.h"
 #include "platform/ui/desktop_url_opener.h"
 #include "platform/ui/file_dialog_image_picker.h"
 #include "platform/ui/media_audio_player.h"
@@ -16,6 +17,7 @@ public:
         ImagePicker::install(&picker);
         AudioPlayer::install(&audio);
         NewOrderAlertPresenter::install(&newOrderDialogs);
+        PrintingWindowPresenter::install(&printingWindows);
         BoardDialogs::install(&boardDialogs);
     }
 
@@ -23,6 +25,7 @@ public:
     FileDialogImagePicker picker;
     MediaAudioPlayer audio;
     NewOrderDialogs newOrderDialogs;
+    PrintingWindowDialogs printingWindows;
     HomeBoardDialogs boardDialogs;
 };
 

@@ -51,10 +51,12 @@ QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
 
 } // namespace
 
-CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, QWidget* parent)
+CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading,
+                                   std::function<void()> openEndDrawer, QWidget* parent)
     : QWidget(parent)
     , automaticallyImplyLeading_(automaticallyImplyLeading)
     , signedIn_(SignedInState::tryCurrent())
+    , openEndDrawer_(std::move(openEndDrawer))
     , layout_(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("customizedAppbar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -64,6 +66,14 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, QWidget* pare
     // clips its end rather than keeping the window (and the narrow layouts below 700) out of reach.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout_->setContentsMargins(8, 0, 8, 0);
+    // The drawer's button floats over the bar's end, where the row leaves room for it: a narrow
+    // window clips the row beneath it, never the way into the drawer.
+    if (openEndDrawer_) {
+        drawerButton_ = barIconButton(QStringLiteral("menu"), Qt::white, openEndDrawer_);
+        drawerButton_->setParent(this);
+        drawerButton_->setObjectName(QStringLiteral("openDrawer"));
+        drawerButton_->setStyleSheet(QStringLiteral("QToolButton{border:none;background:black}"));
+    }
     rebuild();
     if (!signedIn_)
         return;
@@ -81,6 +91,13 @@ void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMobile(window()) != builtNarrow_)
         rebuild();
+    if (drawerButton_) {
+        const int margin = layout_->contentsMargins().left();
+        const int x = layoutDirection() == Qt::RightToLeft
+                          ? margin
+                          : width() - margin - drawerButton_->width();
+        drawerButton_->move(x, (height() - drawerButton_->height()) / 2);
+    }
 }
 
 // What the profile decides of the row: the menus shown and the gear. The items of a menu are read
@@ -111,7 +128,9 @@ void CustomizedAppbar::rebuild() {
     }
     builtAccess_ = access();
     row_ = buildRow();
-    layout_->addWidget(row_);
+    layout_->insertWidget(0, row_);
+    if (drawerButton_)
+        drawerButton_->raise();
 }
 
 QWidget* CustomizedAppbar::buildRow() {
@@ -160,6 +179,8 @@ QWidget* CustomizedAppbar::buildRow() {
     name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite);
     name_->setObjectName(QStringLiteral("userName"));
     line->addWidget(name_);
+    if (drawerButton_)
+        line->addSpacing(drawerButton_->width());
     return row;
 }
 

@@ -4,11 +4,16 @@
 #include "platform/core/navigation/registry.h"
 
 void HomeBinding::dependencies(pos::Registrar& registrar) {
+    registerBoard(registrar, true);
+}
+
+void HomeBinding::registerBoard(pos::Registrar& registrar, bool readsProfile) {
     // Registered by the same entry, the state is built before the board and released after it.
     registrar.lazyPut<SignedInState>();
-    registrar.lazyPut<HomeController>([](const pos::RouteArgument&) {
+    registrar.lazyPut<HomeController>([readsProfile](const pos::RouteArgument&) {
         auto home = std::make_unique<HomeController>(SignedInState::current());
-        home->onInit();
+        if (readsProfile)
+            home->onInit();
         return home;
     });
 }

@@ -33,6 +33,10 @@ bool openNewOrder(const NewOrderParams& params) {
     return push(route::newOrder, params);
 }
 
+bool replaceWithNewOrder(const NewOrderParams& params) {
+    return pos::RouteStack::instance().replace(route::newOrder, params);
+}
+
 bool openOrderDetails(int orderId) {
     return push(route::orderDetails, orderId);
 }

@@ -70,6 +70,8 @@ bool replaceWithLogin();
 bool openNewOrder();
 // An order to edit, or a fresh one of a given type.
 bool openNewOrder(const NewOrderParams& params);
+// The same in place of the current screen (an order's details, when it is edited).
+bool replaceWithNewOrder(const NewOrderParams& params);
 bool openOrderDetails(int orderId);
 // The inventory's products (true) or the point of sale's (false).
 bool openProducts(bool inventory);
