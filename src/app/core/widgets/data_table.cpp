@@ -4,6 +4,7 @@
 #include "app/core/widgets/interface_fonts.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <numeric>
 
 namespace pos {
@@ -36,9 +37,15 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     header->setFont(headingFont);
     setStyleSheet(QStringLiteral("QTableView{background:white}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
+                                 "QTableView::item:selected{background:%2;color:black}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
                                  "border-bottom:2px solid %1;padding:6px}")
-                      .arg(mainColor.name()));
+                      .arg(mainColor.name(), mainColor.lighter(180).name()));
+    setSelectionBehavior(SelectRows);
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (selectableText_)
+            openText(index);
+    });
 }
 
 std::pair<int, int> DataTable::visibleRows() const {
@@ -54,9 +61,66 @@ std::pair<int, int> DataTable::visibleRows() const {
 void DataTable::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     // A reset rebuilds the header's sections at their default widths.
-    if (model)
+    if (model) {
         connect(model, &QAbstractItemModel::modelReset, this, &DataTable::spreadColumns);
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &DataTable::closeText);
+    }
     spreadColumns();
+}
+
+void DataTable::setPickedRow(std::optional<int> row) {
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection)
+        return;
+    if (!row || *row < 0 || *row >= model()->rowCount()) {
+        selection->clearSelection();
+        return;
+    }
+    selection->select(model()->index(*row, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+std::optional<int> DataTable::pickedRow() const {
+    const QModelIndexList rows =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().row();
+}
+
+void DataTable::setSelectableText(bool selectable) {
+    selectableText_ = selectable;
+    if (!selectable)
+        closeText();
+}
+
+void DataTable::openText(const QModelIndex& index) {
+    closeText();
+    auto* text = new QLineEdit(index.data().toString(), viewport());
+    text->setObjectName(QStringLiteral("selectedText"));
+    text->setReadOnly(true);
+    text->setFrame(false);
+    text->setAlignment(Qt::AlignCenter);
+    text->setGeometry(visualRect(index));
+    text->selectAll();
+    text->show();
+    text->setFocus(Qt::MouseFocusReason);
+    connect(text, &QLineEdit::editingFinished, this, &DataTable::closeText);
+    selectedText_ = text;
+}
+
+void DataTable::closeText() {
+    if (!selectedText_)
+        return;
+    // Closing on its own focus loss: the widget goes once the signal has returned.
+    selectedText_->hide();
+    selectedText_->deleteLater();
+    selectedText_ = nullptr;
+}
+
+void DataTable::scrollContentsBy(int dx, int dy) {
+    closeText();
+    QTableView::scrollContentsBy(dx, dy);
 }
 
 void DataTable::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
+#include <optional>
 #include <vector>
 
 namespace pos {
@@ -22,14 +25,30 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    // The row the host has picked, shown selected; none shows no row selected. A tap on a row
+    // only reports it (clicked()): the host decides what is picked.
+    void setPickedRow(std::optional<int> row);
+    std::optional<int> pickedRow() const;
+
+    // Lets the user select a cell's text to copy it: a double click opens the text in place,
+    // selected, until the focus leaves it.
+    void setSelectableText(bool selectable);
+    // The text open for selection, while one is.
+    QLineEdit* selectedText() const { return selectedText_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void spreadColumns();
+    void openText(const QModelIndex& index);
+    void closeText();
 
     std::vector<ColumnWidth> widths_;
     int minimumWidth_;
+    bool selectableText_ = false;
+    QPointer<QLineEdit> selectedText_;
 };
 
 } // namespace pos
