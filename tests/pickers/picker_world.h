@@ -1,29 +1,23 @@
 #pragma once
 
-#include "support/core/fake_backend.h"
+#include "support/core/picker_backend.h"
 #include "support/core/recording_dialogs.h"
-
-#include <QStringList>
 
 namespace pickers {
 
-// A fake back-end serving as the signed-in API, an idle board (the rules and settings read it)
-// and the dialogs the pickers show, for one test.
-struct PickerWorld {
-    // `configJson` is the vendor's configuration; none loaded when empty.
-    explicit PickerWorld(const QString& configJson = {});
-    ~PickerWorld();
+// The pickers' back-end and the alerts they show, for one controller test.
+struct PickerWorld : pos::test::PickerBackend {
+    using PickerBackend::PickerBackend;
 
-    // What was sent, one line a request: the method, the path and the query decoded.
-    QStringList sent() const;
     // The alerts shown, as "title: message".
-    QStringList alerts() const;
+    QStringList alerts() const {
+        QStringList lines;
+        for (const auto& alert : dialogs.alerts)
+            lines << alert.title + QStringLiteral(": ") + alert.message;
+        return lines;
+    }
 
-    pos::test::FakeBackend backend;
     pos::test::RecordingDialogs dialogs;
 };
-
-// The query of a request, decoded.
-QString query(const pos::test::RecordedRequest& request);
 
 } // namespace pickers

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +56,8 @@ CreateClientAddress::CreateClientAddress(CustomerSearchModel client,
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    // Row by row as the form reads; every input spans its share of a twelve-part row.
+    // Row by row as the form reads; every input spans its share of a twelve-part row, at most
+    // half of it.
     const std::vector<std::vector<Input>> rows{
         {{"رقم التواصل", &c.contactNumber, K::phone, true, true},
          {"اسم المستلم", &c.recipientName}},
@@ -67,7 +69,7 @@ CreateClientAddress::CreateClientAddress(CustomerSearchModel client,
         {{"رقم احتياطي", &c.sparePhone, K::phone, false}},
     };
     for (int r = 0; r < int(rows.size()); ++r) {
-        const int span = 12 / int(rows[size_t(r)].size());
+        const int span = 12 / std::max(int(rows[size_t(r)].size()), 2);
         for (int i = 0; i < int(rows[size_t(r)].size()); ++i) {
             pos::formTextField* input = field(rows[size_t(r)][size_t(i)]);
             grid->addWidget(input, r, i * span, 1, span, Qt::AlignTop);
@@ -122,7 +124,6 @@ void CreateClientAddress::rebuildZones() {
                  return matches;
              },
          .items = std::move(items)});
-    zones->setObjectName(QStringLiteral("zoneChoice"));
     delete zoneChoice_->parentWidget()->layout()->replaceWidget(zoneChoice_, zones);
     zoneChoice_->deleteLater();
     zoneChoice_ = zones;

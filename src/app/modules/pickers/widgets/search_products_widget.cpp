@@ -161,6 +161,10 @@ QWidget* SearchProductsWidget::catalogueButtons() {
     return buttons;
 }
 
+QSize SearchProductsWidget::sizeHint() const {
+    return {900, 600};
+}
+
 void SearchProductsWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (started_)

@@ -30,6 +30,8 @@ public:
 
     SearchProductsController& controller() const { return *controller_; }
     pos::DataTable* table() const { return table_; }
+    // Shown in a sheet or beside a till's cart: room for a page of rows.
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;

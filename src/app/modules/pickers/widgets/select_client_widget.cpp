@@ -21,6 +21,9 @@ constexpr int kRowHeight = 40;
 
 using W = pos::ColumnWidth;
 
+// The buttons share their row with two inputs, down to the narrow layouts' width.
+const pos::TextStyle kButtonCaption{15, QFont::Bold, Qt::white};
+
 template <typename T>
 pos::DataTable* recordsTable(const pos::Observable<std::vector<T>>& records, QStringList headings,
                              std::vector<typename pos::RecordsModel<T>::Column> columns,
@@ -75,6 +78,10 @@ SelectClientWidget::SelectClientWidget(std::function<void(const CustomerSearchMo
     showPicks();
 }
 
+QSize SelectClientWidget::sizeHint() const {
+    return {900, 600};
+}
+
 QWidget* SelectClientWidget::searchForm() {
     auto& c = *controller_;
     auto* form = new pos::Form;
@@ -97,11 +104,13 @@ QWidget* SelectClientWidget::searchForm() {
     addCustomer_ =
         new pos::appButton({.caption = QStringLiteral("اضافة جديد"),
                             .onTap = [&c] { pos::launch(c.addCustomer(), "adding a customer"); },
-                            .height = 44});
+                            .height = 44,
+                            .style = kButtonCaption});
     addCustomer_->setObjectName(QStringLiteral("addCustomer"));
     addAddress_ = new pos::appButton({.caption = QStringLiteral("اضافة عنوان جديد"),
                                       .onTap = [this] { openAddressForm(); },
-                                      .height = 44});
+                                      .height = 44,
+                                      .style = kButtonCaption});
     addAddress_->setObjectName(QStringLiteral("addAddress"));
 
     auto* row = new QHBoxLayout(form);

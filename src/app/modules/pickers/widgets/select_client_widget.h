@@ -25,6 +25,8 @@ public:
                        QWidget* parent = nullptr);
 
     SelectClientController& controller() const { return *controller_; }
+    // Hosts show it in a dialog: room for both tables.
+    QSize sizeHint() const override;
 
 private:
     QWidget* searchForm();
