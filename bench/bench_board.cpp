@@ -9,13 +9,16 @@
 #include "app/modules/home/widgets/orders_table.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "screen_bench.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <benchmark/benchmark.h>
+
+using bench::IdleBoard;
+using bench::paint;
 
 namespace {
 
@@ -59,12 +62,6 @@ std::vector<OrderModel> read(const std::string& bytes) {
     for (const nlohmann::json& element : json)
         orders.push_back(OrderModel::fromJson(element));
     return orders;
-}
-
-void paint(QWidget& widget) {
-    QPixmap canvas(widget.size());
-    widget.render(&canvas);
-    benchmark::DoNotOptimize(canvas.cacheKey());
 }
 
 void BM_BoardFromBytes(benchmark::State& state) {
@@ -118,12 +115,6 @@ void BM_BoardFilterChange(benchmark::State& state) {
         paint(table);
     }
 }
-
-// The board's controller registered as its route does, without reading any profile.
-class IdleBoard : public pos::Binding {
-public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
-};
 
 // The controller only tells of a list that differs from the one it holds, so each timed step
 // starts from another list, set outside the timing.

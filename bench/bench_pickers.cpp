@@ -3,24 +3,25 @@
 // the window, to its lookup request at the back-end, then the lookup's reply to the host's
 // onSelect.
 #include "app/data/online/api_request.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/pickers/search_products_controller.h"
 #include "app/modules/pickers/widgets/search_products_widget.h"
 #include "http/http_server.h"
 #include "platform/core/installation_settings.h"
-#include "platform/core/navigation/binding.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/number_text.h"
+#include "screen_bench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+
+using bench::IdleBoard;
+using bench::paint;
 
 namespace {
 
@@ -47,19 +48,6 @@ const std::vector<MealModel>& products() {
     static const std::vector<MealModel> meals = parsedProducts();
     return meals;
 }
-
-void paint(QWidget& widget) {
-    QPixmap canvas(widget.size());
-    widget.render(&canvas);
-    benchmark::DoNotOptimize(canvas.cacheKey());
-}
-
-// The board's controller registered as its route does, without reading any profile: the picker
-// asks it who is signed in.
-class IdleBoard : public pos::Binding {
-public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
-};
 
 // A loopback back-end answering the picker's start and its barcode lookups, and the picker in a
 // shown window over it.

@@ -2,6 +2,7 @@
 #include "picker_world.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
+#include "support/core/picker_paths.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
@@ -10,10 +11,9 @@
 
 using pickers::PickerWorld;
 
-namespace {
+using namespace picker_paths;
 
-const QString kZones = QStringLiteral("v1/vendor/zones/list");
-const QString kAddAddress = QStringLiteral("v1/vendor/pos/add-customer-address");
+namespace {
 
 CustomerSearchModel ali() {
     return CustomerSearchModel::fromJson(

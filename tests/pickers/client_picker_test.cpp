@@ -2,6 +2,7 @@
 #include "picker_world.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
+#include "support/core/picker_paths.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
@@ -9,11 +10,10 @@
 
 using pickers::PickerWorld;
 
+using namespace picker_paths;
+
 namespace {
 
-const QString kCustomers = QStringLiteral("v1/vendor/pos/customers");
-const QString kAddCustomer = QStringLiteral("v1/vendor/pos/add-customer");
-const QString kAddresses = QStringLiteral("v1/vendor/pos/customer-addresses");
 const QByteArray kTwoCustomers =
     R"([{"id":5,"f_name":"A","phone":"01000000005"},{"id":6,"f_name":"B","phone":"01000000006"}])";
 

@@ -2,6 +2,7 @@
 #include "picker_world.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
+#include "support/core/picker_paths.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
@@ -11,17 +12,12 @@
 using pickers::PickerWorld;
 using pos::test::ScriptedReply;
 
+using namespace picker_paths;
+
 namespace {
 
-const QString kCategories = QStringLiteral("v1/vendor/categories");
-const QString kBranches = QStringLiteral("v1/vendor/pos/restaurants");
-const QString kBarcode = QStringLiteral("v1/categories/barcode-product");
 const QByteArray kCategoryList = R"([{"id":4,"name":"Drinks"},{"id":5,"name":"Food"}])";
 const QByteArray kOneBranch = R"({"data":[{"id":2,"name":"B"}]})";
-
-QString products(int category) {
-    return QStringLiteral("v1/vendor/product/products/%1").arg(category);
-}
 
 CategoryModel category(qint64 id) {
     CategoryModel c;

@@ -9,6 +9,7 @@
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/picker_backend.h"
+#include "support/core/picker_paths.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -22,13 +23,10 @@
 using pickers::PickerWindow;
 using pos::test::PickerBackend;
 
+using namespace picker_paths;
+
 namespace {
 
-const QString kCustomers = QStringLiteral("v1/vendor/pos/customers");
-const QString kAddCustomer = QStringLiteral("v1/vendor/pos/add-customer");
-const QString kAddresses = QStringLiteral("v1/vendor/pos/customer-addresses");
-const QString kAddAddress = QStringLiteral("v1/vendor/pos/add-customer-address");
-const QString kZones = QStringLiteral("v1/vendor/zones/list");
 const QByteArray kCustomerList = R"([{"id":5,"f_name":"Ali","phone":"01012345678"},)"
                                  R"({"id":6,"f_name":"سارة محمد","phone":"01007654321"}])";
 const QByteArray kAddressList =

@@ -2,7 +2,6 @@
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/searchable_drop_down.h"
-#include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/pickers/create_client_address_controller.h"
 #include "app/modules/pickers/search_products_controller.h"
@@ -10,12 +9,8 @@
 #include "app/modules/pickers/widgets/create_client_address.h"
 #include "app/modules/pickers/widgets/search_products_widget.h"
 #include "app/modules/pickers/widgets/select_client_widget.h"
-#include "app/services/auth/auth_functions.h"
 #include "picker_window.h"
-#include "platform/core/navigation/registry.h"
-#include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
-#include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/demo_world.h"
 #include "support/core/requests_in_flight.h"
@@ -46,15 +41,8 @@ class DemoPickersTest : public QObject {
 private Q_SLOTS:
     void init() {
         world_ = std::make_unique<pos::test::DemoWorld>();
-        const auto token = pos::test::await(AuthFunctions().getToken(
-            QStringLiteral("demo@tendro.example"), QStringLiteral("demo1234")));
-        QVERIFY(token);
-        ApiRequest::createSignedInClient(*token);
-        auto& stack = pos::RouteStack::instance();
-        stack.setPages({{QStringLiteral("/home"), std::make_shared<HomeBinding>(), {}},
-                        {QStringLiteral("/login"), nullptr, {}}});
-        stack.clearAndPush(QStringLiteral("/home"));
-        HomeController& home = *pos::Registry::find<HomeController>();
+        QVERIFY(world_->signIn(QStringLiteral("demo")));
+        HomeController& home = board::open();
         QTRY_COMPARE(home.userType(), 1);
         QTRY_VERIFY(!home.isLoading());
     }

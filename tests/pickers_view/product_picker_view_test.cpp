@@ -11,6 +11,7 @@
 #include "platform/ui/overlay.h"
 #include "support/core/board_fixture.h"
 #include "support/core/picker_backend.h"
+#include "support/core/picker_paths.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -27,12 +28,11 @@
 using pickers::PickerWindow;
 using pos::test::PickerBackend;
 
+using namespace picker_paths;
+
 namespace {
 
-const QString kCategories = QStringLiteral("v1/vendor/categories");
-const QString kBranches = QStringLiteral("v1/vendor/pos/restaurants");
-const QString kProducts = QStringLiteral("v1/vendor/product/products/4");
-const QString kBarcode = QStringLiteral("v1/categories/barcode-product");
+const QString kProducts = picker_paths::products(4);
 const QByteArray kRows = R"([{"id":1,"name":"A","price":12,"whole_sale_price":5},)"
                          R"({"id":2,"name":"B","whole_sale_price":5.5,"whole_sale_qty":3}])";
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
                             {.status = 200,
                              .body = R"({"status":true,"data":{"id":9,"name":"Milk"}})",
                              .delayMs = 50});
-        world.backend.reply("GET", QStringLiteral("v1/vendor/product/products/0"), 200, "[]");
+        world.backend.reply("GET", products(0), 200, "[]");
         ShownPicker shown;
         QLineEdit* input = nullptr;
         if (focus.isEmpty()) {

@@ -20,6 +20,7 @@ quint64 LatestLoad::start() {
 bool LatestLoad::answered(quint64 request) {
     if (request != latest_)
         return false;
+    ended_ = request;
     told_ = false;
     return true;
 }
@@ -28,6 +29,7 @@ bool LatestLoad::failed(quint64 request, const std::exception& error) {
     qCWarning(lcLoads) << failureMessage_ << error.what();
     if (request != latest_)
         return false;
+    ended_ = request;
     if (!told_)
         renderError(failureMessage_);
     told_ = true;

@@ -25,18 +25,10 @@ CreateClientAddressController::CreateClientAddressController(
 
 QCoro::Task<> CreateClientAddressController::loadZones() {
     QPointer<CreateClientAddressController> guard(this);
-    const quint64 request = zoneLoads_.start();
-    std::vector<ZoneModel> list;
-    try {
-        list = co_await DataParser().getZones();
-    } catch (const std::exception& error) {
-        if (guard)
-            zoneLoads_.failed(request, error);
-        co_return;
-    }
-    if (!guard || !zoneLoads_.answered(request))
-        co_return;
-    zones.set(std::move(list));
+    auto list =
+        co_await latest(guard, &CreateClientAddressController::zoneLoads_, DataParser().getZones());
+    if (list)
+        zones.set(std::move(*list));
 }
 
 std::vector<ZoneModel> CreateClientAddressController::zonesMatching(const QString& text) const {

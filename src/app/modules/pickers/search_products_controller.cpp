@@ -25,23 +25,16 @@ SearchProductsController::SearchProductsController(std::function<void(const Meal
 
 QCoro::Task<> SearchProductsController::start() {
     QPointer<SearchProductsController> guard(this);
-    const quint64 request = starts_.start();
-    try {
-        std::vector<CategoryModel> categoryList =
-            co_await CategoryRemoteDatasource().getCategories();
-        if (!guard)
-            co_return;
-        categories.set(std::move(categoryList));
-        std::vector<RestaurantModel> branches = co_await DataParser().getRestaurants();
-        if (!guard)
-            co_return;
-        restaurants.set(std::move(branches));
-    } catch (const std::exception& error) {
-        if (guard)
-            starts_.failed(request, error);
+    auto categoryList = co_await latest(guard, &SearchProductsController::starts_,
+                                        CategoryRemoteDatasource().getCategories());
+    if (!categoryList)
         co_return;
-    }
-    starts_.answered(request);
+    categories.set(std::move(*categoryList));
+    auto branches =
+        co_await latest(guard, &SearchProductsController::starts_, DataParser().getRestaurants());
+    if (!branches)
+        co_return;
+    restaurants.set(std::move(*branches));
     if (!restaurants().empty())
         selectedRestaurant.set(restaurants().front());
     searchFocus.requestFocus();
@@ -63,24 +56,19 @@ void SearchProductsController::setSearchText(const QString& text) {
 
 QCoro::Task<> SearchProductsController::search() {
     QPointer<SearchProductsController> guard(this);
-    const quint64 request = searches_.start();
     isLoading.set(true);
     const qint64 categoryId = selectedCategory() ? selectedCategory()->id.value_or(0) : 0;
     const OptInt branchId = selectedRestaurant() ? selectedRestaurant()->id : std::nullopt;
-    std::vector<MealModel> found;
-    try {
-        found =
-            co_await DataParser().getCategoryFood(categoryId, searchText_, branchId, {.status = 1});
-    } catch (const std::exception& error) {
-        if (guard && searches_.failed(request, error))
-            isLoading.set(false);
+    auto found = co_await latest(
+        guard, &SearchProductsController::searches_,
+        DataParser().getCategoryFood(categoryId, searchText_, branchId, {.status = 1}));
+    if (!guard)
         co_return;
+    if (found) {
+        meals.set(std::move(*found));
+        searchInput.clear();
     }
-    if (!guard || !searches_.answered(request))
-        co_return;
-    meals.set(std::move(found));
-    isLoading.set(false);
-    searchInput.clear();
+    isLoading.set(searches_.running());
 }
 
 void SearchProductsController::pick(int row) {

@@ -32,18 +32,10 @@ void SelectClientController::searchByName(const QString& text) {
 
 QCoro::Task<> SelectClientController::searchCustomers(QString text) {
     QPointer<SelectClientController> guard(this);
-    const quint64 request = searches_.start();
-    std::vector<CustomerSearchModel> found;
-    try {
-        found = co_await DataParser().getCustomersSearch(text);
-    } catch (const std::exception& error) {
-        if (guard)
-            searches_.failed(request, error);
-        co_return;
-    }
-    if (!guard || !searches_.answered(request))
-        co_return;
-    customers.set(std::move(found));
+    auto found = co_await latest(guard, &SelectClientController::searches_,
+                                 DataParser().getCustomersSearch(text));
+    if (found)
+        customers.set(std::move(*found));
 }
 
 QCoro::Task<> SelectClientController::addCustomer() {
@@ -104,19 +96,14 @@ void SelectClientController::reloadAddresses() {
 
 QCoro::Task<> SelectClientController::loadAddresses() {
     QPointer<SelectClientController> guard(this);
-    const quint64 request = addressLoads_.start();
     const OptInt userId = selectedCustomer() ? selectedCustomer()->id : std::nullopt;
-    if (!userId)
-        co_return;
-    std::vector<CustomerAddressModel> list;
-    try {
-        list = co_await DataParser().getCustomerAddresses(*userId);
-    } catch (const std::exception& error) {
-        if (guard)
-            addressLoads_.failed(request, error);
+    if (!userId) {
+        // Whatever list is still on its way belongs to another customer.
+        addressLoads_.start();
         co_return;
     }
-    if (!guard || !addressLoads_.answered(request))
-        co_return;
-    addresses.set(std::move(list));
+    auto list = co_await latest(guard, &SelectClientController::addressLoads_,
+                                DataParser().getCustomerAddresses(*userId));
+    if (list)
+        addresses.set(std::move(*list));
 }

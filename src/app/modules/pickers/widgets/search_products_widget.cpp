@@ -48,11 +48,20 @@ pos::RecordsModel<MealModel>* productRows(SearchProductsController& controller) 
         &controller);
 }
 
-// A choice over a list that the controller replaces: the drop-down is built anew, in place.
+// The choice of one of the controller's records by name, built anew in place of the old one
+// whenever the controller replaces the list.
 template <typename T>
-pos::DropDownButtonWidget<T>* choice(QWidget* old, const QString& objectName,
-                                     pos::DropDownButtonOptions<T> options) {
-    auto* fresh = new pos::DropDownButtonWidget<T>(std::move(options));
+pos::DropDownButtonWidget<T>* choice(pos::DropDownButtonWidget<T>* old, const QString& objectName,
+                                     const QString& caption, const std::vector<T>& records,
+                                     const std::optional<T>& value,
+                                     std::function<void(const T&)> onChanged) {
+    std::vector<pos::DropDownItem<T>> items;
+    for (const T& record : records)
+        items.push_back({record, record.name.value_or(QString())});
+    auto* fresh = new pos::DropDownButtonWidget<T>({.value = value,
+                                                    .items = std::move(items),
+                                                    .onChanged = std::move(onChanged),
+                                                    .caption = caption});
     fresh->setObjectName(objectName);
     if (old) {
         delete old->parentWidget()->layout()->replaceWidget(old, fresh);
@@ -175,28 +184,16 @@ void SearchProductsWidget::showEvent(QShowEvent* event) {
 
 void SearchProductsWidget::rebuildCategories() {
     auto& c = *controller_;
-    std::vector<pos::DropDownItem<CategoryModel>> items;
-    for (const CategoryModel& category : c.categories())
-        items.push_back({category, category.name.value_or(QString())});
-    categoryChoice_ =
-        choice<CategoryModel>(categoryChoice_, QStringLiteral("categoryChoice"),
-                              {.value = c.selectedCategory(),
-                               .items = std::move(items),
-                               .onChanged = [&c](const CategoryModel& v) { c.chooseCategory(v); },
-                               .caption = QStringLiteral("الفئة")});
+    categoryChoice_ = choice<CategoryModel>(
+        categoryChoice_, QStringLiteral("categoryChoice"), QStringLiteral("الفئة"), c.categories(),
+        c.selectedCategory(), [&c](const CategoryModel& v) { c.chooseCategory(v); });
 }
 
 void SearchProductsWidget::rebuildBranches() {
     auto& c = *controller_;
-    std::vector<pos::DropDownItem<RestaurantModel>> items;
-    for (const RestaurantModel& branch : c.restaurants())
-        items.push_back({branch, branch.name.value_or(QString())});
-    branchChoice_ =
-        choice<RestaurantModel>(branchChoice_, QStringLiteral("branchChoice"),
-                                {.value = c.selectedRestaurant(),
-                                 .items = std::move(items),
-                                 .onChanged = [&c](const RestaurantModel& v) { c.chooseBranch(v); },
-                                 .caption = QStringLiteral("الفرع")});
+    branchChoice_ = choice<RestaurantModel>(
+        branchChoice_, QStringLiteral("branchChoice"), QStringLiteral("الفرع"), c.restaurants(),
+        c.selectedRestaurant(), [&c](const RestaurantModel& v) { c.chooseBranch(v); });
 }
 
 void SearchProductsWidget::showPickedRow() {

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the screen benchmarks share.
+#include "app/modules/home/home_controller.h"
+#include "platform/core/navigation/binding.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// Paints the widget offscreen, as a frame of the window would.
+inline void paint(QWidget& widget) {
+    QPixmap canvas(widget.size());
+    widget.render(&canvas);
+    benchmark::DoNotOptimize(canvas.cacheKey());
+}
+
+// The board's controller registered as its route does, without reading any profile.
+class IdleBoard : public pos::Binding {
+public:
+    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+};
+
+} // namespace bench
