@@ -83,11 +83,8 @@ void BM_BareTableFromBytes(benchmark::State& state) {
     const char* keys[] = {"order_code",   "order_note", "created_at",     "picked_up",
                           "order_status", "order_type", "payment_method", "payment_status",
                           "order_amount", "otp"};
-    QStandardItemModel model;
-    QTableView table;
-    table.setModel(&model);
-    table.resize(kWindow);
-    table.show();
+    bench::BareTable bare(kWindow);
+    auto& model = bare.model;
     for (auto _ : state) {
         const nlohmann::json json = nlohmann::json::parse(allOrders());
         model.clear();
@@ -98,7 +95,7 @@ void BM_BareTableFromBytes(benchmark::State& state) {
                 row.append(new QStandardItem(text(order[key])));
             model.appendRow(row);
         }
-        paint(table);
+        paint(bare.table);
     }
 }
 

@@ -146,11 +146,8 @@ void BM_PickerTableFromProducts(benchmark::State& state) {
 }
 
 void BM_BareTableFromProducts(benchmark::State& state) {
-    QStandardItemModel model;
-    QTableView table;
-    table.setModel(&model);
-    table.resize(kWindow);
-    table.show();
+    bench::BareTable bare(kWindow);
+    auto& model = bare.model;
     for (auto _ : state) {
         model.clear();
         model.setColumnCount(5);
@@ -161,7 +158,7 @@ void BM_BareTableFromProducts(benchmark::State& state) {
                              new QStandardItem(meal.wholeSaleQty->text()),
                              new QStandardItem(meal.barcode.value_or(QString()))});
         }
-        paint(table);
+        paint(bare.table);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/navigation/binding.h"
 
 #include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,18 @@ inline void paint(QWidget& widget) {
 class IdleBoard : public pos::Binding {
 public:
     void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+};
+
+// A plain table view over plain items, shown: what a screen's table is measured against.
+struct BareTable {
+    explicit BareTable(QSize size) {
+        table.setModel(&model);
+        table.resize(size);
+        table.show();
+    }
+
+    QStandardItemModel model;
+    QTableView table;
 };
 
 } // namespace bench
