@@ -15,6 +15,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
+#include "support/ui/typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,7 +94,18 @@ private Q_SLOTS:
         QCOMPARE(
             QApplication::focusWidget(),
             shown.picker->findChild<pos::formTextField*>(QStringLiteral("searchField"))->input());
+        // Enter in "بحث" searches with the typed text and empties the input; the text stays the
+        // key of the next search.
+        auto* search =
+            shown.picker->findChild<pos::formTextField*>(QStringLiteral("searchField"))->input();
+        world.backend.reply("GET", products(0), 200, "[]");
+        pos::test::typeText(search, QStringLiteral("abc"));
+        shown.window.pressEnter();
+        QTRY_VERIFY(!shown.picker->controller().isLoading());
+        QCOMPARE(search->text(), QString());
+        QVERIFY(world.sent().last().contains(QStringLiteral("?key=abc&")));
         shown.chooseCategory(0);
+        QVERIFY(world.sent().last().startsWith("GET " + kProducts + "?key=abc&"));
         pos::DataTable* table = shown.picker->table();
         const QAbstractItemModel* rows = table->model();
         QCOMPARE(rows->rowCount(), 2);
