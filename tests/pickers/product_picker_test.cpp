@@ -156,8 +156,8 @@ private Q_SLOTS:
         QVERIFY(world.alerts().isEmpty());
     }
 
-    // A failed search ends the loading, keeps the rows and the typed text. The user hears once
-    // of a run of failures, and again after a search has come through.
+    // A failed search ends the loading, keeps the rows and the typed text, and is told each
+    // time: a search tried again that fails again must not pass for one that found the same.
     void aFailedSearchKeepsTheRows() {
         PickerWorld world;
         StartedPicker started(world);
@@ -173,8 +173,7 @@ private Q_SLOTS:
         QVERIFY(!picker.isLoading());
         QCOMPARE(ids(picker.meals()), std::vector<qint64>{1});
         QCOMPARE(picker.searchInput.text(), QStringLiteral("milk"));
-        QCOMPARE(world.alerts(), (QStringList{"فشلت العملية!: تعذر تحميل المنتجات",
-                                              "فشلت العملية!: تعذر تحميل المنتجات"}));
+        QCOMPARE(world.alerts(), QStringList(3, "فشلت العملية!: تعذر تحميل المنتجات"));
     }
 
     void aScanGoesToTheHostOnce() {

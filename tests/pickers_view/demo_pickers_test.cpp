@@ -19,6 +19,7 @@
 #include "support/ui/typing.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>

@@ -126,10 +126,13 @@ private Q_SLOTS:
         QVERIFY(shown.window.screenshot(QStringLiteral("product_picker_wide")) ||
                 qEnvironmentVariableIsEmpty("POS_SCREENSHOT_DIR"));
 
-        // A double click opens the cell's text for copying; it picks the row once.
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QVERIFY(table->selectedText());
-        QCOMPARE(table->selectedText()->selectedText(), QStringLiteral("B"));
+        // The tap also opened the cell's text for copying; a double click on it selects the
+        // text and picks the row no further.
+        auto* text = qobject_cast<QLineEdit*>(table->indexWidget(rows->index(1, 0)));
+        QVERIFY(text);
+        QCOMPARE(text->selectedText(), QStringLiteral("B"));
+        QTest::mouseDClick(text, Qt::LeftButton, {}, text->rect().center());
+        QCOMPARE(text->selectedText(), QStringLiteral("B"));
         QCOMPARE(shown.picked.size(), 1u);
 
         // Searched again, the picked product is still shown where its row is.

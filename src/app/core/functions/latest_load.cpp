@@ -4,34 +4,58 @@
 
 #include <QLoggingCategory>
 
+namespace pos {
 namespace {
 
-Q_LOGGING_CATEGORY(lcLoads, "pos.loads")
+Q_LOGGING_CATEGORY(lcLoad, "pos.load")
+
+QString detailOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("an exception of an unknown type");
+    }
+}
 
 } // namespace
 
-LatestLoad::LatestLoad(QString failureMessage)
-    : failureMessage_(std::move(failureMessage)) {}
+LatestLoad::LatestLoad(Options options, QObject* parent)
+    : QObject(parent)
+    , options_(std::move(options)) {}
 
-quint64 LatestLoad::start() {
+quint64 LatestLoad::begin() {
+    running_ = true;
+    if (options_.isLoading)
+        options_.isLoading->set(true);
     return ++latest_;
 }
 
-bool LatestLoad::answered(quint64 request) {
-    if (request != latest_)
-        return false;
-    ended_ = request;
-    told_ = false;
-    return true;
+void LatestLoad::finished() {
+    running_ = false;
+    if (options_.isLoading)
+        options_.isLoading->set(false);
 }
 
-bool LatestLoad::failed(quint64 request, const std::exception& error) {
-    qCWarning(lcLoads) << failureMessage_ << error.what();
-    if (request != latest_)
-        return false;
-    ended_ = request;
-    if (!told_)
-        renderError(failureMessage_);
-    told_ = true;
-    return true;
+void LatestLoad::dropRunning() {
+    if (!running_)
+        return;
+    ++latest_;
+    finished();
 }
+
+void LatestLoad::failed(const std::exception_ptr& failure) {
+    running_ = false;
+    qCWarning(lcLoad).noquote() << options_.failureMessage << "-" << detailOf(failure);
+    if (options_.onFailure == FailedLoad::endsLoading && options_.isLoading)
+        options_.isLoading->set(false);
+    renderError(options_.failureMessage);
+}
+
+void LatestLoad::dropped(const std::exception_ptr& failure) const {
+    if (failure)
+        qCInfo(lcLoad).noquote() << "a superseded load failed:" << detailOf(failure);
+}
+
+} // namespace pos

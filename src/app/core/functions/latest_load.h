@@ -1,51 +1,113 @@
 #pragma once
 
+#include "platform/core/observable.h"
+
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtGlobal>
 #include <exception>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <type_traits>
+#include <variant>
 
-// One kind of load that a screen may start again before the last one has answered (a search
-// per keystroke, a list reloaded per pick). Only the latest request counts: an older one's reply
-// and an older one's failure are dropped. A failure of the latest one is told to the user with
-// the screen's message (the detail goes to the log), once for a run of failures: the next alert
-// waits until a request has answered again.
-class LatestLoad {
+namespace pos {
+
+// What a failed load does to the screen's loading state: its indicator stops, or it stays until
+// a later load succeeds.
+enum class FailedLoad { endsLoading, keepsLoading };
+
+// The loads of one list on a screen (its search, its reloads), by one rule: only the reply of
+// the latest request is shown, and each failed load tells the user once (a retry that fails
+// again is told again), with a clear message in an error alert and the failure's detail in the
+// log. Keep one as a member of the controller for each list it loads:
+//
+//     pos::LatestLoad recordsLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الحركات"),
+//                                   .isLoading = &isLoading}};
+//     QCoro::Task<> getRecords() {
+//         auto show = [this](std::vector<Record> rows) { records.set(std::move(rows)); };
+//         co_await recordsLoad_.run(InventoryRemoteDatasource().getInventoryTransactions(q), show);
+//     }
+//
+// `show` runs only while the load is alive and still the latest, so it may use the controller
+// freely; nothing else in the coroutine may touch the controller after the co_await, unless it
+// gave true (a load in steps goes on to its next step only then). Name the lambda before the
+// co_await: GCC 12 miscompiles one written inside the awaited expression.
+class LatestLoad : public QObject {
+    Q_OBJECT
 public:
-    explicit LatestLoad(QString failureMessage);
+    struct Options {
+        // The alert's text when the latest load fails.
+        QString failureMessage;
+        // Set while the latest load runs, cleared once its reply is shown; it must live as long
+        // as this object (a member of the same controller).
+        Observable<bool>* isLoading = nullptr;
+        FailedLoad onFailure = FailedLoad::endsLoading;
+    };
 
-    // Numbers a new request; every older one stops counting.
-    quint64 start();
-    // The request answered: true when its reply is the one to show.
-    bool answered(quint64 request);
-    // The request failed: true when it was the latest.
-    bool failed(quint64 request, const std::exception& error);
-    // Whether the latest request has yet to answer or fail: the screen's loading state.
-    bool running() const { return ended_ != latest_; }
+    explicit LatestLoad(Options options, QObject* parent = nullptr);
+
+    // Awaits `request` as the latest load and hands its result to `show`. An older request's
+    // reply, or its failure, is dropped and leaves the loading state to the newer one. Gives
+    // whether `show` ran and the controller is still there, so that a coroutine may go on to
+    // its next step; never throws.
+    template <typename T, typename Show> QCoro::Task<bool> run(QCoro::Task<T> request, Show show);
+
+    // Drops the load on its way as a newer one would, without starting one: its reply or its
+    // failure is neither shown nor told, and the loading state ends (the list it would have
+    // filled no longer applies).
+    void dropRunning();
+
+    // Whether a load has started and not yet been answered.
+    bool isRunning() const { return running_; }
 
 private:
-    QString failureMessage_;
+    quint64 begin();
+    bool isLatest(quint64 load) const { return load == latest_; }
+    void finished();
+    void failed(const std::exception_ptr& failure);
+    void dropped(const std::exception_ptr& failure) const;
+
+    Options options_;
     quint64 latest_ = 0;
-    quint64 ended_ = 0;
-    bool told_ = false;
+    bool running_ = false;
 };
 
-// Awaits `request` as the latest of the owner's `load`: its result when it is the one to show;
-// none when a newer request has started since, when it failed (told as LatestLoad tells) or when
-// the owner has gone.
-template <class Owner, class T>
-QCoro::Task<std::optional<T>> latest(QPointer<Owner> owner, LatestLoad Owner::*load,
-                                     QCoro::Task<T> request) {
-    const quint64 ticket = ((*owner).*load).start();
+template <typename T, typename Show>
+QCoro::Task<bool> LatestLoad::run(QCoro::Task<T> request, Show show) {
+    QPointer<LatestLoad> self(this);
+    const quint64 load = begin();
+    using Held = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+    std::optional<Held> result;
+    std::exception_ptr failure;
     try {
-        T result = co_await std::move(request);
-        if (owner && ((*owner).*load).answered(ticket))
-            co_return std::optional<T>(std::move(result));
-    } catch (const std::exception& error) {
-        if (owner)
-            ((*owner).*load).failed(ticket, error);
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(request);
+            result.emplace();
+        } else {
+            result.emplace(co_await std::move(request));
+        }
+    } catch (...) {
+        failure = std::current_exception();
     }
-    co_return std::nullopt;
+    if (!self) // the screen has gone: nobody is left to tell
+        co_return false;
+    if (!self->isLatest(load)) {
+        self->dropped(failure);
+        co_return false;
+    }
+    if (failure) {
+        self->failed(failure);
+        co_return false;
+    }
+    if constexpr (std::is_void_v<T>)
+        show();
+    else
+        show(std::move(*result));
+    if (!self)
+        co_return false;
+    self->finished();
+    co_return true;
 }
+
+} // namespace pos

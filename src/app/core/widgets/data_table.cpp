@@ -4,7 +4,6 @@
 #include "app/core/widgets/interface_fonts.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
 #include <numeric>
 
 namespace pos {
@@ -42,10 +41,6 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
                                  "border-bottom:2px solid %1;padding:6px}")
                       .arg(mainColor.name(), mainColor.lighter(180).name()));
     setSelectionBehavior(SelectRows);
-    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (selectableText_)
-            openText(index);
-    });
 }
 
 std::pair<int, int> DataTable::visibleRows() const {
@@ -61,10 +56,8 @@ std::pair<int, int> DataTable::visibleRows() const {
 void DataTable::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     // A reset rebuilds the header's sections at their default widths.
-    if (model) {
+    if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &DataTable::spreadColumns);
-        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &DataTable::closeText);
-    }
     spreadColumns();
 }
 
@@ -86,41 +79,6 @@ std::optional<int> DataTable::pickedRow() const {
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first().row();
-}
-
-void DataTable::setSelectableText(bool selectable) {
-    selectableText_ = selectable;
-    if (!selectable)
-        closeText();
-}
-
-void DataTable::openText(const QModelIndex& index) {
-    closeText();
-    auto* text = new QLineEdit(index.data().toString(), viewport());
-    text->setObjectName(QStringLiteral("selectedText"));
-    text->setReadOnly(true);
-    text->setFrame(false);
-    text->setAlignment(Qt::AlignCenter);
-    text->setGeometry(visualRect(index));
-    text->selectAll();
-    text->show();
-    text->setFocus(Qt::MouseFocusReason);
-    connect(text, &QLineEdit::editingFinished, this, &DataTable::closeText);
-    selectedText_ = text;
-}
-
-void DataTable::closeText() {
-    if (!selectedText_)
-        return;
-    // Closing on its own focus loss: the widget goes once the signal has returned.
-    selectedText_->hide();
-    selectedText_->deleteLater();
-    selectedText_ = nullptr;
-}
-
-void DataTable::scrollContentsBy(int dx, int dy) {
-    closeText();
-    QTableView::scrollContentsBy(dx, dy);
 }
 
 void DataTable::resizeEvent(QResizeEvent* event) {

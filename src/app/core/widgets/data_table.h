@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
 #include <QTableView>
 #include <optional>
 #include <vector>
@@ -30,25 +28,14 @@ public:
     void setPickedRow(std::optional<int> row);
     std::optional<int> pickedRow() const;
 
-    // Lets the user select a cell's text to copy it: a double click opens the text in place,
-    // selected, until the focus leaves it.
-    void setSelectableText(bool selectable);
-    // The text open for selection, while one is.
-    QLineEdit* selectedText() const { return selectedText_; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void spreadColumns();
-    void openText(const QModelIndex& index);
-    void closeText();
 
     std::vector<ColumnWidth> widths_;
     int minimumWidth_;
-    bool selectableText_ = false;
-    QPointer<QLineEdit> selectedText_;
 };
 
 } // namespace pos

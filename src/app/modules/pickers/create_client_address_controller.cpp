@@ -24,11 +24,8 @@ CreateClientAddressController::CreateClientAddressController(
     , onSaved_(std::move(onSaved)) {}
 
 QCoro::Task<> CreateClientAddressController::loadZones() {
-    QPointer<CreateClientAddressController> guard(this);
-    auto list =
-        co_await latest(guard, &CreateClientAddressController::zoneLoads_, DataParser().getZones());
-    if (list)
-        zones.set(std::move(*list));
+    auto show = [this](std::vector<ZoneModel> list) { zones.set(std::move(list)); };
+    co_await zoneLoads_.run(DataParser().getZones(), show);
 }
 
 std::vector<ZoneModel> CreateClientAddressController::zonesMatching(const QString& text) const {

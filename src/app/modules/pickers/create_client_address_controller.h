@@ -57,5 +57,5 @@ private:
 
     CustomerSearchModel client_;
     std::function<void(const CustomerAddressModel&)> onSaved_;
-    LatestLoad zoneLoads_{QStringLiteral("تعذر تحميل المناطق")};
+    pos::LatestLoad zoneLoads_{{.failureMessage = QStringLiteral("تعذر تحميل المناطق")}};
 };

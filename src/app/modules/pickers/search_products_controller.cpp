@@ -24,20 +24,18 @@ SearchProductsController::SearchProductsController(std::function<void(const Meal
     , onSelect_(std::move(onSelect)) {}
 
 QCoro::Task<> SearchProductsController::start() {
-    QPointer<SearchProductsController> guard(this);
-    auto categoryList = co_await latest(guard, &SearchProductsController::starts_,
-                                        CategoryRemoteDatasource().getCategories());
-    if (!categoryList)
+    auto showCategories = [this](std::vector<CategoryModel> list) {
+        categories.set(std::move(list));
+    };
+    if (!co_await starts_.run(CategoryRemoteDatasource().getCategories(), showCategories))
         co_return;
-    categories.set(std::move(*categoryList));
-    auto branches =
-        co_await latest(guard, &SearchProductsController::starts_, DataParser().getRestaurants());
-    if (!branches)
-        co_return;
-    restaurants.set(std::move(*branches));
-    if (!restaurants().empty())
-        selectedRestaurant.set(restaurants().front());
-    searchFocus.requestFocus();
+    auto showBranches = [this](std::vector<RestaurantModel> list) {
+        restaurants.set(std::move(list));
+        if (!restaurants().empty())
+            selectedRestaurant.set(restaurants().front());
+        searchFocus.requestFocus();
+    };
+    co_await starts_.run(DataParser().getRestaurants(), showBranches);
 }
 
 void SearchProductsController::chooseCategory(const CategoryModel& category) {
@@ -55,20 +53,14 @@ void SearchProductsController::setSearchText(const QString& text) {
 }
 
 QCoro::Task<> SearchProductsController::search() {
-    QPointer<SearchProductsController> guard(this);
-    isLoading.set(true);
     const qint64 categoryId = selectedCategory() ? selectedCategory()->id.value_or(0) : 0;
     const OptInt branchId = selectedRestaurant() ? selectedRestaurant()->id : std::nullopt;
-    auto found = co_await latest(
-        guard, &SearchProductsController::searches_,
-        DataParser().getCategoryFood(categoryId, searchText_, branchId, {.status = 1}));
-    if (!guard)
-        co_return;
-    if (found) {
-        meals.set(std::move(*found));
+    auto show = [this](std::vector<MealModel> found) {
+        meals.set(std::move(found));
         searchInput.clear();
-    }
-    isLoading.set(searches_.running());
+    };
+    co_await searches_.run(
+        DataParser().getCategoryFood(categoryId, searchText_, branchId, {.status = 1}), show);
 }
 
 void SearchProductsController::pick(int row) {

@@ -62,6 +62,7 @@ public:
 private:
     std::function<void(const MealModel&)> onSelect_;
     std::optional<QString> searchText_;
-    LatestLoad starts_{QStringLiteral("تعذر تحميل الفئات والفروع")};
-    LatestLoad searches_{QStringLiteral("تعذر تحميل المنتجات")};
+    pos::LatestLoad starts_{{.failureMessage = QStringLiteral("تعذر تحميل الفئات والفروع")}};
+    pos::LatestLoad searches_{
+        {.failureMessage = QStringLiteral("تعذر تحميل المنتجات"), .isLoading = &isLoading}};
 };

@@ -31,11 +31,8 @@ void SelectClientController::searchByName(const QString& text) {
 }
 
 QCoro::Task<> SelectClientController::searchCustomers(QString text) {
-    QPointer<SelectClientController> guard(this);
-    auto found = co_await latest(guard, &SelectClientController::searches_,
-                                 DataParser().getCustomersSearch(text));
-    if (found)
-        customers.set(std::move(*found));
+    auto show = [this](std::vector<CustomerSearchModel> found) { customers.set(std::move(found)); };
+    co_await searches_.run(DataParser().getCustomersSearch(text), show);
 }
 
 QCoro::Task<> SelectClientController::addCustomer() {
@@ -95,15 +92,12 @@ void SelectClientController::reloadAddresses() {
 }
 
 QCoro::Task<> SelectClientController::loadAddresses() {
-    QPointer<SelectClientController> guard(this);
     const OptInt userId = selectedCustomer() ? selectedCustomer()->id : std::nullopt;
     if (!userId) {
         // Whatever list is still on its way belongs to another customer.
-        addressLoads_.start();
+        addressLoads_.dropRunning();
         co_return;
     }
-    auto list = co_await latest(guard, &SelectClientController::addressLoads_,
-                                DataParser().getCustomerAddresses(*userId));
-    if (list)
-        addresses.set(std::move(*list));
+    auto show = [this](std::vector<CustomerAddressModel> list) { addresses.set(std::move(list)); };
+    co_await addressLoads_.run(DataParser().getCustomerAddresses(*userId), show);
 }

@@ -53,6 +53,6 @@ private:
     std::function<void(const CustomerAddressModel&)> onAddress_;
     std::optional<QString> phoneText_;
     std::optional<QString> nameText_;
-    LatestLoad searches_{QStringLiteral("تعذر البحث عن العملاء")};
-    LatestLoad addressLoads_{QStringLiteral("تعذر تحميل العناوين")};
+    pos::LatestLoad searches_{{.failureMessage = QStringLiteral("تعذر البحث عن العملاء")}};
+    pos::LatestLoad addressLoads_{{.failureMessage = QStringLiteral("تعذر تحميل العناوين")}};
 };

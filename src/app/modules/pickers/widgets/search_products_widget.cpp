@@ -10,6 +10,7 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/records_model.h"
+#include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/pickers/search_products_controller.h"
 #include "app/modules/products/widgets/create_product.h"
 #include "platform/core/number_text.h"
@@ -126,7 +127,7 @@ SearchProductsWidget::SearchProductsWidget(std::function<void(const MealModel&)>
                                 kTableMinimumWidth, kRowHeight);
     table_->setObjectName(QStringLiteral("productsTable"));
     table_->setModel(productRows(c));
-    table_->setSelectableText(true);
+    table_->setItemDelegate(new pos::SelectableTextDelegate(table_));
     connect(table_, &QAbstractItemView::clicked, this,
             [&c](const QModelIndex& index) { c.pick(index.row()); });
     results_ = new QStackedWidget;

@@ -5,6 +5,7 @@
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/records_model.h"
+#include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/pickers/select_client_controller.h"
 #include "app/modules/pickers/widgets/create_client_address.h"
 #include "platform/core/task_launcher.h"
@@ -32,7 +33,7 @@ pos::DataTable* recordsTable(const pos::Observable<std::vector<T>>& records, QSt
     table->setObjectName(objectName);
     table->setModel(
         new pos::RecordsModel<T>(records, std::move(headings), std::move(columns), owner));
-    table->setSelectableText(true);
+    table->setItemDelegate(new pos::SelectableTextDelegate(table));
     table->setMinimumHeight(kRowHeight * 4);
     return table;
 }
