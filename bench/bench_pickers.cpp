@@ -9,9 +9,8 @@
 #include "platform/core/installation_settings.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/number_text.h"
-#include "screen_bench.h"
+#include "support.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -181,10 +180,4 @@ BENCHMARK(BM_BareTableFromProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanToLookupRequest)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookupReplyToOnSelect)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCH_WIDGETS_MAIN()

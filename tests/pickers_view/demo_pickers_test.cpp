@@ -13,6 +13,7 @@
 #include "platform/ui/overlay.h"
 #include "support/core/board_fixture.h"
 #include "support/core/demo_world.h"
+#include "support/core/fake_clock.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -55,10 +56,11 @@ private Q_SLOTS:
     }
 
     void productPickerFindsAndScans() {
+        pos::test::FakeClock clock;
         std::vector<MealModel> picked;
         auto* picker =
-            new SearchProductsWidget([&](const MealModel& m) { picked.push_back(m); }, true);
-        pickers::PickerWindow window(picker);
+            new SearchProductsWidget([&](const MealModel& m) { picked.push_back(m); }, true, clock);
+        pickers::PickerWindow window(picker, &clock);
         auto& c = picker->controller();
         QTRY_VERIFY(c.selectedRestaurant().has_value());
         QVERIFY(c.restaurants().size() >= 2);

@@ -1,6 +1,7 @@
 #include "picker_window.h"
 
 #include "platform/ui/overlay_host.h"
+#include "support/core/fake_clock.h"
 #include "support/ui/screenshots.h"
 
 #include <QTest>
@@ -10,8 +11,9 @@
 
 namespace pickers {
 
-PickerWindow::PickerWindow(QWidget* picker, QSize size)
-    : window_(std::make_unique<QWidget>()) {
+PickerWindow::PickerWindow(QWidget* picker, pos::test::FakeClock* wedgeClock, QSize size)
+    : window_(std::make_unique<QWidget>())
+    , wedgeClock_(wedgeClock) {
     window_->resize(size);
     // As the application lays out every window.
     window_->setLayoutDirection(Qt::RightToLeft);
@@ -34,7 +36,8 @@ void PickerWindow::scan(const QString& code) {
 }
 
 void PickerWindow::pressEnter() {
-    QTest::qWait(250);
+    Q_ASSERT(wedgeClock_);
+    wedgeClock_->advance(std::chrono::milliseconds(250));
     QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/barcode_listener.h"
 #include "platform/ui/overlay.h"
 #include "support/core/board_fixture.h"
+#include "support/core/fake_clock.h"
 #include "support/core/picker_backend.h"
 #include "support/core/picker_paths.h"
 #include "support/core/requests_in_flight.h"
@@ -61,8 +62,8 @@ int sentTo(const PickerBackend& world, const QString& path) {
 struct ShownPicker {
     explicit ShownPicker(bool showSearchField = true, QSize size = {1400, 900})
         : picker(new SearchProductsWidget([this](const MealModel& m) { picked.push_back(m); },
-                                          showSearchField))
-        , window(picker, size) {
+                                          showSearchField, wedgeClock))
+        , window(picker, &wedgeClock, size) {
         QTRY_VERIFY(picker->controller().selectedRestaurant().has_value());
     }
 
@@ -73,6 +74,7 @@ struct ShownPicker {
         QTRY_VERIFY(!picker->controller().isLoading());
     }
 
+    pos::test::FakeClock wedgeClock;
     std::vector<MealModel> picked;
     SearchProductsWidget* picker;
     PickerWindow window;
@@ -276,13 +278,16 @@ private Q_SLOTS:
 
     // The listener shown last hears the scans; hidden, it hands them back.
     void theLastShownListenerHears() {
+        pos::test::FakeClock clock;
         QWidget window;
         window.resize(400, 300);
         auto* first = new QWidget(&window);
         auto* second = new QWidget(&window);
         QStringList heard;
-        auto* a = new pos::BarcodeListener(first, [&](const QString& c) { heard << "a" + c; });
-        auto* b = new pos::BarcodeListener(second, [&](const QString& c) { heard << "b" + c; });
+        auto* a = new pos::BarcodeListener(
+            first, [&](const QString& c) { heard << "a" + c; }, clock);
+        auto* b = new pos::BarcodeListener(
+            second, [&](const QString& c) { heard << "b" + c; }, clock);
         second->hide();
         window.show();
         window.activateWindow();

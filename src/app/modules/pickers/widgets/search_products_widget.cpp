@@ -84,7 +84,7 @@ QHBoxLayout* row(QWidget* first, QWidget* second) {
 } // namespace
 
 SearchProductsWidget::SearchProductsWidget(std::function<void(const MealModel&)> onSelect,
-                                           bool showSearchField, QWidget* parent)
+                                           bool showSearchField, pos::Clock& clock, QWidget* parent)
     : QWidget(parent)
     , controller_(new SearchProductsController(std::move(onSelect), this)) {
     setObjectName(QStringLiteral("searchProducts"));
@@ -120,7 +120,8 @@ SearchProductsWidget::SearchProductsWidget(std::function<void(const MealModel&)>
     barcodeField_->setObjectName(QStringLiteral("barcodeField"));
     column->addLayout(row(branchChoice_, barcodeField_));
 
-    auto* listener = new pos::BarcodeListener(this, [this](const QString& code) { scanned(code); });
+    auto* listener = new pos::BarcodeListener(
+        this, [this](const QString& code) { scanned(code); }, clock);
     listener->setBox(barcodeField_);
 
     table_ = new pos::DataTable({W::large, W::small, W::small, W::medium, W::medium},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/menue/meal_model.h"
+#include "platform/core/clock.h"
 
 #include <QWidget>
 #include <functional>
@@ -24,9 +25,9 @@ class SearchProductsWidget : public QWidget {
     Q_OBJECT
 public:
     // `onSelect` receives the product of each tap on a row and of each scan that finds one.
-    // `showSearchField` adds the text search input "بحث".
+    // `showSearchField` adds the text search input "بحث". `clock` times a scanner's bursts.
     SearchProductsWidget(std::function<void(const MealModel&)> onSelect, bool showSearchField,
-                         QWidget* parent = nullptr);
+                         pos::Clock& clock = pos::Clock::system(), QWidget* parent = nullptr);
 
     SearchProductsController& controller() const { return *controller_; }
     pos::DataTable* table() const { return table_; }
