@@ -1,0 +1,78 @@
+#include "app/modules/printing/printing_window_controller.h"
+
+#include "app/core/functions/dialogs.h"
+#include "app/data/online/data_parser.h"
+#include "app/modules/home/home_controller.h"
+#include "app/modules/printing/invoice_printer.h"
+#include "platform/core/document/print_service.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/task_launcher.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPrintingWindow, "pos.printing.window")
+
+} // namespace
+
+PrintingWindowController::PrintingWindowController(int orderId, QObject* parent)
+    : QObject(parent)
+    , orderId(orderId) {}
+
+QCoro::Task<> PrintingWindowController::getOrderDetails() {
+    QPointer<PrintingWindowController> guard(this);
+    std::optional<Order> read;
+    try {
+        read = (co_await DataParser().getOrderDetails(orderId)).order;
+    } catch (const std::exception& error) {
+        qCWarning(lcPrintingWindow).noquote()
+            << "reading the order" << orderId << "failed:" << error.what();
+    }
+    if (!guard)
+        co_return;
+    if (!read) {
+        renderError(QStringLiteral("تعذر تحميل بيانات الطلب"));
+        co_return;
+    }
+    order.set(std::move(read));
+}
+
+QCoro::Task<bool> PrintingWindowController::print(Print print) {
+    if (!order() || isPrinting())
+        co_return false;
+    QPointer<PrintingWindowController> guard(this);
+    isPrinting.set(true);
+    const Order copy = *order();
+    bool printed = true;
+    try {
+        co_await (InvoicePrinter().*print)(copy);
+    } catch (const pos::PrintError& error) {
+        qCWarning(lcPrintingWindow).noquote() << "printing failed:" << error.what();
+        printed = false;
+    }
+    if (!printed)
+        renderError(QStringLiteral("تعذرت الطباعة"));
+    if (!guard)
+        co_return false;
+    isPrinting.set(false);
+    co_return printed;
+}
+
+QCoro::Task<> PrintingWindowController::printKitchenInvoice() {
+    QPointer<PrintingWindowController> guard(this);
+    if (co_await print(&InvoicePrinter::printKitchenInvoice) && guard)
+        Q_EMIT finished();
+}
+
+QCoro::Task<> PrintingWindowController::printClientInvoice() {
+    QPointer<PrintingWindowController> guard(this);
+    if (!(co_await print(&InvoicePrinter::printClientInvoice)) || !guard)
+        co_return;
+    HomeController* board = pos::Registry::tryFind<HomeController>();
+    if (!board)
+        co_return;
+    pos::launch(board->getOrders(), "orders after a receipt");
+    Q_EMIT finished();
+}
