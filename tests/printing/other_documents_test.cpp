@@ -1,6 +1,4 @@
 #include "app/data/online/api_request.h"
-#include "app/models/inventory/inventory_transaction_model.h"
-#include "app/models/order/order_payment.h"
 #include "app/modules/printing/a4_document.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "page_reading.h"
@@ -31,40 +29,6 @@ template <class Print> bool fails(Print print) {
         return true;
     }
     return false;
-}
-
-CloseShiftModel shift() {
-    return CloseShiftModel::fromJson(nlohmann::json::parse(R"({"total": 1200,
-        "in_hand": "150.50", "settlement": 0, "admin_id": 1, "restaurant_id": 1,
-        "vendor_id": 1, "total_order_amount": 1200, "total_delivery_amount": 0})"));
-}
-
-InventoryTransactionDetailModel detail(double cost, double quantity, const char* product,
-                                       const char* unit = nullptr, const char* value = nullptr) {
-    InventoryTransactionDetailModel line;
-    line.cost = cost == std::trunc(cost) ? Number(qint64(cost)) : Number(cost);
-    line.unitQty = quantity;
-    MealModel meal;
-    meal.name = QString::fromUtf8(product);
-    line.product = meal;
-    if (unit) {
-        MasterCodeModel code;
-        code.name = QString::fromUtf8(unit);
-        code.value = QString::fromUtf8(value);
-        line.unit = code;
-    }
-    return line;
-}
-
-// A purchase from "Supplier X": 12 a box of 12 for 2 boxes of flour, and 7.5 for 1 of salt.
-InventoryTransactionModel purchase(const QString& type = QStringLiteral("ADD")) {
-    InventoryTransactionModel transaction;
-    transaction.type = type;
-    CustomerSearchModel supplier;
-    supplier.fName = QStringLiteral("Supplier X");
-    transaction.user = supplier;
-    transaction.details = {detail(12, 2, "Flour", "Box", "12"), detail(7.5, 1, "Salt")};
-    return transaction;
 }
 
 } // namespace
@@ -130,7 +94,7 @@ private Q_SLOTS:
         owner ? printing::ownerBoard(kVendor) : printing::employeeBoard(kVendor);
         printing::settleBoard(*backend_);
         FakePrintService printer;
-        await(InvoicePrinter().printCloseShift(shift()));
+        await(InvoicePrinter().printCloseShift(printing::shift()));
         QVERIFY(backend_->requests().empty());
         const pos::document::Page& page = printer.jobs.at(0).page;
         const QStringList lines{cashier, "موجود في الدرج: 150.5", "اجمالي الطلبات: 1200",
@@ -148,7 +112,7 @@ private Q_SLOTS:
         printing::ownerBoard(kVendor);
         printing::settleBoard(*backend_);
         const printing::CaptureFolder capture;
-        await(InvoicePrinter().printA4(purchase()));
+        await(InvoicePrinter().printA4(printing::purchase()));
         QVERIFY(backend_->requests().empty());
         const QString pdf = capture.path() + QStringLiteral("/0001.pdf");
         QVERIFY(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("595.276 x")));
@@ -160,7 +124,7 @@ private Q_SLOTS:
             settings.printCaptureDir.clear();
             return settings;
         }());
-        await(InvoicePrinter().printA4(purchase()));
+        await(InvoicePrinter().printA4(printing::purchase()));
         const pos::document::Page& page = printer.jobs.at(0).page;
         QCOMPARE(page.size.width(), a4_document::a4Width);
         const QList<QStringList> table = rowsOf(page, 8);
@@ -199,7 +163,7 @@ private Q_SLOTS:
         printing::ownerBoard(kVendor);
         printing::settleBoard(*backend_);
         FakePrintService printer;
-        InventoryTransactionModel transaction = purchase(type);
+        InventoryTransactionModel transaction = printing::purchase(type);
         if (!lines)
             transaction.details.clear();
         await(InvoicePrinter().printA4(transaction));
@@ -212,14 +176,14 @@ private Q_SLOTS:
         printing::employeeBoard(kVendor);
         printing::settleBoard(*backend_);
         FakePrintService printer;
-        InventoryTransactionModel transaction = purchase();
-        transaction.details.push_back(detail(3, 1, "Oil", "Can", "0"));
+        InventoryTransactionModel transaction = printing::purchase();
+        transaction.details.push_back(printing::detail(3, 1, "Oil", "Can", "0"));
         await(InvoicePrinter().printA4(transaction));
         const QList<QStringList> rows = rowsOf(printer.jobs.at(0).page, 8);
         QVERIFY(rows.contains(QStringList{"3.0", "", "1.0", "Can", "Oil"}));
         QVERIFY(rows.contains(QStringList{"Powered by Morvek https://admin.tendro.example/", ""}));
 
-        transaction.details.push_back(detail(3, 1, "Oil", "Can", "abc"));
+        transaction.details.push_back(printing::detail(3, 1, "Oil", "Can", "abc"));
         QVERIFY(fails([&] { return InvoicePrinter().printA4(transaction); }));
         QCOMPARE(printer.jobs.size(), size_t(1));
     }

@@ -6,6 +6,7 @@
 #include "support/core/requests_in_flight.h"
 
 #include <QDir>
+#include <cmath>
 
 namespace printing {
 
@@ -30,6 +31,39 @@ nlohmann::json orderJson(const char* patch) {
 
 Order order(const char* patch) {
     return Order::fromJson(orderJson(patch));
+}
+
+CloseShiftModel shift() {
+    return CloseShiftModel::fromJson(nlohmann::json::parse(R"({"total": 1200,
+        "in_hand": "150.50", "settlement": 0, "admin_id": 1, "restaurant_id": 1,
+        "vendor_id": 1, "total_order_amount": 1200, "total_delivery_amount": 0})"));
+}
+
+InventoryTransactionDetailModel detail(double cost, double quantity, const char* product,
+                                       const char* unit, const char* value) {
+    InventoryTransactionDetailModel line;
+    line.cost = cost == std::trunc(cost) ? Number(qint64(cost)) : Number(cost);
+    line.unitQty = quantity;
+    MealModel meal;
+    meal.name = QString::fromUtf8(product);
+    line.product = meal;
+    if (unit) {
+        MasterCodeModel code;
+        code.name = QString::fromUtf8(unit);
+        code.value = QString::fromUtf8(value);
+        line.unit = code;
+    }
+    return line;
+}
+
+InventoryTransactionModel purchase(const QString& type) {
+    InventoryTransactionModel transaction;
+    transaction.type = type;
+    CustomerSearchModel supplier;
+    supplier.fName = QStringLiteral("Supplier X");
+    transaction.user = supplier;
+    transaction.details = {detail(12, 2, "Flour", "Box", "12"), detail(7.5, 1, "Salt")};
+    return transaction;
 }
 
 HomeController& ownerBoard(const QByteArray& configJson) {

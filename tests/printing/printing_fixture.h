@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/models/inventory/inventory_transaction_model.h"
 #include "app/models/order/order_details_model.h"
+#include "app/models/order/order_payment.h"
 #include "platform/core/document/page.h"
 #include "support/core/scoped_stores.h"
 
@@ -22,6 +24,15 @@ namespace printing {
 // notes. `patch` (raw JSON text of an object) is merged over it, a null removing a key.
 nlohmann::json orderJson(const char* patch = "{}");
 Order order(const char* patch = "{}");
+
+// A shift closed with 1200 in orders, "150.50" in the drawer and 0 to settle.
+CloseShiftModel shift();
+// An inventory line: `cost` for one `unit` (none when null) whose value is `value`.
+InventoryTransactionDetailModel detail(double cost, double quantity, const char* product,
+                                       const char* unit = nullptr, const char* value = nullptr);
+// A transaction of `type` with "Supplier X": 12 a box of 12 for 2 boxes of flour, and 7.5 for 1
+// of salt without a unit.
+InventoryTransactionModel purchase(const QString& type = QStringLiteral("ADD"));
 
 // A board read with the configuration `configJson` and the owner "Omar Saleh" signed in.
 HomeController& ownerBoard(const QByteArray& configJson);
