@@ -2,8 +2,8 @@
 #include "platform/core/document/document.h"
 #include "platform/core/document/page.h"
 #include "platform/core/document/pdf_writer.h"
-#include "printing_fixture.h"
 #include "support/core/await.h"
+#include "support/core/printing_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QDir>
@@ -36,11 +36,11 @@ private Q_SLOTS:
     // The first element of a row at the right edge, the next ones to its left; flexible space
     // pushes what follows it to the left edge.
     void rows() {
-        const Page page = layOut(column({row({text(QStringLiteral("أول"), 8), gap(5, 0),
-                                              text(QStringLiteral("B"), 8)}),
-                                         row({text(QStringLiteral("يمين"), 8), flexible(),
-                                              text(QStringLiteral("يسار"), 8)})}),
-                                 kWidth, kMargin);
+        const Page page = layOut(
+            column({row({text(QStringLiteral("أول"), 8), gap(5, 0), text(QStringLiteral("B"), 8)}),
+                    row({text(QStringLiteral("يمين"), 8), flexible(),
+                         text(QStringLiteral("يسار"), 8)})}),
+            kWidth, kMargin);
         const PlacedText& first = placed(page, QStringLiteral("أول"));
         QCOMPARE(first.rect.right(), kRight);
         QCOMPARE(placed(page, QStringLiteral("B")).rect.right(), first.rect.left() - 5);
@@ -66,8 +66,8 @@ private Q_SLOTS:
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::newRow("footer") << QStringLiteral("Powered by Morvek https://x.example/")
                                 << Qt::LeftToRight;
-        QTest::newRow("Arabic label, Latin value") << QStringLiteral("مسلسل: A-5")
-                                                   << Qt::RightToLeft;
+        QTest::newRow("Arabic label, Latin value")
+            << QStringLiteral("مسلسل: A-5") << Qt::RightToLeft;
         QTest::newRow("digits alone") << QStringLiteral("150") << Qt::RightToLeft;
         QTest::newRow("empty") << QString() << Qt::RightToLeft;
     }

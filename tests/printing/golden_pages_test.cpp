@@ -1,11 +1,11 @@
 #include "app/data/online/api_request.h"
 #include "app/modules/printing/invoice_printer.h"
-#include "printing_fixture.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/board_orders.h"
 #include "support/core/fake_backend.h"
 #include "support/core/pdf_text.h"
+#include "support/core/printing_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QDir>
@@ -26,8 +26,7 @@ constexpr int kLevels = 48;
 constexpr double kShare = 0.002;
 
 QString goldenPath(const QString& name) {
-    return QStringLiteral(POS_SOURCE_DIR "/tests/printing/golden/") + name +
-           QStringLiteral(".png");
+    return QStringLiteral(POS_SOURCE_DIR "/tests/printing/golden/") + name + QStringLiteral(".png");
 }
 
 // The share of pixels that differ by more than kLevels; 1 when the sizes differ.
@@ -94,8 +93,10 @@ private Q_SLOTS:
         backend_->reply("PUT", QStringLiteral("v1/vendor/update-order-status"), 200, "{}");
         backend_->reply("GET", QStringLiteral("logo.png"), {200, pngBytes({40, 20}), "image/png"});
         const nlohmann::json vendor = {
-            {"name", "مطعم التجربة"},   {"is_restaurant", 1},
-            {"phone", "0225551234"},     {"address", "المعادي، القاهرة"},
+            {"name", "مطعم التجربة"},
+            {"is_restaurant", 1},
+            {"phone", "0225551234"},
+            {"address", "المعادي، القاهرة"},
             {"meta_description", "أطيب أكل بيتي"},
             {"logo", backend_->baseUrl().toString().toStdString() + "logo.png"}};
         printing::ownerBoard(QByteArray::fromStdString(vendor.dump()));

@@ -2,13 +2,13 @@
 #include "app/modules/printing/a4_document.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "page_reading.h"
-#include "printing_fixture.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
 #include "support/core/fake_print_service.h"
 #include "support/core/pdf_text.h"
+#include "support/core/printing_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>

@@ -12,12 +12,21 @@ namespace pos {
 DialogPrintService::DialogPrintService(QWidget* parent)
     : parent_(parent) {}
 
+namespace {
+
+void fitPage(QPrinter& printer, QSizeF size) {
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+} // namespace
+
 QCoro::Task<> DialogPrintService::print(document::Page page, QString jobName) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     printer->setDocName(jobName);
-    printer->setPageSize(QPageSize(page.size, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    printer->setFullPage(true);
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    fitPage(*printer, page.size);
     QPointer<QPrintDialog> dialog = new QPrintDialog(printer, parent_);
     // The dialog holds on to its printer until it goes.
     QObject::connect(dialog.data(), &QObject::destroyed, [printer] { delete printer; });
@@ -28,6 +37,9 @@ QCoro::Task<> DialogPrintService::print(document::Page page, QString jobName) {
     dialog->deleteLater();
     if (result != QDialog::Accepted)
         co_return;
+    // The dialog puts its own paper in; the document is one page of its own size whatever the
+    // paper the user picked.
+    fitPage(*printer, page.size);
 
     QPainter painter;
     if (!painter.begin(printer))

@@ -23,12 +23,13 @@ PrintingWindowController::PrintingWindowController(int orderId, QObject* parent)
 
 QCoro::Task<> PrintingWindowController::getOrderDetails() {
     QPointer<PrintingWindowController> guard(this);
+    const int id = orderId;
     std::optional<Order> read;
     try {
-        read = (co_await DataParser().getOrderDetails(orderId)).order;
+        read = (co_await DataParser().getOrderDetails(id)).order;
     } catch (const std::exception& error) {
         qCWarning(lcPrintingWindow).noquote()
-            << "reading the order" << orderId << "failed:" << error.what();
+            << "reading the order" << id << "failed:" << error.what();
     }
     if (!guard)
         co_return;
@@ -54,9 +55,8 @@ QCoro::Task<bool> PrintingWindowController::print(Print print) {
     }
     if (!printed)
         renderError(QStringLiteral("تعذرت الطباعة"));
-    if (!guard)
-        co_return false;
-    isPrinting.set(false);
+    if (guard)
+        isPrinting.set(false);
     co_return printed;
 }
 
@@ -68,11 +68,13 @@ QCoro::Task<> PrintingWindowController::printKitchenInvoice() {
 
 QCoro::Task<> PrintingWindowController::printClientInvoice() {
     QPointer<PrintingWindowController> guard(this);
-    if (!(co_await print(&InvoicePrinter::printClientInvoice)) || !guard)
+    if (!(co_await print(&InvoicePrinter::printClientInvoice)))
         co_return;
+    // The order has left the board, whether or not its window is still open.
     HomeController* board = pos::Registry::tryFind<HomeController>();
     if (!board)
         co_return;
     pos::launch(board->getOrders(), "orders after a receipt");
-    Q_EMIT finished();
+    if (guard)
+        Q_EMIT finished();
 }

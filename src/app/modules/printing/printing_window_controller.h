@@ -21,8 +21,8 @@ public:
     // Prints the kitchen ticket, then the window closes. A failed print tells the user and
     // leaves the window open.
     QCoro::Task<> printKitchenInvoice();
-    // Prints the client receipt, then reloads the board and the window closes; without a board,
-    // neither happens. A failure as above, the board left alone.
+    // Prints the client receipt, then reloads the board (also when the window has gone) and the
+    // window closes; without a board, neither happens. A failure as above, the board left alone.
     QCoro::Task<> printClientInvoice();
 
     pos::Observable<std::optional<Order>> order{std::nullopt};
@@ -35,6 +35,6 @@ Q_SIGNALS:
 
 private:
     using Print = QCoro::Task<> (InvoicePrinter::*)(Order) const;
-    // Runs one print; false when it failed (the user has been told) or the window went.
+    // Runs one print; false when it did not start or failed (the user has been told).
     QCoro::Task<bool> print(Print print);
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/divider.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/network_image.h"
 #include "app/enums/order_types.h"
@@ -16,7 +17,9 @@
 
 namespace {
 
-constexpr int kWidth = 300;
+// The paper's 300, scaled as the interface scales the paper's text sizes (points for pixels),
+// so that a row holds what it holds on paper.
+constexpr int kWidth = 400;
 constexpr int kRowGap = 5;
 constexpr int kLogoSize = 100;
 
@@ -24,6 +27,12 @@ const pos::TextStyle kStyle{13, QFont::Bold, Qt::black, pos::TextOverflow::wrap}
 
 QString orEmpty(const OptText& text) {
     return text.value_or(QString());
+}
+
+// A label and its value, the value reading in its own direction (a date after an Arabic label
+// keeps its order), as on paper.
+QString field(const QString& label, const QString& value) {
+    return label + QChar(0x2068) + value + QChar(0x2069);
 }
 
 QWidget* line(const QString& text, Qt::Alignment align = Qt::AlignRight | Qt::AlignAbsolute) {
@@ -34,20 +43,29 @@ QWidget* centred(const QString& text) {
     return line(text, Qt::AlignHCenter);
 }
 
-// Its parts side by side from the right, a gap of 5 between them; `apart` pushes the last one to
-// the far end.
-QWidget* row(const QStringList& parts, bool apart = false) {
+// Its parts from the right, 5 apart, each kept whole; a part that no longer fits starts a new
+// line.
+QWidget* row(const QStringList& parts) {
+    auto* box = new QWidget;
+    auto* layout = new pos::FlowLayout(box, kRowGap);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const QString& part : parts) {
+        auto* label = new pos::labelStyle(part, kStyle);
+        label->setWordWrap(false);
+        layout->addWidget(label);
+    }
+    return box;
+}
+
+// Two parts at the row's two ends.
+QWidget* apart(const QString& first, const QString& last) {
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kRowGap);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (apart && i == parts.size() - 1)
-            layout->addStretch();
-        layout->addWidget(line(parts[i]));
-    }
-    if (!apart)
-        layout->addStretch();
+    layout->addWidget(line(first));
+    layout->addStretch();
+    layout->addWidget(line(last, Qt::AlignLeft | Qt::AlignAbsolute));
     return box;
 }
 
@@ -57,6 +75,7 @@ QWidget* cell(const QString& text, Qt::Alignment align = Qt::AlignCenter) {
     label->setAutoFillBackground(true);
     label->setPalette(QPalette(Qt::white));
     label->setContentsMargins(2, 2, 2, 2);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -72,8 +91,11 @@ QWidget* lineTable(const Order& order) {
     const QStringList titles{QStringLiteral("ملاحظات"), QStringLiteral("الاجمالي"),
                              QStringLiteral("السعر"), QStringLiteral("العدد"),
                              QStringLiteral("اسم الصنف ")};
-    for (int c = 0; c < titles.size(); ++c)
+    for (int c = 0; c < titles.size(); ++c) {
         layout->addWidget(cell(titles[c]), 0, c);
+        // The product's name takes the widest column.
+        layout->setColumnStretch(c, c == 4 ? 3 : 2);
+    }
     int r = 1;
     for (const OrderDetailsLine& item : order.details.value_or(std::vector<OrderDetailsLine>{})) {
         layout->addWidget(cell(orEmpty(item.notes)), r, 0);
@@ -88,13 +110,13 @@ QWidget* lineTable(const Order& order) {
 }
 
 QWidget* codeDateTime(const Order& order) {
-    return row({QStringLiteral("مسلسل: ") + order.orderCode,
-                QStringLiteral("التاريخ: ") + print_texts::dateOrEmpty(order),
-                QStringLiteral("الساعة: ") + print_texts::timeOrEmpty(order)});
+    return row({field(QStringLiteral("مسلسل: "), order.orderCode),
+                field(QStringLiteral("التاريخ: "), print_texts::dateOrEmpty(order)),
+                field(QStringLiteral("الساعة: "), print_texts::timeOrEmpty(order))});
 }
 
 QString orderType(const Order& order) {
-    return QStringLiteral(" نوع الطلب: ") + OrderTypesX::title(order.type());
+    return field(QStringLiteral(" نوع الطلب: "), OrderTypesX::title(order.type()));
 }
 
 QWidget* logo(const QString& address) {
@@ -112,7 +134,7 @@ QWidget* logo(const QString& address) {
 
 void addKitchenTicket(QVBoxLayout* column, const Order& order, const QString& owner) {
     column->addWidget(codeDateTime(order));
-    column->addWidget(row({orderType(order), owner}, true));
+    column->addWidget(apart(orderType(order), owner));
     column->addSpacing(kRowGap);
     column->addWidget(lineTable(order));
     column->addWidget(pos::divider());
@@ -132,30 +154,31 @@ void addClientReceipt(QVBoxLayout* column, const Order& order,
     column->addWidget(logo(logoAddress));
     column->addWidget(codeDateTime(order));
     column->addWidget(line(orderType(order)));
-    column->addWidget(
-        row({QStringLiteral("اسم العميل: ") + (customer ? orEmpty(customer->fName) : QString()),
-             QStringLiteral("رقم العميل: ") + (customer ? orEmpty(customer->phone) : QString())}));
+    column->addWidget(row(
+        {field(QStringLiteral("اسم العميل: "), customer ? orEmpty(customer->fName) : QString()),
+         field(QStringLiteral("رقم العميل: "), customer ? orEmpty(customer->phone) : QString())}));
     if (address) {
-        column->addWidget(line(QStringLiteral("رقم العقار: ") + orEmpty(address->road) +
-                               QStringLiteral(" -  الدور: ") + orEmpty(address->house) +
-                               QStringLiteral(" - شقة: ") + orEmpty(address->floor)));
+        column->addWidget(line(field(QStringLiteral("رقم العقار: "), orEmpty(address->road)) +
+                               field(QStringLiteral(" -  الدور: "), orEmpty(address->house)) +
+                               field(QStringLiteral(" - شقة: "), orEmpty(address->floor))));
         column->addWidget(line(orEmpty(address->address)));
     }
     column->addWidget(
-        row({QStringLiteral("اسم عامل التوصيل: ") + (man ? orEmpty(man->fName) : QString()),
-             QStringLiteral(" ") + (man ? orEmpty(man->phone) : QString())}));
+        row({field(QStringLiteral("اسم عامل التوصيل: "), man ? orEmpty(man->fName) : QString()),
+             field(QStringLiteral(" "), man ? orEmpty(man->phone) : QString())}));
     column->addWidget(lineTable(order));
-    column->addWidget(row({QStringLiteral("الإجمالي: ") + print_texts::wholeNumber(amount - fee),
-                           QStringLiteral("عدد الاصناف: ") + print_texts::itemCount(order)},
-                          true));
+    column->addWidget(
+        apart(field(QStringLiteral("الإجمالي: "), print_texts::wholeNumber(amount - fee)),
+              field(QStringLiteral("عدد الاصناف: "), print_texts::itemCount(order))));
     if (address)
-        column->addWidget(line(QStringLiteral("التوصيل: ") + pos::decimalText(fee)));
-    column->addWidget(line(QStringLiteral("صافي القيمة: ") + print_texts::wholeNumber(amount)));
+        column->addWidget(line(field(QStringLiteral("التوصيل: "), pos::decimalText(fee))));
+    column->addWidget(
+        line(field(QStringLiteral("صافي القيمة: "), print_texts::wholeNumber(amount))));
     column->addWidget(pos::divider());
     column->addWidget(line(orEmpty(order.orderNote)));
     column->addWidget(pos::divider());
     column->addWidget(centred(vendor.owner));
-    column->addWidget(centred(QStringLiteral("للتوصيل: ") + vendor.phone));
+    column->addWidget(centred(field(QStringLiteral("للتوصيل: "), vendor.phone)));
     column->addWidget(centred(vendor.slogan));
     column->addWidget(centred(print_texts::footer()));
 }
@@ -168,11 +191,15 @@ OrderPreview::OrderPreview(const Order& order, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setPalette(QPalette(Qt::white));
 
     const print_texts::VendorTexts vendor = print_texts::VendorTexts::current();
 
     auto* body = new QWidget;
     body->setFixedWidth(kWidth);
+    body->setAutoFillBackground(true);
+    body->setPalette(QPalette(Qt::white));
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (isResetaurant()) {

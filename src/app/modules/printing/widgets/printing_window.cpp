@@ -6,6 +6,7 @@
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/progress_indicator.h"
+#include "app/core/widgets/screen_layout.h"
 #include "app/modules/printing/printing_window_controller.h"
 #include "app/modules/printing/widgets/order_preview.h"
 #include "platform/core/task_launcher.h"
@@ -18,7 +19,9 @@
 namespace {
 
 constexpr int kHeight = 560;
-constexpr int kButtonsWidth = 300;
+constexpr int kButtonsWidth = 320;
+// The icon beside the note and the margins around it.
+constexpr int kNoteIndent = 60;
 
 // Past an active, uncollected order only "admin" may print, and nobody without a board.
 bool receiptAvailable(const Order& order) {
@@ -36,10 +39,13 @@ QWidget* note() {
     auto* icon = new QLabel;
     icon->setPixmap(pos::materialIcon(QStringLiteral("info"), pos::mainColor).pixmap(24, 24));
     layout->addWidget(icon, 0, Qt::AlignTop);
-    layout->addWidget(
-        new pos::label(QStringLiteral("في حالة طباعة فاتورة العميل فإن الطلب سيعتبر تم تنفيذه "
-                                      "وسيختفي من على الشاشة")),
-        1);
+    auto* text =
+        new pos::labelStyle(QStringLiteral("في حالة طباعة فاتورة العميل فإن الطلب سيعتبر تم "
+                                           "تنفيذه وسيختفي من على الشاشة"),
+                            pos::styles{}.normalCustom(Qt::black, QFont::Normal));
+    // A wrapping label under-reports its height inside a column; it knows the width it gets.
+    text->setMinimumHeight(text->heightForWidth(kButtonsWidth - kNoteIndent));
+    layout->addWidget(text, 1);
     return box;
 }
 
@@ -69,10 +75,15 @@ void PrintingWindow::render() {
         delete item;
     }
     body_ = new QWidget;
-    auto* halves = new QHBoxLayout(body_);
+    // Two equal halves from the right; a narrow window stacks them.
+    auto* halves =
+        new QBoxLayout(pos::isMobile() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, body_);
     halves->setContentsMargins(0, 0, 0, 0);
     halves->addWidget(new OrderPreview(*order), 1);
-    halves->addWidget(receiptAvailable(*order) ? buttons() : new QWidget, 1);
+    if (receiptAvailable(*order))
+        halves->addWidget(buttons(), 0, Qt::AlignHCenter);
+    else if (!pos::isMobile())
+        halves->addStretch(1);
     layout_->addWidget(body_);
 }
 
@@ -80,7 +91,11 @@ QWidget* PrintingWindow::buttons() {
     auto* box = new QWidget;
     box->setFixedWidth(kButtonsWidth);
     auto* column = new QVBoxLayout(box);
-    column->addStretch();
+    // Centred on the height of its half; under the preview of a narrow window, as short as it
+    // can be.
+    const bool beside = !pos::isMobile();
+    if (beside)
+        column->addStretch();
     QList<QPushButton*> presses;
     PrintingWindowController* controller = controller_;
     if (isResetaurant()) {
@@ -102,7 +117,8 @@ QWidget* PrintingWindow::buttons() {
     presses << client;
     column->addSpacing(10);
     column->addWidget(note());
-    column->addStretch();
+    if (beside)
+        column->addStretch();
 
     const auto follow = [presses, controller] {
         for (QPushButton* press : presses)

@@ -1,4 +1,4 @@
-#include "printing_fixture.h"
+#include "support/core/printing_fixture.h"
 
 #include "app/modules/home/home_controller.h"
 #include "support/core/board_fixture.h"
