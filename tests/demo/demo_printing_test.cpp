@@ -1,10 +1,6 @@
 #include "app/data/online/data_parser.h"
-#include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/printing/invoice_printer.h"
-#include "app/services/auth/auth_functions.h"
-#include "platform/core/navigation/registry.h"
-#include "platform/core/navigation/route_stack.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/demo_world.h"
@@ -22,17 +18,10 @@ using pos::test::await;
 namespace {
 
 // The demo board of `account`, loaded.
-HomeController& openBoard(const QString& account) {
-    const auto token = await(AuthFunctions().getToken(account + QStringLiteral("@tendro.example"),
-                                                      QStringLiteral("demo1234")));
-    if (!token)
+HomeController& openBoard(pos::test::DemoWorld& world, const QString& account) {
+    if (!world.signInAs(account))
         qFatal("the demo refused %s", qPrintable(account));
-    ApiRequest::createSignedInClient(*token);
-    auto& stack = pos::RouteStack::instance();
-    stack.setPages({{QStringLiteral("/home"), std::make_shared<HomeBinding>(), {}},
-                    {QStringLiteral("/login"), nullptr, {}}});
-    stack.clearAndPush(QStringLiteral("/home"));
-    HomeController& home = *pos::Registry::find<HomeController>();
+    HomeController& home = board::open();
     if (!QTest::qWaitFor([&home] { return !home.isLoading() && !home.orders().empty(); }))
         qFatal("the demo board did not load");
     return home;
@@ -65,7 +54,7 @@ private Q_SLOTS:
         QFETCH(QString, account);
         QFETCH(size_t, pictures);
         pos::test::DemoWorld world;
-        HomeController& home = openBoard(account);
+        HomeController& home = openBoard(world, account);
         const qint64 id = *home.orders().front().id;
         const Order order = *await(DataParser().getOrderDetails(id)).order;
 

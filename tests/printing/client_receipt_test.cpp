@@ -1,4 +1,3 @@
-#include "app/data/online/api_request.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "app/modules/printing/roll_documents.h"
 #include "page_reading.h"
@@ -46,8 +45,8 @@ bool printFails(const Order& order) {
 class ClientReceiptTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScopedKeyValueStore> store_;
-    std::unique_ptr<FakeBackend> backend_;
+    std::unique_ptr<printing::PrintWorld> world_;
+    FakeBackend* backend_ = nullptr;
 
     QString address(const char* path) const { return backend_->baseUrl().toString() + path; }
 
@@ -67,17 +66,13 @@ class ClientReceiptTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        store_ = std::make_unique<ScopedKeyValueStore>();
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
-        ApiRequest::createSignedInClient(QStringLiteral("token-1"));
-        backend_->reply("PUT", kStatus, 200, R"({"message": "Order status updated"})");
+        world_ = std::make_unique<printing::PrintWorld>();
+        backend_ = &world_->backend;
     }
 
     void cleanup() {
         board::signOut();
-        backend_.reset();
-        store_.reset();
+        world_.reset();
     }
 
     // The logo without the API's headers, then the status, then one page 70 mm wide with the

@@ -1,4 +1,3 @@
-#include "app/data/online/api_request.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
@@ -48,8 +47,8 @@ double difference(const QImage& a, const QImage& b) {
 class GoldenPagesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScopedKeyValueStore> store_;
-    std::unique_ptr<FakeBackend> backend_;
+    std::unique_ptr<printing::PrintWorld> world_;
+    FakeBackend* backend_ = nullptr;
 
     void compare(const QString& name, const std::function<QCoro::Task<>()>& print) {
         const printing::CaptureFolder capture;
@@ -86,11 +85,8 @@ class GoldenPagesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        store_ = std::make_unique<ScopedKeyValueStore>();
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
-        ApiRequest::createSignedInClient(QStringLiteral("token-1"));
-        backend_->reply("PUT", QStringLiteral("v1/vendor/update-order-status"), 200, "{}");
+        world_ = std::make_unique<printing::PrintWorld>();
+        backend_ = &world_->backend;
         backend_->reply("GET", QStringLiteral("logo.png"), {200, pngBytes({40, 20}), "image/png"});
         const nlohmann::json vendor = {
             {"name", "مطعم التجربة"},
@@ -105,8 +101,7 @@ private Q_SLOTS:
 
     void cleanup() {
         board::signOut();
-        backend_.reset();
-        store_.reset();
+        world_.reset();
     }
 
     void clientReceipt() {

@@ -1,4 +1,3 @@
-#include "app/data/online/api_request.h"
 #include "app/modules/printing/a4_document.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "page_reading.h"
@@ -18,7 +17,6 @@ using page_reading::rowsOf;
 
 namespace {
 
-const QString kStatus = QStringLiteral("v1/vendor/update-order-status");
 const QByteArray kVendor = R"({"name": "مطعم التجربة", "is_restaurant": 1, "phone": "0225551234",
     "address": "المعادي", "meta_description": "أطيب أكل بيتي"})";
 
@@ -37,22 +35,18 @@ template <class Print> bool fails(Print print) {
 class OtherDocumentsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScopedKeyValueStore> store_;
-    std::unique_ptr<FakeBackend> backend_;
+    std::unique_ptr<printing::PrintWorld> world_;
+    FakeBackend* backend_ = nullptr;
 
 private Q_SLOTS:
     void init() {
-        store_ = std::make_unique<ScopedKeyValueStore>();
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
-        ApiRequest::createSignedInClient(QStringLiteral("token-1"));
-        backend_->reply("PUT", kStatus, 200, R"({"message": "Order status updated"})");
+        world_ = std::make_unique<printing::PrintWorld>();
+        backend_ = &world_->backend;
     }
 
     void cleanup() {
         board::signOut();
-        backend_.reset();
-        store_.reset();
+        world_.reset();
     }
 
     // Marked "processing" once built, even when the dialog is cancelled; no customer on it.

@@ -26,66 +26,64 @@ Page page() {
 class DialogPrintServiceTest : public QObject {
     Q_OBJECT
 
-    // Starts a job and returns its dialog once it shows, with a flag that turns true when the
-    // job has ended (and a text naming its failure).
-    QPrintDialog* start(pos::DialogPrintService& service, QWidget& window, bool& ended,
-                        QString& failure) {
-        auto job = [](pos::DialogPrintService& service, bool& ended,
-                      QString& failure) -> QCoro::Task<> {
+    // A job started over a main window, and its dialog once it shows.
+    struct Job {
+        Job()
+            : service(&window) {
+            window.show();
+            running = run(service, ended, failure);
+            const bool shown = QTest::qWaitFor([this] {
+                dialog = window.findChild<QPrintDialog*>();
+                return dialog && dialog->isVisible();
+            });
+            if (!shown)
+                dialog = nullptr;
+        }
+
+        static QCoro::Task<> run(pos::DialogPrintService& service, bool& ended, QString& failure) {
             try {
                 co_await service.print(page(), QStringLiteral("Document"));
             } catch (const pos::PrintError& error) {
                 failure = QString::fromStdString(error.what());
             }
             ended = true;
-        };
-        running_ = std::make_unique<QCoro::Task<>>(job(service, ended, failure));
-        QPrintDialog* dialog = nullptr;
-        QTest::qWaitFor([&] {
-            dialog = window.findChild<QPrintDialog*>();
-            return dialog && dialog->isVisible();
-        });
-        return dialog;
-    }
+        }
 
-    std::unique_ptr<QCoro::Task<>> running_;
+        // Prints to the PDF file at `path`: without a printer installed, the dialog offers that
+        // alone.
+        void printTo(const QString& path) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+            dialog->accept();
+        }
 
-private Q_SLOTS:
-    void cleanup() { running_.reset(); }
-
-    void cancelled() {
         QWidget window;
-        window.show();
-        pos::DialogPrintService service(&window);
+        pos::DialogPrintService service;
         bool ended = false;
         QString failure;
-        QPrintDialog* dialog = start(service, window, ended, failure);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->printer()->docName(), QStringLiteral("Document"));
-        dialog->reject();
-        QTRY_VERIFY(ended);
-        QCOMPARE(failure, QString());
-        QTRY_VERIFY(!window.findChild<QPrintDialog*>());
+        QPrintDialog* dialog = nullptr;
+        QCoro::Task<> running;
+    };
+
+private Q_SLOTS:
+    void cancelled() {
+        Job job;
+        QVERIFY(job.dialog);
+        QCOMPARE(job.dialog->printer()->docName(), QStringLiteral("Document"));
+        job.dialog->reject();
+        QTRY_VERIFY(job.ended);
+        QCOMPARE(job.failure, QString());
+        QTRY_VERIFY(!job.window.findChild<QPrintDialog*>());
     }
 
     // Printed to a file, the page is the document's: one page, its size and its words.
     void printedToFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-        QWidget window;
-        window.show();
-        pos::DialogPrintService service(&window);
-        bool ended = false;
-        QString failure;
-        QPrintDialog* dialog = start(service, window, ended, failure);
-        QVERIFY(dialog);
-        // Without a printer installed the dialog offers printing to a PDF file alone.
-        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        QVERIFY(file);
-        file->setText(path);
-        dialog->accept();
-        QTRY_VERIFY(ended);
-        QCOMPARE(failure, QString());
+        Job job;
+        QVERIFY(job.dialog);
+        job.printTo(path);
+        QTRY_VERIFY(job.ended);
+        QCOMPARE(job.failure, QString());
         QCOMPARE(pos::test::pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
         // Qt keeps the printer's page in whole points.
         QCOMPARE(pos::test::pdfInfo(path, QStringLiteral("Page size")),
@@ -97,18 +95,11 @@ private Q_SLOTS:
 
     // A printer that does not take the job is a print error, not a silent success.
     void refused() {
-        QWidget window;
-        window.show();
-        pos::DialogPrintService service(&window);
-        bool ended = false;
-        QString failure;
-        QPrintDialog* dialog = start(service, window, ended, failure);
-        QVERIFY(dialog);
-        dialog->findChild<QLineEdit*>(QStringLiteral("filename"))
-            ->setText(QStringLiteral("/nonexistent/folder/printed.pdf"));
-        dialog->accept();
-        QTRY_VERIFY(ended);
-        QVERIFY(failure.contains(QStringLiteral("did not take the job")));
+        Job job;
+        QVERIFY(job.dialog);
+        job.printTo(QStringLiteral("/nonexistent/folder/printed.pdf"));
+        QTRY_VERIFY(job.ended);
+        QVERIFY(job.failure.contains(QStringLiteral("did not take the job")));
     }
 };
 

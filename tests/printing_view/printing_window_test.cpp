@@ -1,4 +1,3 @@
-#include "app/data/online/api_request.h"
 #include "app/modules/printing/printing_window_controller.h"
 #include "app/modules/printing/widgets/order_preview.h"
 #include "app/modules/printing/widgets/printing_window.h"
@@ -54,8 +53,8 @@ void flushDeletes() {
 class PrintingWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ScopedKeyValueStore> store_;
-    std::unique_ptr<FakeBackend> backend_;
+    std::unique_ptr<printing::PrintWorld> world_;
+    FakeBackend* backend_ = nullptr;
     std::unique_ptr<QWidget> window_;
 
     // The window of order 5 once its order is in.
@@ -97,12 +96,9 @@ private Q_SLOTS:
     void initTestCase() { MyApp::applyTheme(); }
 
     void init() {
-        store_ = std::make_unique<ScopedKeyValueStore>();
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
-        ApiRequest::createSignedInClient(QStringLiteral("token-1"));
+        world_ = std::make_unique<printing::PrintWorld>();
+        backend_ = &world_->backend;
         backend_->reply("GET", kDetails, 200, detailsReply());
-        backend_->reply("PUT", kStatus, 200, R"({"message": "Order status updated"})");
         backend_->reply("GET", kOrders, 200, "[]");
         window_ = std::make_unique<QWidget>();
         window_->resize(1400, 900);
@@ -114,8 +110,7 @@ private Q_SLOTS:
         window_.reset();
         board::signOut();
         QVERIFY(waitForRequestsToEnd());
-        backend_.reset();
-        store_.reset();
+        world_.reset();
     }
 
     // Restaurant mode, an order still to collect: both prints, the note and both parts of the

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/data/online/api_request.h"
+#include "app/services/auth/auth_functions.h"
 #include "platform/core/installation_settings.h"
+#include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
 #include "support/core/scoped_stores.h"
 
@@ -19,6 +21,15 @@ struct DemoWorld {
         ApiRequest::resetClients();
     }
     ~DemoWorld() { ApiRequest::resetClients(); }
+
+    // Signs the demo account `<account>@tendro.example` in; false when the demo refuses it.
+    bool signInAs(const QString& account) {
+        const auto token = await(AuthFunctions().getToken(
+            account + QStringLiteral("@tendro.example"), QStringLiteral("demo1234")));
+        if (token)
+            ApiRequest::createSignedInClient(*token);
+        return token.has_value();
+    }
 
     DemoBackendProcess backend{QStringLiteral(POS_DEMO_BACKEND)};
     ScopedKeyValueStore store;

@@ -1,14 +1,21 @@
 #include "support/core/printing_fixture.h"
 
+#include "app/data/online/api_request.h"
 #include "app/modules/home/home_controller.h"
 #include "support/core/board_fixture.h"
-#include "support/core/fake_backend.h"
 #include "support/core/requests_in_flight.h"
 
 #include <QDir>
 #include <cmath>
 
 namespace printing {
+
+PrintWorld::PrintWorld() {
+    backend.useAsApi();
+    ApiRequest::createSignedInClient(QStringLiteral("token-1"));
+    backend.reply("PUT", QStringLiteral("v1/vendor/update-order-status"), 200,
+                  R"({"message": "Order status updated"})");
+}
 
 nlohmann::json orderJson(const char* patch) {
     nlohmann::json order = nlohmann::json::parse(R"({

@@ -4,6 +4,7 @@
 #include "app/models/order/order_details_model.h"
 #include "app/models/order/order_payment.h"
 #include "platform/core/document/page.h"
+#include "support/core/fake_backend.h"
 #include "support/core/scoped_stores.h"
 
 #include <QStringList>
@@ -11,12 +12,16 @@
 
 class HomeController;
 
-namespace pos::test {
-class FakeBackend;
-}
-
 // Orders, boards and page readings the document tests share.
 namespace printing {
+
+// A fresh key-value store and a fake back-end signed in to, which accepts every status change.
+struct PrintWorld {
+    PrintWorld();
+
+    pos::test::ScopedKeyValueStore store;
+    pos::test::FakeBackend backend;
+};
 
 // The receipt's order as the order-details endpoint holds it: delivery order "A-5" (id 5) of
 // 150 with a delivery charge of 20, created "2024-05-01T14:05:00Z", a customer, an address, a
