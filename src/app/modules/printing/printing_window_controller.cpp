@@ -15,6 +15,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPrintingWindow, "pos.printing.window")
 
+// The order of the reply; a reply without one (the back-end's error object) is a failed read.
+QCoro::Task<Order> readOrder(qint64 orderId) {
+    std::optional<Order> order = (co_await DataParser().getOrderDetails(orderId)).order;
+    if (!order)
+        throw std::runtime_error("the reply holds no order " + std::to_string(orderId));
+    co_return std::move(*order);
+}
+
 } // namespace
 
 PrintingWindowController::PrintingWindowController(int orderId, QObject* parent)
@@ -22,22 +30,8 @@ PrintingWindowController::PrintingWindowController(int orderId, QObject* parent)
     , orderId(orderId) {}
 
 QCoro::Task<> PrintingWindowController::getOrderDetails() {
-    QPointer<PrintingWindowController> guard(this);
-    const int id = orderId;
-    std::optional<Order> read;
-    try {
-        read = (co_await DataParser().getOrderDetails(id)).order;
-    } catch (const std::exception& error) {
-        qCWarning(lcPrintingWindow).noquote()
-            << "reading the order" << id << "failed:" << error.what();
-    }
-    if (!guard)
-        co_return;
-    if (!read) {
-        renderError(QStringLiteral("تعذر تحميل بيانات الطلب"));
-        co_return;
-    }
-    order.set(std::move(read));
+    auto show = [this](Order read) { order.set(std::move(read)); };
+    co_await orderLoad_.run(readOrder(orderId), show);
 }
 
 QCoro::Task<bool> PrintingWindowController::print(Print print) {

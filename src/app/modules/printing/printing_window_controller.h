@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/latest_load.h"
 #include "app/models/order/order_details_model.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "platform/core/observable.h"
@@ -16,7 +17,8 @@ public:
 
     const int orderId;
 
-    // Reads the order by its id. A failed read tells the user and leaves the order empty.
+    // Reads the order by its id. A failed read tells the user and leaves the order empty, the
+    // window on its progress indicator.
     QCoro::Task<> getOrderDetails();
     // Prints the kitchen ticket, then the window closes. A failed print tells the user and
     // leaves the window open.
@@ -34,6 +36,9 @@ Q_SIGNALS:
     void finished();
 
 private:
+    pos::LatestLoad orderLoad_{{.failureMessage = QStringLiteral("تعذر تحميل بيانات الطلب"),
+                                .onFailure = pos::FailedLoad::keepsLoading}};
+
     using Print = QCoro::Task<> (InvoicePrinter::*)(Order) const;
     // Runs one print; false when it did not start or failed (the user has been told).
     QCoro::Task<bool> print(Print print);

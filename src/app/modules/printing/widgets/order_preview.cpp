@@ -8,6 +8,7 @@
 #include "app/enums/order_types.h"
 #include "app/models/order/order_details_model.h"
 #include "app/modules/printing/print_texts.h"
+#include "platform/core/images/picture_fetch.h"
 #include "platform/core/number_text.h"
 
 #include <QGridLayout>
@@ -126,7 +127,7 @@ QWidget* logo(const QString& address) {
     auto* image = new pos::NetworkImage(address, QSize(kLogoSize, kLogoSize), QIcon());
     layout->addWidget(image, 0, Qt::AlignHCenter);
     // As on paper: no picture, no box.
-    box->setVisible(pos::ImageLoader::acceptsAddress(QUrl(address)));
+    box->setVisible(pos::isPictureAddress(QUrl(address)));
     QObject::connect(image, &pos::NetworkImage::settled, box,
                      [box, image] { box->setVisible(image->showsPicture()); });
     return box;

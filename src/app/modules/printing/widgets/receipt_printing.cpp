@@ -38,7 +38,7 @@ ReceiptPrinting::ReceiptPrinting(int orderId, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (auto* home = pos::Registry::tryFind<HomeController>())
-        layout->addWidget(new pos::CustomizedAppbar(true, home, this));
+        layout->addWidget(new pos::CustomizedAppbar(true, home));
     layout->addWidget(new pos::ProgressIndicator, 1, Qt::AlignCenter);
 }
 
