@@ -31,12 +31,7 @@ QByteArray config(const QString& logo) {
 }
 
 bool printFails(const Order& order) {
-    try {
-        await(InvoicePrinter().printClientInvoice(order));
-    } catch (const pos::PrintError&) {
-        return true;
-    }
-    return false;
+    return printing::failsToPrint(InvoicePrinter().printClientInvoice(order));
 }
 
 } // namespace

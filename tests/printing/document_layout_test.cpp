@@ -147,14 +147,8 @@ private Q_SLOTS:
         auto settings = pos::installationSettings();
         settings.printCaptureDir = QDir(dir.path()).filePath(QStringLiteral("0003.pdf/inner"));
         pos::setInstallationSettings(settings);
-        bool refused = false;
-        try {
-            pos::test::await(pos::PrintService::instance()->print(
-                layOut(text(QString(), 8), kWidth, kMargin), QStringLiteral("Document")));
-        } catch (const pos::PrintError&) {
-            refused = true;
-        }
-        QVERIFY(refused);
+        QVERIFY(printing::failsToPrint(pos::PrintService::instance()->print(
+            layOut(text(QString(), 8), kWidth, kMargin), QStringLiteral("Document"))));
     }
 };
 

@@ -20,15 +20,6 @@ namespace {
 const QByteArray kVendor = R"({"name": "مطعم التجربة", "is_restaurant": 1, "phone": "0225551234",
     "address": "المعادي", "meta_description": "أطيب أكل بيتي"})";
 
-template <class Print> bool fails(Print print) {
-    try {
-        await(print());
-    } catch (const pos::PrintError&) {
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // The kitchen ticket, the close-shift ticket and the inventory document.
@@ -68,9 +59,8 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(page, 7).value(1),
                  (QStringList{"30", "15", "2", "Burger(Large)\nبدون بصل"}));
 
-        QVERIFY(fails([] {
-            return InvoicePrinter().printKitchenInvoice(printing::order(R"({"details": null})"));
-        }));
+        QVERIFY(printing::failsToPrint(
+            InvoicePrinter().printKitchenInvoice(printing::order(R"({"details": null})"))));
         QCOMPARE(backend_->requests().size(), size_t(1));
     }
 
@@ -178,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(rows.contains(QStringList{"Powered by Morvek https://admin.tendro.example/", ""}));
 
         transaction.details.push_back(printing::detail(3, 1, "Oil", "Can", "abc"));
-        QVERIFY(fails([&] { return InvoicePrinter().printA4(transaction); }));
+        QVERIFY(printing::failsToPrint(InvoicePrinter().printA4(transaction)));
         QCOMPARE(printer.jobs.size(), size_t(1));
     }
 };

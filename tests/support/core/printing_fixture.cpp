@@ -2,6 +2,8 @@
 
 #include "app/data/online/api_request.h"
 #include "app/modules/home/home_controller.h"
+#include "platform/core/document/print_service.h"
+#include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/requests_in_flight.h"
 
@@ -87,6 +89,15 @@ HomeController& employeeBoard(const QByteArray& configJson) {
     HomeController& home = board::open(QString::fromUtf8(configJson));
     board::signInEmployee(home, QStringLiteral("cashier"));
     return home;
+}
+
+bool failsToPrint(QCoro::Task<> print) {
+    try {
+        pos::test::await(std::move(print));
+    } catch (const pos::PrintError&) {
+        return true;
+    }
+    return false;
 }
 
 void settleBoard(pos::test::FakeBackend& backend) {

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <qcoro/qcorotask.h>
 
 class HomeController;
 
@@ -43,6 +44,9 @@ InventoryTransactionModel purchase(const QString& type = QStringLiteral("ADD"));
 HomeController& ownerBoard(const QByteArray& configJson);
 // The same board with an employee signed in instead.
 HomeController& employeeBoard(const QByteArray& configJson);
+
+// Runs the print to its end; true when it failed with the print error, false when it printed.
+bool failsToPrint(QCoro::Task<> print);
 
 // Waits until a board just opened has read who is signed in (the fake back-end answers nothing
 // useful), then forgets those requests: they are not the printer's.
