@@ -65,10 +65,7 @@ private Q_SLOTS:
         backend_ = &world_->backend;
     }
 
-    void cleanup() {
-        board::signOut();
-        world_.reset();
-    }
+    void cleanup() { world_.reset(); }
 
     // The logo without the API's headers, then the status, then one page 70 mm wide with the
     // font embedded and the order's words in it.

@@ -99,10 +99,7 @@ private Q_SLOTS:
         printing::settleBoard(*backend_);
     }
 
-    void cleanup() {
-        board::signOut();
-        world_.reset();
-    }
+    void cleanup() { world_.reset(); }
 
     void clientReceipt() {
         compare(QStringLiteral("client-receipt"),

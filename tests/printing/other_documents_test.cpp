@@ -35,10 +35,7 @@ private Q_SLOTS:
         backend_ = &world_->backend;
     }
 
-    void cleanup() {
-        board::signOut();
-        world_.reset();
-    }
+    void cleanup() { world_.reset(); }
 
     // Marked "processing" once built, even when the dialog is cancelled; no customer on it.
     void kitchenTicket() {

@@ -19,6 +19,10 @@ PrintWorld::PrintWorld() {
                   R"({"message": "Order status updated"})");
 }
 
+PrintWorld::~PrintWorld() {
+    board::signOut();
+}
+
 nlohmann::json orderJson(const char* patch) {
     nlohmann::json order = nlohmann::json::parse(R"({
         "id": 5, "order_code": "A-5", "order_amount": 150, "delivery_charge": 20,

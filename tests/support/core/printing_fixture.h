@@ -17,8 +17,10 @@ class HomeController;
 namespace printing {
 
 // A fresh key-value store and a fake back-end signed in to, which accepts every status change.
+// A board opened in it is signed out as it ends.
 struct PrintWorld {
     PrintWorld();
+    ~PrintWorld();
 
     pos::test::ScopedKeyValueStore store;
     pos::test::FakeBackend backend;
