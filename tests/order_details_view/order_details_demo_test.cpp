@@ -7,13 +7,12 @@
 #include "app/modules/order_details/widgets/order_cards.h"
 #include "app/my_app.h"
 #include "app/routes/app_pages.h"
-#include "app/services/auth/auth_functions.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/route_host.h"
-#include "support/core/await.h"
 #include "support/core/demo_world.h"
+#include "support/core/flush.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
@@ -42,7 +41,7 @@ class OrderDetailsDemoTest : public QObject {
         auto& stack = pos::RouteStack::instance();
         while (stack.names().size() > 1)
             stack.back();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         stack.push(QStringLiteral("/order-details"), id);
         auto* view = qobject_cast<OrderDetailsView*>(host_->currentPage());
         const bool loaded = view && QTest::qWaitFor([view] {
@@ -68,10 +67,7 @@ private Q_SLOTS:
 
     void init() {
         world_ = std::make_unique<pos::test::DemoWorld>();
-        const auto token = pos::test::await(AuthFunctions().getToken(
-            QStringLiteral("demo@tendro.example"), QStringLiteral("demo1234")));
-        QVERIFY(token);
-        ApiRequest::createSignedInClient(*token);
+        QVERIFY(world_->signIn(QStringLiteral("demo")));
         auto& stack = pos::RouteStack::instance();
         stack.setPages(AppPages::routes());
         app_ = std::make_unique<pos::test::AppWindow>(QSize(1400, 900));
@@ -87,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(pos::test::waitForRequestsToEnd());
         pos::RouteStack::instance().clear();
         app_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         ApiRequest::dropSignedInClient();
         world_.reset();
     }
