@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

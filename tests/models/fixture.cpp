@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QFile>
+#include <nlohmann/json.hpp>
 
 namespace fixture {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 // Small helpers the handlers share over the state's tables (JSON arrays of records with "id").

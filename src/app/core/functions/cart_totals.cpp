@@ -4,6 +4,8 @@
 #include "app/modules/new_order/new_order_controller.h"
 #include "platform/core/navigation/registry.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 double surcharge(const std::optional<Values>& slot) {
