@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTest>
+#include <qcoro/qcorotask.h>
 
 class DatePickerTest : public QObject {
     Q_OBJECT

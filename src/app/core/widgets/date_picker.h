@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 class QCalendarWidget;
 

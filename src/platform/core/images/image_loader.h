@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 class QNetworkAccessManager;
 

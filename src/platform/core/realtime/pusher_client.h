@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 #include <vector>
 
 class QWebSocket;
