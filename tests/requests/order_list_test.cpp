@@ -9,7 +9,7 @@
 
 using namespace pos::test;
 
-namespace {
+namespace order_list_test {
 
 const QByteArray kCashierTypes = "types%5B%5D=pos&types%5B%5D=take_away";
 const QByteArray kStatuses = "statuses%5B%5D=pending&statuses%5B%5D=confirmed&"
@@ -18,8 +18,6 @@ const QByteArray kStatuses = "statuses%5B%5D=pending&statuses%5B%5D=confirmed&"
                              "statuses%5B%5D=canceled";
 const QByteArray kOrder = R"({"id":7,"order_amount":"150.50","coupon_discount_amount":0,)"
                           R"("total_tax_amount":0,"details":[]})";
-
-} // namespace
 
 // The order lists' request: the type and status filters of the signed-in user, the web report,
 // and a reply read whole or not at all.
@@ -68,4 +66,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(OrderListTest)
+
+} // namespace order_list_test
+
 #include "order_list_test.moc"

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+namespace startup_test {
 
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -23,8 +23,6 @@ void flushDeletes() {
 bool showsSignIn(const MyApp& app) {
     return qobject_cast<LoginView*>(app.routeHost()->currentPage()) != nullptr;
 }
-
-} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -115,4 +113,7 @@ private:
 };
 
 POS_TEST(StartupTest)
+
+} // namespace startup_test
+
 #include "startup_test.moc"

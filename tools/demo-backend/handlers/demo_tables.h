@@ -29,6 +29,10 @@ std::optional<double> decimal(const std::optional<QString>& text);
 // The text as a JSON string, null when absent.
 json textOrNull(const std::optional<QString>& text);
 
+// Whether the record's value under `key` (a text or an integer) is the query's `wanted`; true
+// when the query has none.
+bool matches(const json& record, const char* key, const std::optional<QString>& wanted);
+
 // Every value a repeated query key carries ("types[]").
 QStringList queryValues(const DemoRequest& request, const QString& name);
 
