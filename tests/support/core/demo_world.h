@@ -20,7 +20,7 @@ struct DemoWorld {
     }
     ~DemoWorld() { ApiRequest::resetClients(); }
 
-    DemoBackendProcess backend{QStringLiteral(POS_DEMO_BACKEND)};
+    DemoBackendProcess backend;
     ScopedKeyValueStore store;
     ScopedInstallationSettings restore;
 };
