@@ -21,7 +21,8 @@ constexpr QSize kWindow(1280, 800);
 // 1,000 copies of the fixture's first order, each with its own id and code, a quarter of them
 // per status.
 std::string reply(bool oneStatusOnly) {
-    QFile file(QStringLiteral(POS_SOURCE_DIR "/tests/models/fixtures/order_list.json"));
+    QFile file(qEnvironmentVariable("POS_SOURCE_DIR") +
+               QStringLiteral("/tests/models/fixtures/order_list.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture");
     const nlohmann::json record = nlohmann::json::parse(file.readAll().toStdString())[0];

@@ -5,11 +5,12 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
 nlohmann::json fixture(const char* name) {
-    QFile file(QStringLiteral(POS_SOURCE_DIR "/tests/models/fixtures/") +
+    QFile file(qEnvironmentVariable("POS_SOURCE_DIR") + QStringLiteral("/tests/models/fixtures/") +
                QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", name);

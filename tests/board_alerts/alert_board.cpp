@@ -11,14 +11,10 @@
 #include <QTest>
 #include <algorithm>
 
-using namespace board_paths;
-
-namespace {} // namespace
-
 AlertBoard::AlertBoard(const QString& configJson, const QString& who) {
     backend.useAsApi();
-    backend.reply("GET", kOrders, 200, "[]");
-    backend.reply("GET", kDeliveryMen, 200, "[]");
+    backend.reply("GET", board_paths::kOrders, 200, "[]");
+    backend.reply("GET", board_paths::kDeliveryMen, 200, "[]");
     ApiRequest::createSignedInClient(QStringLiteral("token"));
     if (!server.listen())
         qFatal("the fake real-time server cannot listen");
@@ -67,6 +63,7 @@ bool AlertBoard::waitNotified(qint64 orderId) {
 }
 
 int AlertBoard::reloads() const {
-    return int(std::count_if(backend.requests().begin(), backend.requests().end(),
-                             [](const auto& request) { return request.path == kOrders; }));
+    return int(
+        std::count_if(backend.requests().begin(), backend.requests().end(),
+                      [](const auto& request) { return request.path == board_paths::kOrders; }));
 }

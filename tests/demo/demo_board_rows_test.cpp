@@ -62,7 +62,7 @@ private Q_SLOTS:
     }
 
     void liveOrdersReadIntoRows() {
-        pos::test::DemoBackendProcess backend(QStringLiteral(POS_DEMO_BACKEND));
+        pos::test::DemoBackendProcess backend;
         QVERIFY(backend.baseUrl().isValid());
         signIn(backend);
         const auto reply = await(ApiRequest::getRequest(
@@ -87,7 +87,7 @@ private Q_SLOTS:
     }
 
     void movesAndMerges() {
-        pos::test::DemoBackendProcess backend(QStringLiteral(POS_DEMO_BACKEND));
+        pos::test::DemoBackendProcess backend;
         QVERIFY(backend.baseUrl().isValid());
         signIn(backend);
         auto occupied = await(DataParser().getMasterData("dining_table", 0));

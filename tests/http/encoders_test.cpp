@@ -7,6 +7,7 @@
 #include "support/core/test_registry.h"
 
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
 using pos::http::FormField;

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 class EndPointsTest : public QObject {
     Q_OBJECT

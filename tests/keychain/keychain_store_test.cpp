@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+#include <qcoro/qcorotask.h>
 
 namespace {
 

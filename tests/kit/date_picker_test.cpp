@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <qcoro/qcorotask.h>
 
 using pos::DaySpan;
 using DateCancel = pos::OnCancel<QDateTime>;

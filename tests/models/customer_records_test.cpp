@@ -3,6 +3,7 @@
 #include "support/core/test_registry.h"
 
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 namespace {
 

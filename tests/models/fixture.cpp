@@ -1,11 +1,14 @@
 #include "fixture.h"
 
+#include "support/core/test_paths.h"
+
 #include <QFile>
+#include <nlohmann/json.hpp>
 
 namespace fixture {
 
 nlohmann::json load(const char* name) {
-    QFile file(QStringLiteral(POS_SOURCE_DIR "/tests/models/fixtures/") +
+    QFile file(pos::test::sourcePath(QStringLiteral("tests/models/fixtures/")) +
                QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", name);

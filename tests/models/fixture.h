@@ -3,7 +3,7 @@
 #include "app/models/reading/read_error.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace fixture {
 

@@ -3,8 +3,9 @@
 #include "support/core/test_registry.h"
 
 #include <QTest>
+#include <nlohmann/json.hpp>
 
-namespace {
+namespace inventory_records_test {
 
 void addOutcome(const char* path, const char* raw, const char* outcome) {
     QTest::addRow("%s = %s", path, raw) << QString(path) << QString(raw) << QString(outcome);
@@ -27,8 +28,6 @@ void outcomeColumns() {
 
 const char* unitJson = R"({"id":2,"code":"BOX","name":"كرتونة","active":1,"parent_id":1,
                            "value":"12"})";
-
-} // namespace
 
 class InventoryRecordsTest : public QObject {
     Q_OBJECT
@@ -179,4 +178,7 @@ private:
 };
 
 POS_TEST(InventoryRecordsTest)
+
+} // namespace inventory_records_test
+
 #include "inventory_records_test.moc"

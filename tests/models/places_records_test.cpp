@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-namespace {
+namespace places_records_test {
 
 const char* branchJson = R"({"id":4,"name":"فرع المعادي","phone":"0225","email":null,
     "address":"المعادي","opening_time":"10:00","closeing_time":"23:00","cover_photo":null,
@@ -37,8 +37,6 @@ void outcomeColumns() {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("outcome");
 }
-
-} // namespace
 
 class PlacesRecordsTest : public QObject {
     Q_OBJECT
@@ -147,4 +145,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(PlacesRecordsTest)
+
+} // namespace places_records_test
+
 #include "places_records_test.moc"

@@ -21,12 +21,13 @@
 #include <QPushButton>
 #include <QTest>
 
+using pickers::clickRow;
 using pickers::PickerWindow;
 using pos::test::PickerBackend;
 
 using namespace picker_paths;
 
-namespace {
+namespace client_picker_view_test {
 
 const QByteArray kCustomerList = R"([{"id":5,"f_name":"Ali","phone":"01012345678"},)"
                                  R"({"id":6,"f_name":"سارة محمد","phone":"01007654321"}])";
@@ -45,11 +46,6 @@ void click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void clickRow(pos::DataTable* table, int row) {
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualRect(table->model()->index(row, 0)).center());
-}
-
 struct ShownPicker {
     ShownPicker()
         : picker(new SelectClientWidget(
@@ -66,8 +62,6 @@ struct ShownPicker {
     SelectClientWidget* picker;
     PickerWindow window;
 };
-
-} // namespace
 
 class ClientPickerViewTest : public QObject {
     Q_OBJECT
@@ -280,4 +274,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(ClientPickerViewTest)
+
+} // namespace client_picker_view_test
+
 #include "client_picker_view_test.moc"

@@ -25,14 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-
-void clickRow(pos::DataTable* table, int row) {
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualRect(table->model()->index(row, 0)).center());
-}
-
-} // namespace
+using pickers::clickRow;
 
 // Both pickers against the demo back-end, signed in as the owner.
 class DemoPickersTest : public QObject {

@@ -1,5 +1,6 @@
 #include "picker_window.h"
 
+#include "app/core/widgets/data_table.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/fake_clock.h"
 #include "support/ui/screenshots.h"
@@ -48,6 +49,11 @@ bool PickerWindow::screenshot(const QString& name) {
     QCoreApplication::processEvents();
     return pos::test::grabToPng(window_.get(),
                                 dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void clickRow(pos::DataTable* table, int row) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(row, 0)).center());
 }
 
 } // namespace pickers

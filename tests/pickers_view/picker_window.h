@@ -6,9 +6,12 @@
 
 class QWidget;
 
-namespace pos::test {
+namespace pos {
+class DataTable;
+namespace test {
 class FakeClock;
 }
+} // namespace pos
 
 namespace pickers {
 
@@ -34,5 +37,8 @@ private:
     std::unique_ptr<QWidget> window_;
     pos::test::FakeClock* wedgeClock_;
 };
+
+// Clicks a table's row where the cashier would: its first cell.
+void clickRow(pos::DataTable* table, int row);
 
 } // namespace pickers

@@ -33,7 +33,7 @@ using pos::test::PickerBackend;
 
 using namespace picker_paths;
 
-namespace {
+namespace product_picker_view_test {
 
 const QString kProducts = picker_paths::products(4);
 const QByteArray kRows = R"([{"id":1,"name":"A","price":12,"whole_sale_price":5},)"
@@ -80,8 +80,6 @@ struct ShownPicker {
     SearchProductsWidget* picker;
     PickerWindow window;
 };
-
-} // namespace
 
 class ProductPickerViewTest : public QObject {
     Q_OBJECT
@@ -347,4 +345,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(ProductPickerViewTest)
+
+} // namespace product_picker_view_test
+
 #include "product_picker_view_test.moc"

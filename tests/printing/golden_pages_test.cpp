@@ -5,6 +5,7 @@
 #include "support/core/fake_backend.h"
 #include "support/core/pdf_text.h"
 #include "support/core/printing_fixture.h"
+#include "support/core/test_paths.h"
 #include "support/core/test_registry.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ constexpr int kLevels = 48;
 constexpr double kShare = 0.002;
 
 QString goldenPath(const QString& name) {
-    return QStringLiteral(POS_SOURCE_DIR "/tests/printing/golden/") + name + QStringLiteral(".png");
+    return sourcePath(QStringLiteral("tests/printing/golden/") + name + QStringLiteral(".png"));
 }
 
 // The share of pixels that differ by more than kLevels; 1 when the sizes differ.

@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
 using namespace std::chrono_literals;

@@ -1,4 +1,5 @@
 #include "support/core/fake_pusher_server.h"
+#include "support/core/test_paths.h"
 #include "support/core/test_registry.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ private Q_SLOTS:
 
     void referenceClientAgreesWithTheFake() {
         const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        const QDir dir(QStringLiteral(POS_SOURCE_DIR "/tests/support/pusher-js"));
+        const QDir dir(pos::test::sourcePath(QStringLiteral("tests/support/pusher-js")));
         if (node.isEmpty() || !dir.exists(QStringLiteral("node_modules/pusher-js")))
             QFAIL("Node or the pusher-js package is missing: run scripts/setup");
 

@@ -35,7 +35,7 @@ class DemoBackendTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void answersTheRequestClasses() {
-        DemoBackendProcess backend(QStringLiteral(POS_DEMO_BACKEND));
+        DemoBackendProcess backend;
         QVERIFY(backend.baseUrl().isValid());
         ScopedKeyValueStore store;
         ScopedInstallationSettings restore;

@@ -10,13 +10,11 @@
 
 using namespace pos::test;
 
-namespace {
+namespace order_list_test {
 
 const QByteArray kCashierTypes = "types%5B%5D=pos&types%5B%5D=take_away";
 const QByteArray kOrder = R"({"id":7,"order_amount":"150.50","coupon_discount_amount":0,)"
                           R"("total_tax_amount":0,"details":[]})";
-
-} // namespace
 
 // The order lists' request: the type and status filters of the signed-in user, the web report,
 // and a reply read whole or not at all.
@@ -65,4 +63,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(OrderListTest)
+
+} // namespace order_list_test
+
 #include "order_list_test.moc"

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-namespace {
+namespace permission_rules_test {
 
 const char* const restaurant = R"({"is_restaurant": 1})";
 const char* const market = R"({"is_restaurant": 0})";
@@ -24,8 +24,6 @@ QString permissions() {
         checkPermission({QStringLiteral("dataentry"), QStringLiteral("cashier")}) ? u'1' : u'0';
     return answers;
 }
-
-} // namespace
 
 class PermissionRulesTest : public QObject {
     Q_OBJECT
@@ -116,4 +114,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(PermissionRulesTest)
+
+} // namespace permission_rules_test
+
 #include "permission_rules_test.moc"

@@ -15,13 +15,11 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+namespace startup_test {
 
 bool showsSignIn(const MyApp& app) {
     return qobject_cast<LoginView*>(app.routeHost()->currentPage()) != nullptr;
 }
-
-} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -112,4 +110,7 @@ private:
 };
 
 POS_TEST(StartupTest)
+
+} // namespace startup_test
+
 #include "startup_test.moc"

@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     // The run command's path: the demo owner signs in on the screen and lands on the board.
     void signsInTheDemoOwner() {
-        pos::test::DemoBackendProcess demo(QStringLiteral(POS_DEMO_BACKEND));
+        pos::test::DemoBackendProcess demo;
         QVERIFY(demo.baseUrl().isValid());
         auto settings = pos::installationSettings();
         settings.apiBaseUrl = demo.baseUrl();

@@ -39,6 +39,8 @@ pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::Http
 #define DEMO_ROUTE_CONCAT2(a, b) a##b
 #define DEMO_ROUTE_CONCAT(a, b) DEMO_ROUTE_CONCAT2(a, b)
 // DEMO_ROUTE("POST", "v1/auth/vendor/login", false, handler) in a handler file.
+// The counter, not the line, names the registration: handler files compiled together would
+// otherwise clash on a line both use.
 #define DEMO_ROUTE(method, path, signedIn, handler)                                                \
-    static const bool DEMO_ROUTE_CONCAT(demo_route_, __LINE__) =                                   \
+    static const bool DEMO_ROUTE_CONCAT(demo_route_, __COUNTER__) =                                \
         registerDemoRoute(method, path, signedIn, handler);

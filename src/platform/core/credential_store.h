@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 namespace pos {
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/installed_service.h"
 
+#include <qcoro/qcorotask.h>
+
 namespace pos {
 
 namespace {

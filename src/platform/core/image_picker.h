@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 namespace pos {
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <nlohmann/json.hpp>
 
 namespace pos::test {
 

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <QSize>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace pos::test {
 

@@ -1,12 +1,14 @@
 #include "support/core/demo_backend_process.h"
 
+#include "support/core/test_paths.h"
+
 #include <QTest>
 
 namespace pos::test {
 
-DemoBackendProcess::DemoBackendProcess(const QString& executable) {
+DemoBackendProcess::DemoBackendProcess() {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(executable, {QStringLiteral("--port"), QStringLiteral("0")});
+    process_.start(demoBackendProgram(), {QStringLiteral("--port"), QStringLiteral("0")});
     // The first line names the address, the second the real-time channels.
     const QByteArray line = readLine();
     const qsizetype at = line.indexOf("http://");

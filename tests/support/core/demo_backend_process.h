@@ -8,7 +8,8 @@ namespace pos::test {
 // Runs the demo back-end executable on a free loopback port for the object's lifetime.
 class DemoBackendProcess {
 public:
-    explicit DemoBackendProcess(const QString& executable);
+    // The executable CTest names.
+    DemoBackendProcess();
     ~DemoBackendProcess();
     DemoBackendProcess(const DemoBackendProcess&) = delete;
     DemoBackendProcess& operator=(const DemoBackendProcess&) = delete;

@@ -35,7 +35,7 @@ struct DemoWorld {
         return token.has_value();
     }
 
-    DemoBackendProcess backend{QStringLiteral(POS_DEMO_BACKEND)};
+    DemoBackendProcess backend;
     ScopedKeyValueStore store;
     ScopedInstallationSettings restore;
 };

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <nlohmann/json.hpp>
 
 namespace pos::test {
 
@@ -14,6 +15,10 @@ QByteArray RecordedRequest::header(const QByteArray& name) const {
 
 bool RecordedRequest::hasHeader(const QByteArray& name) const {
     return http::findHeader(headers, name) != nullptr;
+}
+
+nlohmann::json RecordedRequest::json() const {
+    return nlohmann::json::parse(body.toStdString());
 }
 
 FakeBackend::FakeBackend(QObject* parent)

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <deque>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 
@@ -28,7 +28,7 @@ struct RecordedRequest {
 
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;
-    nlohmann::json json() const { return nlohmann::json::parse(body.toStdString()); }
+    nlohmann::json json() const;
 };
 
 // A scripted answer. The body is raw text, so that 30 and 30.0 stay apart.

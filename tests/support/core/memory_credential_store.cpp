@@ -1,5 +1,7 @@
 #include "support/core/memory_credential_store.h"
 
+#include <qcoro/qcorotask.h>
+
 namespace pos::test {
 
 QCoro::Task<std::optional<QString>> MemoryCredentialStore::read(QString key) {

@@ -60,6 +60,17 @@ json textOrNull(const std::optional<QString>& text) {
     return text ? json(text->toStdString()) : json();
 }
 
+bool matches(const json& record, const char* key, const std::optional<QString>& wanted) {
+    if (!wanted || wanted->isEmpty())
+        return true;
+    const json value = record.value(key, json());
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>()) == *wanted;
+    if (value.is_number_integer())
+        return QString::number(value.get<qint64>()) == *wanted;
+    return false;
+}
+
 QStringList queryValues(const DemoRequest& request, const QString& name) {
     QStringList values;
     for (const auto& [key, value] : request.http.queryItems())

@@ -4,7 +4,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 // Small helpers the handlers share over the state's tables (JSON arrays of records with "id").
@@ -28,6 +28,10 @@ std::optional<qint64> integer(const std::optional<QString>& text);
 std::optional<double> decimal(const std::optional<QString>& text);
 // The text as a JSON string, null when absent.
 json textOrNull(const std::optional<QString>& text);
+
+// Whether the record's value under `key` (a text or an integer) is the query's `wanted`; true
+// when the query has none.
+bool matches(const json& record, const char* key, const std::optional<QString>& wanted);
 
 // Every value a repeated query key carries ("types[]").
 QStringList queryValues(const DemoRequest& request, const QString& name);

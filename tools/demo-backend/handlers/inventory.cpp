@@ -3,6 +3,7 @@
 namespace {
 
 using demo::json;
+using demo::matches;
 using pos::http::HttpResponse;
 
 json codeEntry(const json& entry) {
@@ -10,15 +11,6 @@ json codeEntry(const json& entry) {
     for (const char* key : {"id", "code", "name", "active", "parent_id", "value"})
         form[key] = entry.value(key, json());
     return form;
-}
-
-bool matches(const json& record, const char* key, const std::optional<QString>& wanted) {
-    if (!wanted || wanted->isEmpty())
-        return true;
-    const json value = record.value(key, json());
-    return value.is_number_integer()
-               ? QString::number(value.get<qint64>()) == *wanted
-               : value.is_string() && value.get<std::string>() == wanted->toStdString();
 }
 
 HttpResponse masterGet(DemoState& state, const DemoRequest& request) {

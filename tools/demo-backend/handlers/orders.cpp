@@ -5,6 +5,7 @@
 namespace {
 
 using demo::json;
+using demo::matches;
 using pos::http::HttpResponse;
 
 // The seed gives each order its time of day; the orders are today's.
@@ -17,17 +18,6 @@ json& orders(DemoState& state) {
             order[order.value("order_status", "pending")] = at.toStdString();
         }
     return all;
-}
-
-bool matches(const json& order, const char* key, const std::optional<QString>& wanted) {
-    if (!wanted || wanted->isEmpty())
-        return true;
-    const json value = order.value(key, json());
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>()) == *wanted;
-    if (value.is_number_integer())
-        return QString::number(value.get<qint64>()) == *wanted;
-    return false;
 }
 
 bool inList(const json& order, const char* key, const QStringList& values) {

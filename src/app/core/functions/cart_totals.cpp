@@ -1,5 +1,7 @@
 #include "app/core/functions/cart_totals.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 double surcharge(const std::optional<Values>& slot) {

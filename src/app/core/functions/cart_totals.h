@@ -3,7 +3,7 @@
 #include "app/enums/order_types.h"
 #include "app/models/menue/selected_meal_model.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 // The prices of the cart. Nothing is rounded on the way: only the receipt's texts are.

@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 // Picking pictures for products and categories. Holds nothing.
 class Media {

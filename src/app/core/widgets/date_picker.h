@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 class QCalendarWidget;
 

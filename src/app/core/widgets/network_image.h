@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <qcoro/qcorotask.h>
 
 namespace pos {
 

@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <memory>
+#include <qcoro/qcorotask.h>
 #include <utility>
 #include <vector>
 

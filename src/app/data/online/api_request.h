@@ -5,7 +5,7 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 // The HTTP frame every request goes through: a plain client (sign-in and barcode requests) and a
 // signed-in client that adds the bearer token. Every HTTP status comes back as a reply; transport

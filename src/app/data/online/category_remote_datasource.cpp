@@ -6,6 +6,7 @@
 #include "app/models/json_writing.h"
 
 #include <QDebug>
+#include <qcoro/qcorotask.h>
 
 using nlohmann::ordered_json;
 

@@ -2,7 +2,7 @@
 
 #include "app/models/menue/category_model.h"
 
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 #include <vector>
 
 struct CategoryFilters {

@@ -8,7 +8,7 @@
 #include "app/models/menue/meal_model.h"
 
 #include <QDate>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 #include <vector>
 
 struct MasterDataFilters {

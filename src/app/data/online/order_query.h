@@ -4,7 +4,7 @@
 
 #include <QStringList>
 #include <QUrl>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The query of the order lists: each filter only when it is given, the type and status lists only
 // when their flag is set, in the order the back-end documents.

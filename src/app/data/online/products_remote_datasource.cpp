@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QStringList>
+#include <qcoro/qcorotask.h>
 
 using nlohmann::ordered_json;
 

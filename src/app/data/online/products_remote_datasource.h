@@ -5,7 +5,7 @@
 #include "app/models/menue/category_model.h"
 #include "app/models/menue/meal_parts.h"
 
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 #include <vector>
 
 // The product form's values as storeProduct sends them.

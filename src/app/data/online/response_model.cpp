@@ -1,6 +1,7 @@
 #include "app/data/online/response_model.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 ResponseModel ResponseModel::fromMap(const nlohmann::json& map) {

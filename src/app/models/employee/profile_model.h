@@ -2,7 +2,7 @@
 
 #include "app/models/field_types.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The owner's profile; also a user of the staff screens and the body of the user and delivery-man
 // forms.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // One master-data entry: a unit, store, supplier, client type, dining table or waiter.
 struct MasterCodeModel {

@@ -2,7 +2,7 @@
 
 #include "app/models/field_types.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A category, or a sub-category when it has a parent. Entries made in place (the barcode screen's
 // "all categories") start empty and set only what they need.

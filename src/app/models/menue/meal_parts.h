@@ -2,7 +2,7 @@
 
 #include "app/models/field_types.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 // A category link of a product.

@@ -2,7 +2,7 @@
 
 #include "app/models/field_types.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A dining table or a waiter. The board also makes name-only entries for its filter placeholders.
 struct MasterData {

@@ -7,6 +7,7 @@
 #include "app/models/order/order_trail.h"
 #include "app/models/public/delivery_men_model.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 // The last known position of the delivery man of an order.

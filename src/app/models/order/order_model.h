@@ -9,7 +9,7 @@
 
 #include <QDateTime>
 #include <chrono>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 // The product as a line of a list-form order carries it.

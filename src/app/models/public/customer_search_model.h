@@ -2,7 +2,7 @@
 
 #include "app/models/field_types.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A customer as the customer search returns it.
 struct CustomerSearchModel {

@@ -2,7 +2,7 @@
 
 #include "app/models/field_types.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A delivery man. His position is read only from replies and never written back.
 struct DeliveryMenModel {

@@ -2,7 +2,7 @@
 
 #include "app/models/field_types.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A branch of the vendor, with its materials store and damaged-goods store.
 struct RestaurantModel {

@@ -3,7 +3,7 @@
 #include "app/models/field_types.h"
 
 #include <QDateTime>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace reading {
 class Fields;

@@ -5,7 +5,7 @@
 
 #include <QObject>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <qcoro/qcorotask.h>
 #include <vector>
 

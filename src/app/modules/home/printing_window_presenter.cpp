@@ -8,7 +8,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPrinting, "pos.printing")
 
-class LoggingPresenter final : public PrintingWindowPresenter {
+class LoggingPrintingPresenter final : public PrintingWindowPresenter {
 public:
     void showPrintingWindow(int orderId) override {
         qCInfo(lcPrinting) << "printing window for order" << orderId << "(no window to show it)";
@@ -22,7 +22,7 @@ PrintingWindowPresenter::~PrintingWindowPresenter() {
 }
 
 PrintingWindowPresenter* PrintingWindowPresenter::instance() {
-    return pos::InstalledService<PrintingWindowPresenter>::current<LoggingPresenter>();
+    return pos::InstalledService<PrintingWindowPresenter>::current<LoggingPrintingPresenter>();
 }
 
 void PrintingWindowPresenter::install(PrintingWindowPresenter* presenter) {

@@ -3,6 +3,7 @@
 #include "platform/core/number_text.h"
 
 #include <QFont>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/data/online/end_points.h"
 #include "platform/core/dialog_service.h"
 
+#include <qcoro/qcorotask.h>
 #include <stdexcept>
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 // The sign-in request. It holds no state: make one for each call.
 class AuthFunctions {

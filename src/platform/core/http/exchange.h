@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QNetworkRequest>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 class QNetworkAccessManager;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/number_text.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace pos::http {

@@ -1,5 +1,7 @@
 #include "platform/core/http/json_body.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pos::http {
 
 QByteArray jsonBody(const nlohmann::ordered_json& body) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace pos::http {
 

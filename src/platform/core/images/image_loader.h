@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <qcoro/qcorotask.h>
+#include <qcoro/qcorofwd.h>
 
 class QNetworkAccessManager;
 

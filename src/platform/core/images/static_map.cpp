@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace pos {
 namespace {

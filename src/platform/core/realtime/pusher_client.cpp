@@ -6,6 +6,7 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <qcoro/qcorosignal.h>
 
 namespace pos {

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <qcoro/qcorotask.h>
+#include <nlohmann/json_fwd.hpp>
+#include <qcoro/qcorofwd.h>
 #include <vector>
 
 class QWebSocket;

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString text(const OptText& value) {
+QString orEmpty(const OptText& value) {
     return value.value_or(QString());
 }
 
@@ -88,10 +88,10 @@ customerCard::customerCard(const Order& order, QWidget* parent)
 addressCard::addressCard(const Order& order, QWidget* parent)
     : detailsCard(QStringLiteral("location_city"), QStringLiteral("معلومات التوصيل"), parent) {
     const DeliveryAddress address = order.address.value_or(DeliveryAddress{});
-    addLine(text(address.address));
-    addLine(QStringLiteral("رقم العقار: ") + text(address.road) + QStringLiteral(" -الدور: ") +
-            text(address.house) + QStringLiteral(" - شقة: ") + text(address.floor));
-    addLine(text(address.contactPersonNumber));
+    addLine(orEmpty(address.address));
+    addLine(QStringLiteral("رقم العقار: ") + orEmpty(address.road) + QStringLiteral(" -الدور: ") +
+            orEmpty(address.house) + QStringLiteral(" - شقة: ") + orEmpty(address.floor));
+    addLine(orEmpty(address.contactPersonNumber));
 }
 
 restaurantCard::restaurantCard(const Order& order, QWidget* parent)
@@ -109,7 +109,7 @@ restaurantCard::restaurantCard(const Order& order, QWidget* parent)
         if (row->count() > 0)
             row->addWidget(new pos::sizer(24));
         row->addWidget(new pos::labelStyle(caption, s.normalBold));
-        auto* value = new pos::labelStyle(isolated(text(time)), s.normal);
+        auto* value = new pos::labelStyle(isolated(orEmpty(time)), s.normal);
         value->setObjectName(QStringLiteral("cardLine"));
         row->addWidget(value);
     }
@@ -123,7 +123,7 @@ deliveryCard::deliveryCard(const Order& order, QWidget* parent)
     addLine(man.name());
     addLine(count(man.currentOrders) + QStringLiteral(" طلبات"));
     addLine(orDashes(man.phone));
-    addLine(QStringLiteral("وقت انشاء الطلب: ") + isolated(text(order.createdAt)));
-    addLine(QStringLiteral("وقت استلام الطلب: ") + isolated(text(order.pickedUp)));
-    addLine(QStringLiteral("وقت توصيل الطلب: ") + isolated(text(order.delivered)));
+    addLine(QStringLiteral("وقت انشاء الطلب: ") + isolated(orEmpty(order.createdAt)));
+    addLine(QStringLiteral("وقت استلام الطلب: ") + isolated(orEmpty(order.pickedUp)));
+    addLine(QStringLiteral("وقت توصيل الطلب: ") + isolated(orEmpty(order.delivered)));
 }
