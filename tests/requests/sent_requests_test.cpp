@@ -29,8 +29,8 @@ private Q_SLOTS:
             QVERIFY2(request.rawQuery == sent.query, name + ": " + request.rawQuery);
             QVERIFY2(request.header("Authorization") == SignedInBackend::kBearer, name);
             if (sent.method == "POST")
-                QVERIFY2(formLines(request) == sent.form,
-                         name + ": " + formLines(request).join(QLatin1Char('|')).toUtf8());
+                QVERIFY2(request.formLines() == sent.form,
+                         name + ": " + request.formLines().join(QLatin1Char('|')).toUtf8());
             else
                 QVERIFY2(request.body == sent.body, name + ": " + request.body);
         }

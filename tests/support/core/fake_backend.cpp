@@ -7,6 +7,13 @@
 
 namespace pos::test {
 
+QStringList RecordedRequest::formLines() const {
+    QStringList lines;
+    for (const http::FormPart& part : parts)
+        lines << part.name + QLatin1Char('=') + part.value;
+    return lines;
+}
+
 QByteArray RecordedRequest::header(const QByteArray& name) const {
     const http::Header* found = http::findHeader(headers, name);
     return found ? found->value : QByteArray();

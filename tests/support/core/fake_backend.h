@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <deque>
 #include <map>
@@ -29,6 +30,8 @@ struct RecordedRequest {
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;
     nlohmann::json json() const { return nlohmann::json::parse(body.toStdString()); }
+    // The multipart fields as "name=value" lines, in order.
+    QStringList formLines() const;
 };
 
 // A scripted answer. The body is raw text, so that 30 and 30.0 stay apart.

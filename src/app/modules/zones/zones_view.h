@@ -1,13 +1,20 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include "app/core/widgets/cards_screen.h"
 
 class ZonesController;
 
-class ZonesView : public PlaceholderPage {
+// The zones screen: "انشاء" and a card for each delivery zone.
+class ZonesView : public pos::CardsScreen {
+    Q_OBJECT
 public:
     ZonesView();
 
+    ZonesController* controller() const { return controller_; }
+
 private:
+    explicit ZonesView(ZonesController* controller);
+    void showZones();
+
     ZonesController* controller_;
 };
