@@ -13,14 +13,6 @@ PeopleFixture::~PeopleFixture() {
     ApiRequest::resetClients();
 }
 
-std::vector<pos::test::RecordedRequest> PeopleFixture::sentTo(const QString& path) const {
-    std::vector<pos::test::RecordedRequest> sent;
-    for (const auto& request : backend.requests())
-        if (request.path == path)
-            sent.push_back(request);
-    return sent;
-}
-
 QStringList PeopleFixture::alerts() const {
     QStringList shown;
     for (const auto& alert : dialogs.alerts)

@@ -10,8 +10,6 @@ struct PeopleFixture {
     PeopleFixture();
     ~PeopleFixture();
 
-    // The requests sent to `path`.
-    std::vector<pos::test::RecordedRequest> sentTo(const QString& path) const;
     // The alerts shown, each as "title: message".
     QStringList alerts() const;
 

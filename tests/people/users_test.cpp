@@ -63,8 +63,8 @@ private Q_SLOTS:
         await(controller.getUsers());
         QCOMPARE(controller.users().size(), 1u);
         QCOMPARE(loading.count(), 0);
-        QCOMPARE(world.sentTo(kList).size(), 2u);
-        QCOMPARE(world.sentTo(kList)[0].method, QByteArray("GET"));
+        QCOMPARE(world.backend.requestsTo(kList).size(), 2u);
+        QCOMPARE(world.backend.requestsTo(kList)[0].method, QByteArray("GET"));
         QVERIFY(world.dialogs.alerts.isEmpty());
     }
 
@@ -112,8 +112,8 @@ private Q_SLOTS:
         await(std::move(second));
         await(std::move(first));
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(world.sentTo(kStore).size(), 1u);
-        const auto sent = world.sentTo(kStore).front();
+        QCOMPARE(world.backend.requestsTo(kStore).size(), 1u);
+        const auto sent = world.backend.requestsTo(kStore).front();
         QCOMPARE(sent.method, QByteArray("POST"));
         QCOMPARE(sent.formLines(),
                  (QStringList{"id=", "f_name=مستخدم", "l_name=تجربة", "phone=01012345678",
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(form.fName, QStringLiteral("مستخدم"));
         QVERIFY(!form.saving.isSaving());
         await(form.save());
-        QCOMPARE(world.sentTo(kStore).size(), 2u);
+        QCOMPARE(world.backend.requestsTo(kStore).size(), 2u);
     }
 
     void editsWithTheEmployeesOwnRole() {
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(form.chosenRole()->id, 3);
         form.phone = QStringLiteral("01100000000");
         await(form.save());
-        QCOMPARE(world.sentTo(kStore).front().formLines(),
+        QCOMPARE(world.backend.requestsTo(kStore).front().formLines(),
                  (QStringList{"id=5", "f_name=سامي", "l_name=علي", "phone=01100000000",
                               "email=sami@x.y", "password=", "employee_role_id=3"}));
     }
@@ -192,13 +192,13 @@ private Q_SLOTS:
         fillNewEmployee(form);
         await(form.save());
         QVERIFY(form.roleMissing());
-        QVERIFY(world.sentTo(kStore).empty());
+        QVERIFY(world.backend.requestsTo(kStore).empty());
         if (form.roles().empty())
             return;
         form.chooseRole(form.roles().back());
         QVERIFY(!form.roleMissing());
         await(form.save());
-        QCOMPARE(world.sentTo(kStore).front().formLines().last(), "employee_role_id=3");
+        QCOMPARE(world.backend.requestsTo(kStore).front().formLines().last(), "employee_role_id=3");
     }
 
     void aFailedRoleListKeepsTheIndicator() {

@@ -69,6 +69,14 @@ void FakeBackend::dropConnection(const QByteArray& method, const QString& path) 
     reply(method, path, drop);
 }
 
+std::vector<RecordedRequest> FakeBackend::requestsTo(const QString& path) const {
+    std::vector<RecordedRequest> sent;
+    for (const RecordedRequest& request : requests_)
+        if (request.path == path)
+            sent.push_back(request);
+    return sent;
+}
+
 bool FakeBackend::waitForRequests(size_t count, int timeoutMs) const {
     return QTest::qWaitFor([&] { return requests_.size() >= count; }, timeoutMs);
 }

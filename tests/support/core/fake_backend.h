@@ -74,6 +74,8 @@ public:
 
     const std::vector<RecordedRequest>& requests() const { return requests_; }
     const RecordedRequest& last() const { return requests_.back(); }
+    // The requests to one path, in the order they came.
+    std::vector<RecordedRequest> requestsTo(const QString& path) const;
     void clearRequests() { requests_.clear(); }
     // Runs the event loop until `count` requests have arrived in all (false after `timeoutMs`).
     bool waitForRequests(size_t count, int timeoutMs = 5000) const;

@@ -6,6 +6,7 @@
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/switch_button.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +21,7 @@ namespace {
 constexpr int kBadgeSide = 44;
 constexpr int kSpacing = 12;
 constexpr int kWidthPerHeight = 4;
+constexpr int kCompactWidth = 300;
 
 QLabel* badge(const QString& icon) {
     auto* circle = new QLabel;
@@ -55,17 +57,21 @@ QWidget* line(const CardLine& shown, bool title) {
 
 InfoCard::InfoCard(InfoCardOptions options, QWidget* parent)
     : QFrame(parent)
+    , badge_(badge(options.icon))
+    , text_(new QWidget)
     , menuButton_(new QToolButton)
-    , toggle_(options.toggle) {
+    , toggle_(options.toggle)
+    , grid_(new QGridLayout(this)) {
     setObjectName(QStringLiteral("infoCard"));
     setStyleSheet(QStringLiteral("#infoCard{background:white;border:1px solid #E0E0E0;"
                                  "border-radius:10px}"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kSpacing, 8, 4, 8);
-    row->setSpacing(kSpacing);
-    row->addWidget(badge(options.icon), 0, Qt::AlignVCenter);
+    grid_->setContentsMargins(kSpacing, 8, 4, 8);
+    grid_->setHorizontalSpacing(kSpacing);
+    grid_->setVerticalSpacing(4);
+    grid_->setColumnStretch(1, 1);
 
-    auto* column = new QVBoxLayout;
+    auto* column = new QVBoxLayout(text_);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     column->addStretch();
     for (size_t i = 0; i < options.lines.size(); ++i) {
@@ -73,10 +79,7 @@ InfoCard::InfoCard(InfoCardOptions options, QWidget* parent)
         lines_ << options.lines[i].caption + options.lines[i].text;
     }
     column->addStretch();
-    row->addLayout(column, 1);
 
-    if (toggle_)
-        row->addWidget(toggle_, 0, Qt::AlignVCenter);
     menuButton_->setObjectName(QStringLiteral("cardMenu"));
     menuButton_->setAutoRaise(true);
     menuButton_->setIcon(materialIcon(QStringLiteral("more_vert"), Qt::black));
@@ -86,7 +89,32 @@ InfoCard::InfoCard(InfoCardOptions options, QWidget* parent)
     for (CardAction& action : options.actions)
         menu->addAction(action.caption, menuButton_, std::move(action.onChosen));
     menuButton_->setMenu(menu);
-    row->addWidget(menuButton_, 0, Qt::AlignVCenter);
+    place();
+}
+
+void InfoCard::setCompact(bool compact) {
+    if (compact == compact_)
+        return;
+    compact_ = compact;
+    place();
+}
+
+// Side by side: badge, lines, switch, menu. Compact: the lines over the whole card, the rest in
+// a row under them.
+void InfoCard::place() {
+    for (QWidget* part :
+         {badge_, text_, static_cast<QWidget*>(toggle_), static_cast<QWidget*>(menuButton_)})
+        if (part)
+            grid_->removeWidget(part);
+    const int row = compact_ ? 1 : 0;
+    grid_->addWidget(badge_, row, 0, Qt::AlignVCenter);
+    if (compact_)
+        grid_->addWidget(text_, 0, 0, 1, 4);
+    else
+        grid_->addWidget(text_, 0, 1);
+    if (toggle_)
+        grid_->addWidget(toggle_, row, 2, Qt::AlignVCenter);
+    grid_->addWidget(menuButton_, row, 3, Qt::AlignVCenter);
 }
 
 QMenu* InfoCard::menu() const {
@@ -138,6 +166,10 @@ void CardGridLayout::setGeometry(const QRect& rect) {
 
 int CardGridLayout::arrange(const QRect& rect, bool place) const {
     const int width = std::max(0, (rect.width() - spacing() * (kColumns - 1)) / kColumns);
+    // Too narrow for the lines beside the badge and the buttons: they go under each other.
+    for (QLayoutItem* item : items_)
+        if (auto* card = qobject_cast<InfoCard*>(item->widget()))
+            card->setCompact(width < kCompactWidth);
     const Qt::LayoutDirection direction =
         parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
     int y = rect.y();

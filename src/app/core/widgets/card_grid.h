@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QGridLayout;
 class QMenu;
 class QToolButton;
 
@@ -48,10 +49,20 @@ public:
     QMenu* menu() const;
     SwitchButton* toggle() const { return toggle_; }
 
+    // A card too narrow for its lines beside its buttons shows them above the buttons.
+    void setCompact(bool compact);
+    bool isCompact() const { return compact_; }
+
 private:
+    void place();
+
     QStringList lines_;
+    QWidget* badge_;
+    QWidget* text_;
     QToolButton* menuButton_;
     SwitchButton* toggle_;
+    QGridLayout* grid_;
+    bool compact_ = false;
 };
 
 // Lays cards out in three equal columns, row after row in reading order; each card is four times

@@ -30,6 +30,9 @@ FormDialog::FormDialog(FormDialogOptions options, QWidget* parent)
     , pages_(new QStackedLayout(this))
     , form_(new Form) {
     setObjectName(QStringLiteral("formDialog"));
+    // The inputs cut their border behind their captions with the window colour, which has to be
+    // the card's; inside the card's style sheet only a rule of their own sets it.
+    setStyleSheet(QStringLiteral("pos--formTextField{background:white}"));
     auto* waiting = new QWidget;
     auto* centred = new QVBoxLayout(waiting);
     centred->addWidget(new ProgressIndicator, 0, Qt::AlignCenter);
