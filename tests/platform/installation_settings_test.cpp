@@ -15,16 +15,19 @@ private Q_SLOTS:
         QString error;
         const auto settings = InstallationSettings::parse(
             "; an installation\n[General]\napiBaseUrl=https://pos.example.org/api/\n"
-            "mapsSite=https://maps.example.org/?a=1&q=\nrequestTimeoutSeconds=12\n",
+            "mapsSite=https://maps.example.org/?a=1&q=\nrequestTimeoutSeconds=12\n"
+            "printCaptureDir=/var/tmp/prints\n",
             &error);
         QVERIFY2(settings, qPrintable(error));
         QCOMPARE(settings->apiBaseUrl, QUrl(QStringLiteral("https://pos.example.org/api/")));
         QCOMPARE(settings->mapsSite, QStringLiteral("https://maps.example.org/?a=1&q="));
         QCOMPARE(settings->requestTimeoutSeconds, 12);
+        QCOMPARE(settings->printCaptureDir, QStringLiteral("/var/tmp/prints"));
         const auto defaults = InstallationSettings::defaults();
         QCOMPARE(settings->currencySuffix, defaults.currencySuffix);
         QCOMPARE(settings->realtimeHost, defaults.realtimeHost);
         QCOMPARE(settings->website, defaults.website);
+        QCOMPARE(defaults.printCaptureDir, QString());
     }
 
     void loopbackMayUseHttp_data() {
@@ -39,6 +42,10 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(InstallationSettings::parse("apiBaseUrl=" + url.toUtf8(), &error),
                  qPrintable(error));
+        const auto maps =
+            InstallationSettings::parse("mapsImageBase=" + url.toUtf8() + "staticmap", &error);
+        QVERIFY2(maps, qPrintable(error));
+        QCOMPARE(maps->mapsImageBase, url + "staticmap");
     }
 
     void malformedValuesAreRefusedByKey_data() {
@@ -52,11 +59,19 @@ private Q_SLOTS:
             << QByteArray("apiBaseUrl=https://pos.example.org/api") << "apiBaseUrl";
         QTest::newRow("ftp website") << QByteArray("website=ftp://example.org/") << "website";
         QTest::newRow("maps site") << QByteArray("mapsSite=maps") << "mapsSite";
+        // The maps key rides in the picture's query.
+        QTest::newRow("cleartext map pictures")
+            << QByteArray("mapsImageBase=http://maps.example.org/staticmap") << "mapsImageBase";
+        QTest::newRow("map pictures with a query")
+            << QByteArray("mapsImageBase=https://maps.example.org/staticmap?key=x")
+            << "mapsImageBase";
         QTest::newRow("realtime host") << QByteArray("realtimeHost=wss://x/y") << "realtimeHost";
         QTest::newRow("timeout text")
             << QByteArray("requestTimeoutSeconds=soon") << "requestTimeoutSeconds";
         QTest::newRow("timeout zero")
             << QByteArray("requestTimeoutSeconds=0") << "requestTimeoutSeconds";
+        QTest::newRow("relative capture folder")
+            << QByteArray("printCaptureDir=prints") << "printCaptureDir";
         QTest::newRow("unknown key") << QByteArray("apiBaseURL=https://x/api/") << "apiBaseURL";
         QTest::newRow("other section") << QByteArray("[Other]\nwebsite=https://x/") << "[General]";
         QTest::newRow("no equals") << QByteArray("website") << "key=value";

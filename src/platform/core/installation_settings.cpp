@@ -2,6 +2,7 @@
 
 #include "platform/core/host_address.h"
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <map>
@@ -50,6 +51,19 @@ QString checkWebAddress(const char* key, const QString& text, QString* out) {
     return {};
 }
 
+// The maps key travels in the picture's address: cleartext only where it never leaves the
+// machine, and no query of its own for the request's to collide with.
+QString checkMapsImageBase(const QString& text, QString* out) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!isWebAddress(url) || url.hasQuery() || url.hasFragment() ||
+        (url.scheme() != QLatin1String("https") && !isLoopbackHost(url.host())))
+        return QStringLiteral("mapsImageBase must be an https address without a query (http is "
+                              "allowed only for a loopback host): \"%1\"")
+            .arg(text);
+    *out = text;
+    return {};
+}
+
 QString checkHost(const QString& text, QString* out) {
     const QUrl url(QStringLiteral("wss://") + text + QStringLiteral("/"), QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
@@ -67,6 +81,14 @@ QString checkTimeout(const QString& text, int* out) {
                               "3600 (\"%1\")")
             .arg(text);
     *out = seconds;
+    return {};
+}
+
+QString checkFolder(const char* key, const QString& text, QString* out) {
+    if (!text.isEmpty() && !QDir::isAbsolutePath(text))
+        return QStringLiteral("%1 must be an absolute folder path or empty (\"%2\")")
+            .arg(QLatin1String(key), text);
+    *out = text;
     return {};
 }
 
@@ -95,6 +117,10 @@ const std::map<QString, Apply>& appliers() {
         {QStringLiteral("inspectorPassword"), plain(&InstallationSettings::inspectorPassword)},
         {QStringLiteral("mapsKey"), plain(&InstallationSettings::mapsKey)},
         {QStringLiteral("mapsSite"), webAddress("mapsSite", &InstallationSettings::mapsSite)},
+        {QStringLiteral("mapsImageBase"),
+         [](InstallationSettings& s, const QString& v) {
+             return checkMapsImageBase(v, &s.mapsImageBase);
+         }},
         {QStringLiteral("realtimeKey"), plain(&InstallationSettings::realtimeKey)},
         {QStringLiteral("realtimeHost"),
          [](InstallationSettings& s, const QString& v) { return checkHost(v, &s.realtimeHost); }},
@@ -103,6 +129,10 @@ const std::map<QString, Apply>& appliers() {
         {QStringLiteral("requestTimeoutSeconds"),
          [](InstallationSettings& s, const QString& v) {
              return checkTimeout(v, &s.requestTimeoutSeconds);
+         }},
+        {QStringLiteral("printCaptureDir"),
+         [](InstallationSettings& s, const QString& v) {
+             return checkFolder("printCaptureDir", v, &s.printCaptureDir);
          }},
     };
     return table;

@@ -16,11 +16,15 @@ struct InstallationSettings {
     QString inspectorPassword; // secret
     QString mapsKey;           // secret
     QString mapsSite;
+    // The static-map service's picture address; the maps key travels in its query.
+    QString mapsImageBase;
     QString realtimeKey; // secret
     QString realtimeHost;
     QString appTitleSuffix;
     QString currencySuffix;
     int requestTimeoutSeconds = 30;
+    // When set, printed documents go into this folder as numbered PDFs instead of to a printer.
+    QString printCaptureDir;
 
     // The compiled-in defaults.
     static InstallationSettings defaults();
