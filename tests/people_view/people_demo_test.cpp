@@ -109,6 +109,14 @@ private Q_SLOTS:
         QCOMPARE(app.cards(9).last()->lines().first(), QStringLiteral("مستخدم تجربة"));
         picture(app.window(), "users-650.png");
 
+        // An edit sends no password: the account keeps the one it was given.
+        chooseFromMenu(app.cards(9).last(), QStringLiteral("تعديل"));
+        dialog = qobject_cast<CreateUser*>(topOverlay()->content());
+        QTRY_VERIFY(!dialog->state().isLoading());
+        fillAndSave({QStringLiteral("مستخدم"), QStringLiteral("معدل")});
+        QTRY_VERIFY(!topOverlay());
+        QTRY_COMPARE(app.grid().cards().last()->lines().first(), QStringLiteral("مستخدم معدل"));
+
         app.window().resize(1400, 900);
         QVERIFY(signIn(QStringLiteral("new.cashier@tendro.example"), QStringLiteral("secret1")));
         HomeController* home = openBoard(app);
