@@ -4,6 +4,7 @@
 #include "app/core/widgets/switch_button.h"
 #include "app/modules/delivery_men/widgets/create_delivery_man.h"
 #include "app/modules/users/widgets/reset_password.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/ui/overlay.h"
 #include "screen_fixture.h"
 #include "support/core/test_registry.h"
@@ -30,7 +31,7 @@ private Q_SLOTS:
         ScreenFixture screen;
         screen.backend.reply("GET", kMen, 200, kMan);
         screen.backend.reply("GET", QStringLiteral("v1/vendor/pos/activate-delivery"), 500, "{}");
-        screen.open(QStringLiteral("/delivery-men"));
+        screen.open(openDeliveryMen);
         pos::InfoCard* card = screen.cards(1)[0];
         QCOMPARE(screen.backend.requestsTo(kMen).front().rawQuery, QByteArray("active&status"));
         QCOMPARE(card->lines(), (QStringList{"حسن محمود", "01110000001", "h@m.x"}));
@@ -52,7 +53,7 @@ private Q_SLOTS:
                              {200, R"([{"id": 8}, {"id": 9}])", "application/json", 150});
         screen.backend.reply("POST", QStringLiteral("v1/vendor/delivery-man/store"), 200,
                              R"({"status": true, "message": "تم الحفظ"})");
-        screen.open(QStringLiteral("/delivery-men"));
+        screen.open(openDeliveryMen);
         chooseFromMenu(screen.cards(1)[0], QStringLiteral("تعديل"));
         auto* dialog = qobject_cast<CreateDeliveryMan*>(topOverlay()->content());
         QVERIFY(dialog);
@@ -76,7 +77,7 @@ private Q_SLOTS:
         screen.backend.reply("GET", kMen, 200, kMan);
         screen.backend.reply("PUT", QStringLiteral("v1/vendor/delivery-man/change-password"), 200,
                              R"({"status": true, "message": "تم"})");
-        screen.open(QStringLiteral("/delivery-men"));
+        screen.open(openDeliveryMen);
         chooseFromMenu(screen.cards(1)[0], QStringLiteral("تغيير الباسورد"));
         auto* dialog = qobject_cast<ResetPassword*>(topOverlay()->content());
         for (pos::formTextField* input : inputsOf(topOverlay()))
@@ -91,14 +92,14 @@ private Q_SLOTS:
     void aFailedListKeepsTheIndicator() {
         ScreenFixture screen;
         screen.backend.reply("GET", kMen, 200, R"({"data": []})");
-        screen.open(QStringLiteral("/delivery-men"));
+        screen.open(openDeliveryMen);
         QTRY_COMPARE(alertShown(), QStringLiteral("فشلت العملية!: تعذر تحميل عمال التوصيل"));
         QVERIFY(!screen.grid().isVisible());
         dismissAlert();
         screen.leave();
 
         screen.backend.reply("GET", kMen, {200, kMan, "application/json", 150});
-        screen.open(QStringLiteral("/delivery-men"));
+        screen.open(openDeliveryMen);
         QVERIFY(screen.backend.waitForRequests(2));
         screen.leave();
         QTest::qWait(250);

@@ -8,6 +8,8 @@
 #include "app/modules/users/user_form.h"
 #include "app/modules/users/widgets/create_user.h"
 #include "app/services/auth/auth_functions.h"
+#include "app/services/navigation/route_openers.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/ui/overlay.h"
 #include "screen_fixture.h"
@@ -50,9 +52,13 @@ QStringList menuItems(QWidget& window) {
 // The board of whoever signed in, with its first loads ended.
 HomeController* openBoard(AppWindow& app) {
     app.leave();
-    app.open(QStringLiteral("/home"));
+    app.open(openHome);
     auto* home = pos::Registry::find<HomeController>();
-    if (!QTest::qWaitFor([home] { return home->userType() != 0 && !home->isLoading(); }))
+    const auto ready = [home] {
+        const SignedInState* state = SignedInState::tryCurrent();
+        return state && state->userType() != userTypeUnknown && !home->isLoading();
+    };
+    if (!QTest::qWaitFor(ready))
         return nullptr;
     return home;
 }
@@ -90,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(signIn(QStringLiteral("demo@tendro.example"), QStringLiteral("demo1234")));
         AppWindow app;
         QVERIFY(openBoard(app));
-        app.open(QStringLiteral("/users"));
+        app.open(openUsers);
         QCOMPARE(app.cards(8).size(), 8);
         picture(app.window(), "users-1400.png");
 
@@ -121,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(signIn(QStringLiteral("new.cashier@tendro.example"), QStringLiteral("secret1")));
         HomeController* home = openBoard(app);
         QVERIFY(home);
-        QCOMPARE(home->userType(), 2);
+        QCOMPARE(SignedInState::current().userType(), userTypeEmployee);
         const QStringList items = menuItems(app.window());
         QVERIFY2(items.contains(QStringLiteral("اغلاق الوردية")), qPrintable(items.join(", ")));
         QVERIFY(!items.contains(QStringLiteral("الموظفين")));
@@ -135,7 +141,7 @@ private Q_SLOTS:
         AppWindow app;
         QVERIFY(openBoard(app));
 
-        app.open(QStringLiteral("/zones"));
+        app.open(openZones);
         app.cards(3);
         pressCreate(app);
         fillAndSave({QStringLiteral("التجمع"), QStringLiteral("40")});
@@ -147,7 +153,7 @@ private Q_SLOTS:
                      (QStringList{"اسم المنطقة : التجمع الخامس", "الحد الأدنى لرسوم الشحن : 45"}));
         picture(app.window(), "zones-1400.png");
 
-        app.open(QStringLiteral("/delivery-men"));
+        app.open(openDeliveryMen);
         app.cards(4);
         pressCreate(app);
         fillAndSave({QStringLiteral("كريم"), QStringLiteral("سالم"), QStringLiteral("01110000009"),

@@ -8,40 +8,32 @@
 #include "platform/core/dialog_service.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
-#include "platform/ui/overlay_host.h"
 #include "platform/ui/route_host.h"
+#include "support/core/flush.h"
 #include "support/core/requests_in_flight.h"
+#include "support/ui/app_window.h"
 #include "support/ui/overlays.h"
 #include "support/ui/typing.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QVBoxLayout>
+
+using pos::test::flushDeletes;
 
 namespace {
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// The application's look and route table, before the window is built over them.
+QSize withTheApplicationsRoutes(QSize size) {
+    MyApp::applyTheme();
+    pos::RouteStack::instance().setPages(AppPages::routes());
+    return size;
 }
 
 } // namespace
 
 AppWindow::AppWindow(QSize size)
-    : window_(std::make_unique<QWidget>()) {
-    MyApp::applyTheme();
-    window_->resize(size);
-    new pos::OverlayHost(window_.get());
-    auto* layout = new QVBoxLayout(window_.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto& stack = pos::RouteStack::instance();
-    stack.setPages(AppPages::routes());
-    stack.setStartPage([] { return new QWidget; });
-    host_ = new pos::RouteHost(stack);
-    layout->addWidget(host_);
-    window_->show();
-}
+    : window_(std::make_unique<pos::test::AppWindow>(withTheApplicationsRoutes(size))) {}
 
 AppWindow::~AppWindow() {
     leave();
@@ -60,9 +52,10 @@ ScreenFixture::~ScreenFixture() {
     ApiRequest::resetClients();
 }
 
-QWidget* AppWindow::open(const QString& route) {
-    pos::RouteStack::instance().push(route);
-    return host_->currentPage();
+QWidget* AppWindow::open(bool (*opener)()) {
+    if (!opener())
+        qWarning("the route did not open");
+    return window_->routes().currentPage();
 }
 
 void AppWindow::leave() {
@@ -70,8 +63,12 @@ void AppWindow::leave() {
     flushDeletes();
 }
 
+QWidget& AppWindow::window() const {
+    return window_->window();
+}
+
 pos::CardGrid& AppWindow::grid() const {
-    return *host_->currentPage()->findChild<pos::CardGrid*>();
+    return *window_->routes().currentPage()->findChild<pos::CardGrid*>();
 }
 
 QList<pos::InfoCard*> AppWindow::cards(int count) const {

@@ -13,18 +13,20 @@ namespace pos {
 class CardGrid;
 class InfoCard;
 class Overlay;
-class RouteHost;
 class formTextField;
+namespace test {
+class AppWindow;
+}
 } // namespace pos
 
-// The main window with its overlay layer over the application's route table.
+// The main window with its overlay layer over the application's route table, in its theme.
 class AppWindow {
 public:
     explicit AppWindow(QSize size = {1400, 900});
     ~AppWindow();
 
-    // Enters the route; the screen it shows.
-    QWidget* open(const QString& route);
+    // Enters a route through its opener; the screen it shows.
+    QWidget* open(bool (*opener)());
     // Leaves every screen, as signing out does.
     void leave();
 
@@ -32,11 +34,10 @@ public:
     pos::CardGrid& grid() const;
     // The cards once the grid shows `count` of them.
     QList<pos::InfoCard*> cards(int count) const;
-    QWidget& window() const { return *window_; }
+    QWidget& window() const;
 
 private:
-    std::unique_ptr<QWidget> window_;
-    pos::RouteHost* host_;
+    std::unique_ptr<pos::test::AppWindow> window_;
 };
 
 // A back-office screen as the application shows it, against a fake back-end serving a signed-in

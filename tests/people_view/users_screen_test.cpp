@@ -7,6 +7,7 @@
 #include "app/modules/users/user_form.h"
 #include "app/modules/users/widgets/create_user.h"
 #include "app/modules/users/widgets/reset_password.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/ui/overlay.h"
 #include "screen_fixture.h"
 #include "support/core/test_registry.h"
@@ -58,7 +59,7 @@ private Q_SLOTS:
         ScreenFixture screen;
         screen.backend.reply("GET", kList, 200, kTwo);
         screen.backend.reply("PUT", kStatus, 200, R"({"status": false, "message": "لا"})");
-        screen.open(QStringLiteral("/users"));
+        screen.open(openUsers);
         const auto cards = screen.cards(2);
         QCOMPARE(cards[0]->lines(), (QStringList{"سامي علي", "01099999999", "s@a.b"}));
         QCOMPARE(cards[1]->lines(), (QStringList{"منى ", "", ""}));
@@ -94,7 +95,7 @@ private Q_SLOTS:
         screen.backend.reply("GET", kList, {200, kTwo, "application/json", 100});
         screen.backend.reply("GET", kRoles, 200, kRolesReply);
         screen.backend.reply("POST", kStore, 200, R"({"status": true, "message": "ok"})");
-        QWidget* view = screen.open(QStringLiteral("/users"));
+        QWidget* view = screen.open(openUsers);
         screen.cards(0);
         pressCreate(view);
         auto* dialog = content<CreateUser>();
@@ -132,7 +133,7 @@ private Q_SLOTS:
         screen.backend.reply("GET", kList, 200, kTwo);
         screen.backend.reply("GET", kRoles, 200, kRolesReply);
         screen.backend.reply("POST", kStore, 200, R"({"status": false, "message": "مكرر"})");
-        screen.open(QStringLiteral("/users"));
+        screen.open(openUsers);
         chooseFromMenu(screen.cards(2)[0], QStringLiteral("تعديل"));
         auto* dialog = content<CreateUser>();
         QTRY_VERIFY(!dialog->state().isLoading());
@@ -155,7 +156,7 @@ private Q_SLOTS:
         ScreenFixture screen;
         screen.backend.reply("GET", kList, 200, kTwo);
         screen.backend.reply("GET", kRoles, 200, R"({"data": []})");
-        screen.open(QStringLiteral("/users"));
+        screen.open(openUsers);
         chooseFromMenu(screen.cards(2)[0], QStringLiteral("تعديل"));
         auto* dialog = content<CreateUser>();
         QTRY_VERIFY(!dialog->state().isLoading());
@@ -173,7 +174,7 @@ private Q_SLOTS:
         screen.backend.replyOnce("PUT", kPassword,
                                  {200, R"({"status": false, "message": "قصيرة"})"});
         screen.backend.reply("PUT", kPassword, 200, R"({"status": true, "message": "تم التغيير"})");
-        screen.open(QStringLiteral("/users"));
+        screen.open(openUsers);
         chooseFromMenu(screen.cards(2)[0], QStringLiteral("تغيير الباسورد"));
         auto* dialog = content<ResetPassword>();
         QVERIFY(dialog);
@@ -203,7 +204,7 @@ private Q_SLOTS:
         ScreenFixture screen;
         const ScriptedReply late{200, kTwo, "application/json", 150};
         screen.backend.reply("GET", kList, late);
-        screen.open(QStringLiteral("/users"));
+        screen.open(openUsers);
         QVERIFY(screen.backend.waitForRequests(1));
         screen.leave();
         QTest::qWait(250);
@@ -212,7 +213,7 @@ private Q_SLOTS:
         screen.backend.reply("GET", kRoles, {200, kRolesReply, "application/json", 150});
         screen.backend.reply(
             "POST", kStore, {200, R"({"status": true, "message": "ok"})", "application/json", 150});
-        screen.open(QStringLiteral("/users"));
+        screen.open(openUsers);
         chooseFromMenu(screen.cards(2)[0], QStringLiteral("تعديل"));
         pos::test::tapOutside(topOverlay());
         QTest::qWait(250);

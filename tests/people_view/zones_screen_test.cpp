@@ -3,6 +3,7 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/modules/zones/widgets/create_zone.h"
 #include "app/modules/zones/widgets/zone_card.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/ui/overlay.h"
 #include "screen_fixture.h"
 #include "support/core/test_registry.h"
@@ -31,7 +32,7 @@ private Q_SLOTS:
     void cardsShowNameAndCharge() {
         ScreenFixture screen;
         screen.backend.reply("GET", kList, 200, kZones);
-        screen.open(QStringLiteral("/zones"));
+        screen.open(openZones);
         const auto cards = screen.cards(2);
         QCOMPARE(cards[0]->lines(),
                  (QStringList{"اسم المنطقة : المعادي", "الحد الأدنى لرسوم الشحن : 25"}));
@@ -49,7 +50,7 @@ private Q_SLOTS:
         ScreenFixture screen;
         screen.backend.reply("GET", kList, 200, kZones);
         screen.backend.reply("POST", kStore, 200, R"({"status": true, "message": "تم"})");
-        QWidget* view = screen.open(QStringLiteral("/zones"));
+        QWidget* view = screen.open(openZones);
         screen.cards(2);
         QTest::mouseClick(view->findChild<pos::appButton*>(), Qt::LeftButton);
         auto* dialog = qobject_cast<CreateZone*>(topOverlay()->content());
@@ -78,7 +79,7 @@ private Q_SLOTS:
         screen.backend.replyOnce("DELETE", kDelete,
                                  {200, R"({"status": false, "message": "مستخدمة"})"});
         screen.backend.reply("DELETE", kDelete, 200, R"({"status": true, "message": "تم الحذف"})");
-        screen.open(QStringLiteral("/zones"));
+        screen.open(openZones);
         pos::InfoCard* card = screen.cards(2)[0];
 
         chooseFromMenu(card, QStringLiteral("حذف"));
@@ -103,7 +104,7 @@ private Q_SLOTS:
     void lateRepliesFindNobody() {
         ScreenFixture screen;
         screen.backend.reply("GET", kList, {200, kZones, "application/json", 150});
-        screen.open(QStringLiteral("/zones"));
+        screen.open(openZones);
         QVERIFY(screen.backend.waitForRequests(1));
         screen.leave();
         QTest::qWait(250);
@@ -112,7 +113,7 @@ private Q_SLOTS:
         screen.backend.reply(
             "DELETE", kDelete,
             {200, R"({"status": true, "message": "تم"})", "application/json", 150});
-        screen.open(QStringLiteral("/zones"));
+        screen.open(openZones);
         chooseFromMenu(screen.cards(2)[0], QStringLiteral("حذف"));
         QVERIFY(pos::test::pressOverlayButton(topOverlay(), QStringLiteral("حذف")));
         pos::test::tapOutside(topOverlay());

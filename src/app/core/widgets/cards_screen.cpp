@@ -4,8 +4,7 @@
 #include "app/core/widgets/card_grid.h"
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/progress_indicator.h"
-#include "app/modules/home/home_controller.h"
-#include "platform/core/navigation/registry.h"
+#include "app/services/session/signed_in_state.h"
 
 #include <QHBoxLayout>
 #include <QStackedLayout>
@@ -24,8 +23,8 @@ CardsScreen::CardsScreen(const Observable<bool>& isLoading, std::function<void()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // The screen stands above the board; opened alone there is nobody to show in the bar.
-    if (auto* home = Registry::tryFind<HomeController>())
-        column->addWidget(new CustomizedAppbar(true, home));
+    if (SignedInState::tryCurrent())
+        column->addWidget(new CustomizedAppbar(true));
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(20, 16, 20, 16);
@@ -48,9 +47,7 @@ CardsScreen::CardsScreen(const Observable<bool>& isLoading, std::function<void()
     body->addLayout(pages, 1);
     column->addLayout(body, 1);
 
-    const auto show = [pages, &isLoading] { pages->setCurrentIndex(isLoading() ? 0 : 1); };
-    show();
-    connect(&isLoading, &ObservableBase::changed, this, show);
+    follow(isLoading, this, [pages](bool loading) { pages->setCurrentIndex(loading ? 0 : 1); });
 }
 
 void CardsScreen::setCards(const std::vector<QWidget*>& cards) {

@@ -72,18 +72,12 @@ FormDialog::FormDialog(FormDialogOptions options, QWidget* parent)
     column->addLayout(buttons);
     pages_->addWidget(form_);
 
-    if (Observable<bool>* loading = options.isLoading) {
-        const auto show = [this, loading] { pages_->setCurrentIndex(loading->get() ? 0 : 1); };
-        show();
-        connect(loading, &ObservableBase::changed, this, show);
-    } else {
+    if (Observable<bool>* loading = options.isLoading)
+        follow(*loading, this, [this](bool waiting) { pages_->setCurrentIndex(waiting ? 0 : 1); });
+    else
         pages_->setCurrentIndex(1);
-    }
-    if (SaveRequest* saving = options.saving) {
-        const auto hold = [this, saving] { save_->setEnabled(!saving->isSaving()); };
-        hold();
-        connect(&saving->isSaving, &ObservableBase::changed, this, hold);
-    }
+    if (SaveRequest* saving = options.saving)
+        follow(saving->isSaving, this, [this](bool busy) { save_->setEnabled(!busy); });
     // A form that is gone passes nothing: no request leaves unchecked.
     if (options.formKey)
         options.formKey->attach(

@@ -26,8 +26,7 @@ DeliveryMenView::DeliveryMenView(DeliveryMenController* controller)
     : CardsScreen(controller->isLoading,
                   [controller] { showCreateDeliveryMan(std::nullopt, reloadOf(controller)); })
     , controller_(controller) {
-    showMen();
-    connect(&controller_->deliveryMen, &pos::ObservableBase::changed, this, [this] { showMen(); });
+    pos::follow(controller_->deliveryMen, this, [this] { showMen(); });
 }
 
 void DeliveryMenView::showMen() {

@@ -10,8 +10,6 @@ class DeliveryMenView : public pos::CardsScreen {
 public:
     DeliveryMenView();
 
-    DeliveryMenController* controller() const { return controller_; }
-
 private:
     explicit DeliveryMenView(DeliveryMenController* controller);
     void showMen();

@@ -26,8 +26,7 @@ UsersView::UsersView(UsersController* controller)
     : CardsScreen(controller->isLoading,
                   [controller] { showCreateUser(std::nullopt, reloadOf(controller)); })
     , controller_(controller) {
-    showUsers();
-    connect(&controller_->users, &pos::ObservableBase::changed, this, [this] { showUsers(); });
+    pos::follow(controller_->users, this, [this] { showUsers(); });
 }
 
 void UsersView::showUsers() {

@@ -10,8 +10,6 @@ class UsersView : public pos::CardsScreen {
 public:
     UsersView();
 
-    UsersController* controller() const { return controller_; }
-
 private:
     explicit UsersView(UsersController* controller);
     void showUsers();

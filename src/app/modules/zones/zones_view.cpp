@@ -26,8 +26,7 @@ ZonesView::ZonesView(ZonesController* controller)
     : CardsScreen(controller->isLoading,
                   [controller] { showCreateZone(std::nullopt, reloadOf(controller)); })
     , controller_(controller) {
-    showZones();
-    connect(&controller_->zones, &pos::ObservableBase::changed, this, [this] { showZones(); });
+    pos::follow(controller_->zones, this, [this] { showZones(); });
 }
 
 void ZonesView::showZones() {

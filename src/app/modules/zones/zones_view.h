@@ -10,8 +10,6 @@ class ZonesView : public pos::CardsScreen {
 public:
     ZonesView();
 
-    ZonesController* controller() const { return controller_; }
-
 private:
     explicit ZonesView(ZonesController* controller);
     void showZones();

@@ -45,11 +45,8 @@ QWidget* CreateUser::rolePicker() {
     missing->setObjectName(QStringLiteral("roleMissing"));
     column->addWidget(missing);
 
-    const auto showMissing = [this, missing] { missing->setVisible(form_->roleMissing()); };
-    showMissing();
-    connect(&form_->roleMissing, &pos::ObservableBase::changed, missing, showMissing);
-    showRoles();
-    connect(&form_->roles, &pos::ObservableBase::changed, roleBox_, [this] { showRoles(); });
+    pos::follow(form_->roleMissing, missing, [missing](bool shown) { missing->setVisible(shown); });
+    pos::follow(form_->roles, roleBox_, [this] { showRoles(); });
     return picker;
 }
 

@@ -63,8 +63,8 @@ ZoneDeleteConfirmation::ZoneDeleteConfirmation(qint64 id, std::function<void()> 
                                            .width = 120}));
     buttons->addStretch();
     column->addLayout(buttons);
-    connect(&deletion->saving.isSaving, &pos::ObservableBase::changed, remove,
-            [remove, deletion] { remove->setEnabled(!deletion->saving.isSaving()); });
+    pos::follow(deletion->saving.isSaving, remove,
+                [remove](bool busy) { remove->setEnabled(!busy); });
     connect(deletion, &ZoneDeletion::deleted, this, [this, onDeleted = std::move(onDeleted)] {
         pos::Overlay::closeContaining(this);
         if (onDeleted)
