@@ -6,6 +6,7 @@
 #include "support/core/await.h"
 #include "support/core/demo_world.h"
 #include "support/core/flush.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ private Q_SLOTS:
         for (const QString& item : opened)
             QVERIFY2(!item.endsWith(QStringLiteral("→ ")), qPrintable(item));
         QCOMPARE(pos::RouteStack::instance().names(), QStringList{QStringLiteral("/home")});
+        // The screens left behind load their lists; their replies end before the test does.
+        QVERIFY(pos::test::waitForRequestsToEnd());
     }
 
 private:

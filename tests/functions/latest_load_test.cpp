@@ -43,7 +43,8 @@ struct Screen {
     explicit Screen(pos::FailedLoad onFailure)
         : load({.failureMessage = QStringLiteral("تعذر تحميل القائمة"),
                 .isLoading = &isLoading,
-                .onFailure = onFailure}) {}
+                .onFailure = onFailure,
+                .onFailed = [this] { ++failures; }}) {}
 
     QCoro::Task<bool> search(Pending& pending) {
         auto show = [this](std::vector<int> shown) { rows = std::move(shown); };
@@ -52,6 +53,8 @@ struct Screen {
 
     pos::Observable<bool> isLoading{false};
     std::vector<int> rows{1, 2};
+    // How often the screen heard that its latest load failed.
+    int failures = 0;
     pos::LatestLoad load;
 };
 
@@ -94,6 +97,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.alerts[0].kind, pos::AlertKind::error);
         QCOMPARE(dialogs.alerts[0].title, QStringLiteral("فشلت العملية!"));
         QCOMPARE(dialogs.alerts[0].message, QStringLiteral("تعذر تحميل القائمة"));
+        QCOMPARE(screen.failures, 1);
         QVERIFY(!screen.load.isRunning());
     }
 
@@ -137,6 +141,7 @@ private Q_SLOTS:
         QCOMPARE(screen.rows, std::vector<int>{2});
         QVERIFY(!screen.isLoading());
         QVERIFY(dialogs.alerts.isEmpty());
+        QCOMPARE(screen.failures, 0);
     }
 
     // A load dropped on its way ends the loading; its late reply, or failure, is neither shown

@@ -22,13 +22,6 @@ void run(QCoro::Task<> task) {
     run(finished(std::move(task)));
 }
 
-QStringList formLines(const RecordedRequest& request) {
-    QStringList lines;
-    for (const http::FormPart& part : request.parts)
-        lines << part.name + QLatin1Char('=') + part.value;
-    return lines;
-}
-
 ScriptedReply json(int status, QByteArray body) {
     return ScriptedReply{status, std::move(body)};
 }

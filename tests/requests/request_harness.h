@@ -3,7 +3,6 @@
 #include "support/core/await.h"
 #include "support/core/fake_backend.h"
 
-#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 namespace pos::test {
@@ -26,9 +25,6 @@ template <class T> T run(QCoro::Task<T> task) {
 
 // The same for a task without result.
 void run(QCoro::Task<> task);
-
-// The multipart fields of a request as "name=value" lines, in order.
-QStringList formLines(const RecordedRequest& request);
 
 // A raw JSON reply.
 ScriptedReply json(int status, QByteArray body);

@@ -43,7 +43,7 @@ private Q_SLOTS:
         QCOMPARE(request.rawQuery, sent.query);
         QCOMPARE(request.header("Authorization"), QByteArray(SignedInBackend::kBearer));
         if (sent.method == "POST")
-            QCOMPARE(formLines(request), sent.form);
+            QCOMPARE(request.formLines(), sent.form);
         else
             QCOMPARE(request.body, sent.body);
     }

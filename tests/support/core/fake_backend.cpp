@@ -8,6 +8,13 @@
 
 namespace pos::test {
 
+QStringList RecordedRequest::formLines() const {
+    QStringList lines;
+    for (const http::FormPart& part : parts)
+        lines << part.name + QLatin1Char('=') + part.value;
+    return lines;
+}
+
 QByteArray RecordedRequest::header(const QByteArray& name) const {
     const http::Header* found = http::findHeader(headers, name);
     return found ? found->value : QByteArray();
@@ -65,6 +72,14 @@ void FakeBackend::dropConnection(const QByteArray& method, const QString& path) 
     ScriptedReply drop;
     drop.dropConnection = true;
     reply(method, path, drop);
+}
+
+std::vector<RecordedRequest> FakeBackend::requestsTo(const QString& path) const {
+    std::vector<RecordedRequest> sent;
+    for (const RecordedRequest& request : requests_)
+        if (request.path == path)
+            sent.push_back(request);
+    return sent;
 }
 
 bool FakeBackend::waitForRequests(size_t count, int timeoutMs) const {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <deque>
 #include <map>
@@ -29,6 +30,8 @@ struct RecordedRequest {
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;
     nlohmann::json json() const;
+    // The multipart fields as "name=value" lines, in order.
+    QStringList formLines() const;
 };
 
 // A scripted answer. The body is raw text, so that 30 and 30.0 stay apart.
@@ -71,6 +74,8 @@ public:
 
     const std::vector<RecordedRequest>& requests() const { return requests_; }
     const RecordedRequest& last() const { return requests_.back(); }
+    // The requests to one path, in the order they came.
+    std::vector<RecordedRequest> requestsTo(const QString& path) const;
     void clearRequests() { requests_.clear(); }
     // Runs the event loop until `count` requests have arrived in all (false after `timeoutMs`).
     bool waitForRequests(size_t count, int timeoutMs = 5000) const;

@@ -23,10 +23,6 @@ HttpResponse branches(DemoState& state, const DemoRequest&) {
     return jsonReply(200, {{"status", true}, {"data", demo::table(state, "branches")}});
 }
 
-HttpResponse zones(DemoState& state, const DemoRequest&) {
-    return jsonReply(200, {{"status", true}, {"data", demo::table(state, "zones")}});
-}
-
 HttpResponse employees(DemoState& state, const DemoRequest&) {
     json list = json::array();
     for (const json& employee : demo::table(state, "employees"))
@@ -163,7 +159,6 @@ HttpResponse storeConfig(DemoState& state, const DemoRequest& request) {
 
 DEMO_ROUTE("GET", "v1/vendor/pos/master-data", true, tablesAndWaiters)
 DEMO_ROUTE("GET", "v1/vendor/pos/restaurants", true, branches)
-DEMO_ROUTE("GET", "v1/vendor/zones/list", true, zones)
 DEMO_ROUTE("GET", "v1/vendor/vendor-employees", true, employees)
 DEMO_ROUTE("GET", "v1/vendor/pos/deliveryMen", true, deliveryMen)
 DEMO_ROUTE("POST", "v1/vendor/delivery-man/store", true, storeDeliveryMan)

@@ -50,6 +50,8 @@ void LatestLoad::failed(const std::exception_ptr& failure) {
     qCWarning(lcLoad).noquote() << options_.failureMessage << "-" << detailOf(failure);
     if (options_.onFailure == FailedLoad::endsLoading && options_.isLoading)
         options_.isLoading->set(false);
+    if (options_.onFailed)
+        options_.onFailed();
     renderError(options_.failureMessage);
 }
 

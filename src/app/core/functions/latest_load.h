@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <type_traits>
@@ -43,6 +44,9 @@ public:
         // as this object (a member of the same controller).
         Observable<bool>* isLoading = nullptr;
         FailedLoad onFailure = FailedLoad::endsLoading;
+        // Runs after the latest load failed, for a screen that stops showing the list it held
+        // (it must live as long as this object too).
+        std::function<void()> onFailed{};
     };
 
     explicit LatestLoad(Options options, QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QTextOption>
 
 namespace pos {
 
@@ -37,9 +38,13 @@ void TextLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = contentsRect();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
+    option.setWrapMode(QTextOption::NoWrap);
+    // A cut Latin text (an e-mail in an Arabic card) ends in its ellipsis on its own right side.
+    if (shown != text() && !text().isRightToLeft())
+        option.setTextDirection(Qt::LeftToRight);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, int(align) | Qt::TextSingleLine, shown);
+    painter.drawText(QRectF(area), shown, option);
 }
 
 label::label(const QString& text, const LabelOptions& options, QWidget* parent)

@@ -16,7 +16,7 @@ QString endPoints::updateStatusAddOnsWithId(int id) const {
     return QStringLiteral("v1/vendor/addons/") + QString::number(id) + QStringLiteral("/status");
 }
 
-QString endPoints::zoneDelete(int id) const {
+QString endPoints::zoneDelete(qint64 id) const {
     return QStringLiteral("v1/vendor/zones/delete/") + QString::number(id);
 }
 

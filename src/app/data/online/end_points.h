@@ -78,7 +78,7 @@ struct endPoints {
     QString subCategoryFood(int id) const;
     QString addOnsWithId(int id) const;
     QString updateStatusAddOnsWithId(int id) const;
-    QString zoneDelete(int id) const;
+    QString zoneDelete(qint64 id) const;
     QString inventoryTransactionDelete(int id) const;
     QString showInventoryTransaction(int id) const;
     QString masterDataUpdateStatus(int id) const;

@@ -3,5 +3,5 @@
 #include "app/modules/delivery_men/delivery_men_controller.h"
 
 void DeliveryMenBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<DeliveryMenController>();
+    registrar.lazyPutStarted<DeliveryMenController>();
 }

@@ -3,5 +3,5 @@
 #include "app/modules/users/users_controller.h"
 
 void UsersBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<UsersController>();
+    registrar.lazyPutStarted<UsersController>();
 }

@@ -3,5 +3,5 @@
 #include "app/modules/zones/zones_controller.h"
 
 void ZonesBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ZonesController>();
+    registrar.lazyPutStarted<ZonesController>();
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include "app/core/widgets/cards_screen.h"
 
 class ZonesController;
 
-class ZonesView : public PlaceholderPage {
+// The zones screen: "انشاء" and a card for each delivery zone.
+class ZonesView : public pos::CardsScreen {
+    Q_OBJECT
 public:
     ZonesView();
 
 private:
+    explicit ZonesView(ZonesController* controller);
+    void showZones();
+
     ZonesController* controller_;
 };

@@ -26,6 +26,16 @@ public:
         lazyPut<T>([](const RouteArgument&) { return std::make_unique<T>(); });
     }
 
+    // Registers T, built with its default constructor and started with its onInit() at its
+    // first lookup: a screen that loads what it shows as soon as it is entered.
+    template <typename T> void lazyPutStarted() {
+        lazyPut<T>([](const RouteArgument&) {
+            auto controller = std::make_unique<T>();
+            controller->onInit();
+            return controller;
+        });
+    }
+
     // Registers Controller, built from the route's argument of type Argument.
     template <typename Controller, typename Argument> void lazyPutFromArgument() {
         lazyPut<Controller>([](const RouteArgument& argument) {
