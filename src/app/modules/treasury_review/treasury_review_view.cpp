@@ -16,6 +16,7 @@
 #include "app/modules/treasury_review/widgets/treasury_totals.h"
 #include "platform/core/navigation/registry.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kTableMinimumWidth = 600;
 constexpr int kRowHeight = 48;
+constexpr int kHeaderHeight = 56;
 
 QScrollArea* scrolling(QWidget* content) {
     auto* area = new QScrollArea;
@@ -120,11 +122,15 @@ QWidget* TreasuryReviewView::results() {
     table_ = new pos::DataTable(widths, kTableMinimumWidth, kRowHeight);
     table_->setObjectName(QStringLiteral("treasuryTable"));
     table_->setModel(new TreasuryOrdersModel(c, table_));
+    // Thirteen headings share the width: the longer ones take two lines rather than be cut.
+    table_->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table_->horizontalHeader()->setMinimumHeight(kHeaderHeight);
     table_->setItemDelegate(new pos::SelectableTextDelegate(table_));
     table_->setItemDelegateForColumn(
         TreasuryOrdersModel::code,
         new pos::ActionCellDelegate(
-            {pos::CellPart::checkBox(Qt::CheckStateRole,
+            {pos::CellPart::checkBox(TreasuryOrdersModel::tickedRole,
                                      [&c](int row, bool wished) { c.setTicked(row, wished); }),
              pos::CellPart::textButton({}, [&c](int row) { c.openOrder(row); })},
             table_));

@@ -93,7 +93,7 @@ TreasuryOrdersModel::TreasuryOrdersModel(TreasuryReviewController& controller, Q
 }
 
 QVariant TreasuryOrdersModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::CheckStateRole && index.column() == code &&
+    if (role == tickedRole && index.column() == code &&
         checkIndex(index, CheckIndexOption::IndexIsValid))
         return controller_.isTicked(controller_.orders()[size_t(index.row())]);
     return pos::RecordsModel<OrderModel>::data(index, role);

@@ -28,6 +28,9 @@ public:
         columnCount
     };
 
+    // The first column's tick, a truth value.
+    static constexpr int tickedRole = Qt::UserRole + 1;
+
     explicit TreasuryOrdersModel(TreasuryReviewController& controller, QObject* parent = nullptr);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
