@@ -16,6 +16,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+constexpr int kDialogWidth = 420;
+
+} // namespace
+
 std::vector<PaymentMethod> StorePayment::offeredMethods() {
     std::vector<PaymentMethod> methods{PaymentMethod::cash, PaymentMethod::visa};
     if (checkPermission({QStringLiteral("callcenter"), QStringLiteral("supervisor")})) {
@@ -30,6 +36,7 @@ StorePayment::StorePayment(OrderPayment payment, QWidget* parent)
     , payment_(std::move(payment))
     , form_(new pos::Form) {
     setObjectName(QStringLiteral("storePayment"));
+    setMinimumWidth(kDialogWidth);
     const std::vector<PaymentMethod> offered = offeredMethods();
     const PaymentMethod stored = paymentMethodFromWire(payment_.paymentMethod);
     if (std::find(offered.begin(), offered.end(), stored) != offered.end())
