@@ -1,12 +1,10 @@
 #include "app/modules/treasury_review/treasury_review_view.h"
 
-#include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/screen_layout.h"
-#include "app/core/widgets/selectable_text_delegate.h"
 #include "app/core/widgets/white_background.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/treasury_review/treasury_review_controller.h"
@@ -16,17 +14,12 @@
 #include "app/modules/treasury_review/widgets/treasury_totals.h"
 #include "platform/core/navigation/registry.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTableMinimumWidth = 600;
-constexpr int kRowHeight = 48;
-constexpr int kHeaderHeight = 56;
 
 QScrollArea* scrolling(QWidget* content) {
     auto* area = new QScrollArea;
@@ -116,24 +109,7 @@ QWidget* TreasuryReviewView::wideLayout() {
 
 QWidget* TreasuryReviewView::results() {
     auto& c = *controller_;
-    using W = pos::ColumnWidth;
-    std::vector<W> widths(TreasuryOrdersModel::columnCount, W::medium);
-    widths[TreasuryOrdersModel::code] = W::large;
-    table_ = new pos::DataTable(widths, kTableMinimumWidth, kRowHeight);
-    table_->setObjectName(QStringLiteral("treasuryTable"));
-    table_->setModel(new TreasuryOrdersModel(c, table_));
-    // Thirteen headings share the width: the longer ones take two lines rather than be cut.
-    table_->horizontalHeader()->setDefaultAlignment(
-        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    table_->horizontalHeader()->setMinimumHeight(kHeaderHeight);
-    table_->setItemDelegate(new pos::SelectableTextDelegate(table_));
-    table_->setItemDelegateForColumn(
-        TreasuryOrdersModel::code,
-        new pos::ActionCellDelegate(
-            {pos::CellPart::checkBox(TreasuryOrdersModel::tickedRole,
-                                     [&c](int row, bool wished) { c.setTicked(row, wished); }),
-             pos::CellPart::textButton({}, [&c](int row) { c.openOrder(row); })},
-            table_));
+    table_ = treasuryOrdersTable(c);
 
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);

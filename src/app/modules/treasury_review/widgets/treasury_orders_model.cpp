@@ -1,10 +1,19 @@
 #include "app/modules/treasury_review/widgets/treasury_orders_model.h"
 
 #include "app/core/constants/order_choices.h"
+#include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/data_table.h"
+#include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/treasury_review/treasury_review_controller.h"
 #include "platform/core/number_text.h"
 
+#include <QHeaderView>
+
 namespace {
+
+constexpr int kTableMinimumWidth = 600;
+constexpr int kRowHeight = 48;
+constexpr int kHeaderHeight = 56;
 
 QString orEmpty(const OptText& text) {
     return text.value_or(QString());
@@ -104,4 +113,26 @@ void TreasuryOrdersModel::readTypeLabels() {
     for (const ChoiceEntry& entry : orderTypes())
         if (entry.value)
             typeLabels_.insert(*entry.value, entry.label);
+}
+
+pos::DataTable* treasuryOrdersTable(TreasuryReviewController& c) {
+    using W = pos::ColumnWidth;
+    std::vector<W> widths(TreasuryOrdersModel::columns, W::medium);
+    widths[TreasuryOrdersModel::code] = W::large;
+    auto* table = new pos::DataTable(widths, kTableMinimumWidth, kRowHeight);
+    table->setObjectName(QStringLiteral("treasuryTable"));
+    table->setModel(new TreasuryOrdersModel(c, table));
+    // Thirteen headings share the width: the longer ones take two lines rather than be cut.
+    table->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table->horizontalHeader()->setMinimumHeight(kHeaderHeight);
+    table->setItemDelegate(new pos::SelectableTextDelegate(table));
+    table->setItemDelegateForColumn(
+        TreasuryOrdersModel::code,
+        new pos::ActionCellDelegate(
+            {pos::CellPart::checkBox(TreasuryOrdersModel::tickedRole,
+                                     [&c](int row, bool wished) { c.setTicked(row, wished); }),
+             pos::CellPart::textButton({}, [&c](int row) { c.openOrder(row); })},
+            table));
+    return table;
 }

@@ -7,6 +7,10 @@
 
 class TreasuryReviewController;
 
+namespace pos {
+class DataTable;
+}
+
 // The review's table: one row an order, its 13 columns, the first one's tick showing whether
 // the order is among those to collect.
 class TreasuryOrdersModel : public pos::RecordsModel<OrderModel> {
@@ -25,7 +29,7 @@ public:
         price,
         collected,
         time,
-        columnCount
+        columns
     };
 
     // The first column's tick, a truth value.
@@ -42,3 +46,7 @@ private:
     // The order types' labels of this user, read once a list: the table is redrawn often.
     QHash<QString, QString> typeLabels_;
 };
+
+// The review's table over the controller's orders: the tick box and the order's code in the
+// first column, the other cells selectable.
+pos::DataTable* treasuryOrdersTable(TreasuryReviewController& controller);
