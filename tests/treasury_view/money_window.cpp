@@ -13,11 +13,11 @@
 #include "platform/ui/route_host.h"
 #include "support/core/board_fixture.h"
 #include "support/core/order_details_fixture.h"
+#include "support/core/picker_backend.h"
 #include "support/core/requests_in_flight.h"
 #include "support/ui/screenshots.h"
 
 #include <QTest>
-#include <QUrl>
 
 namespace treasury_view {
 
@@ -59,14 +59,7 @@ QWidget* MoneyWindow::open(const QString& route) {
 }
 
 QStringList MoneyWindow::sent() const {
-    QStringList lines;
-    for (const auto& request : backend.requests()) {
-        QString line = QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
-        if (!request.rawQuery.isEmpty())
-            line += QLatin1Char('?') + QUrl::fromPercentEncoding(request.rawQuery);
-        lines << line;
-    }
-    return lines;
+    return pos::test::sentLines(backend);
 }
 
 QStringList rowTexts(const QAbstractItemModel& model, int row) {

@@ -41,26 +41,10 @@ TreasuryReviewView::TreasuryReviewView()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
-    narrow_ = pos::isMobile();
-    rebuild();
-}
-
-void TreasuryReviewView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    followWindow();
-}
-
-// A screen under another one is not resized with the window: it catches up when it shows.
-void TreasuryReviewView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    followWindow();
-}
-
-void TreasuryReviewView::followWindow() {
-    const bool narrow = pos::isMobile(window());
-    if (narrow == narrow_)
-        return;
-    narrow_ = narrow;
+    narrow_ = pos::followLayout(this, [this](bool narrow) {
+        narrow_ = narrow;
+        rebuild();
+    });
     rebuild();
 }
 

@@ -22,12 +22,7 @@ public:
     // The wide table, none in the narrow layout.
     pos::DataTable* table() const { return table_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void followWindow();
     void rebuild();
     QWidget* wideLayout();
     QWidget* results();
