@@ -1,13 +1,13 @@
 #include "app/modules/scheduled_payments/widgets/store_payment.h"
 
 #include "app/core/constants/styles.h"
+#include "app/core/functions/dates.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/date_picker.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/label.h"
-#include "app/modules/scheduled_payments/scheduled_payments_controller.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/task_launcher.h"
 
@@ -132,20 +132,22 @@ StorePayment::StorePayment(OrderPayment payment, QWidget* parent)
 }
 
 void StorePayment::edited() {
-    state_.controller->keepEdits(payment_);
+    if (state_.controller)
+        state_.controller->keepEdits(payment_);
 }
 
 void StorePayment::pickDate() {
-    auto& clock = state_.controller->clock();
-    QCoro::connect(pos::pickDate(clock), this, [this](QDateTime picked) {
-        payment_.date = state_.controller->dateFormat(picked);
+    if (!state_.controller)
+        return;
+    QCoro::connect(pos::pickDate(state_.controller->clock()), this, [this](QDateTime picked) {
+        payment_.date = pos::getDate(picked);
         dateBox_->setText(payment_.date);
         edited();
     });
 }
 
 void StorePayment::save() {
-    if (state_.controller->isSaving() || !form_->validate())
+    if (!state_.controller || state_.controller->isSaving() || !form_->validate())
         return;
     pos::launch(state_.controller->storePayment(payment_), "saving a payment");
 }

@@ -2,13 +2,14 @@
 
 #include "app/enums/payment_method.h"
 #include "app/models/order/order_payment.h"
+#include "app/modules/scheduled_payments/scheduled_payments_controller.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class QCheckBox;
 class QPushButton;
-class ScheduledPaymentsController;
 
 namespace pos {
 class Form;
@@ -22,7 +23,8 @@ struct StorePaymentState {
     // choose, which the payment keeps unless another is chosen.
     std::optional<PaymentMethod> paymentMethod;
     bool isPaid = false;
-    ScheduledPaymentsController* controller = nullptr;
+    // The screen may go while its dialog is still up.
+    QPointer<ScheduledPaymentsController> controller;
 };
 
 // The content of the payment dialog: a new instalment or a listed one, edited field by field and
