@@ -10,12 +10,7 @@ struct PickerWorld : pos::test::PickerBackend {
     using PickerBackend::PickerBackend;
 
     // The alerts shown, as "title: message".
-    QStringList alerts() const {
-        QStringList lines;
-        for (const auto& alert : dialogs.alerts)
-            lines << alert.title + QStringLiteral(": ") + alert.message;
-        return lines;
-    }
+    QStringList alerts() const { return dialogs.alertLines(); }
 
     pos::test::RecordingDialogs dialogs;
 };

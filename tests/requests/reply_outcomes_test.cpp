@@ -59,6 +59,21 @@ private Q_SLOTS:
         b.replyOnce("GET", "v1/vendor/order-details", json(200, "[]"));
         QVERIFY_THROWS_EXCEPTION(ReadError, run(DataParser().getOrderDetails(1)));
 
+        // Collecting cash is done on a 200 unless the reply's own "status" says otherwise.
+        const auto collect = [] { return DataParser().collectCash({1}); };
+        const QString collectPath = QStringLiteral("v1/vendor/collect-cash");
+        b.replyOnce("POST", collectPath, json(200, R"({"message":"Cash collected"})"));
+        QVERIFY(run(collect()).done);
+        b.replyOnce("POST", collectPath, json(200, R"({"status":true})"));
+        QVERIFY(run(collect()).done);
+        b.replyOnce("POST", collectPath, json(200, R"({"status":false,"message":"مغلقة"})"));
+        CollectCashOutcome refused = run(collect());
+        QVERIFY(!refused.done);
+        QCOMPARE(refused.message, QStringLiteral("مغلقة"));
+        b.replyOnce("POST", collectPath, json(500, R"({"status":true})"));
+        refused = run(collect());
+        QVERIFY(!refused.done);
+        QVERIFY(!refused.message);
         b.dropConnection("POST", "v1/vendor/collect-cash");
         QVERIFY_THROWS_EXCEPTION(pos::TransportError, run(DataParser().collectCash({1})));
     }

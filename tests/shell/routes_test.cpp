@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(editing->params()->orderId, std::optional<int>(7));
 
         QVERIFY(stack().push(QStringLiteral("/scheduled-payments")));
-        QCOMPARE(pos::Registry::find<ScheduledPaymentsController>()->orderId(), std::nullopt);
+        QCOMPARE(pos::Registry::find<ScheduledPaymentsController>()->orderId, std::nullopt);
     }
 
 private:

@@ -20,6 +20,10 @@ PickerBackend::~PickerBackend() {
 }
 
 QStringList PickerBackend::sent() const {
+    return sentLines(backend);
+}
+
+QStringList sentLines(const FakeBackend& backend) {
     QStringList lines;
     for (const auto& request : backend.requests()) {
         QString line = QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;

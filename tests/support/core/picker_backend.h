@@ -6,6 +6,9 @@
 
 namespace pos::test {
 
+// What a fake back-end was sent, one line a request: the method, the path and the query decoded.
+QStringList sentLines(const FakeBackend& backend);
+
 // A fake back-end serving as the signed-in API, with an idle board under the screen being
 // tested (the rules and settings read it), for one test.
 struct PickerBackend {

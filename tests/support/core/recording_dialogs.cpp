@@ -27,4 +27,11 @@ void RecordingDialogs::closeTopDialog() {
     ++closedDialogs;
 }
 
+QStringList RecordingDialogs::alertLines() const {
+    QStringList lines;
+    for (const Alert& alert : alerts)
+        lines << alert.title + QStringLiteral(": ") + alert.message;
+    return lines;
+}
+
 } // namespace pos::test

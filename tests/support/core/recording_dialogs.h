@@ -32,6 +32,9 @@ public:
     void showSnackBar(const QString& text, const pos::SnackBarAction& action) override;
     void closeTopDialog() override;
 
+    // The alerts shown, as "title: message".
+    QStringList alertLines() const;
+
     QList<Alert> alerts;
     QList<Confirmation> confirmations;
     QStringList snackBars;

@@ -1,5 +1,7 @@
 #include "handlers/order_forms.h"
 
+#include <QDate>
+
 namespace {
 
 using demo::json;
@@ -88,13 +90,26 @@ HttpResponse deleteAddress(DemoState& state, const DemoRequest& request) {
     return demo::refused(404, QStringLiteral("العنوان غير موجود"));
 }
 
+// A seeded instalment due some days from today gets its date on first read.
+json& datedPayments(DemoState& state) {
+    json& all = demo::table(state, "payments");
+    for (json& payment : all)
+        if (!payment.contains("date"))
+            payment["date"] = QDate::currentDate()
+                                  .addDays(payment.value("in_days", 0))
+                                  .toString(QStringLiteral("yyyy-MM-dd"))
+                                  .toStdString();
+    return all;
+}
+
 HttpResponse payments(DemoState& state, const DemoRequest& request) {
     json list = json::array();
     const auto from = request.query(QStringLiteral("from_date"));
     const auto to = request.query(QStringLiteral("to_date"));
     const auto orderId = demo::integer(request.query(QStringLiteral("order_id")));
+    const auto userId = demo::integer(request.query(QStringLiteral("user_id")));
     const auto ref = request.query(QStringLiteral("transaction_ref"));
-    for (const json& payment : demo::table(state, "payments")) {
+    for (const json& payment : datedPayments(state)) {
         const QString date = QString::fromStdString(payment.value("date", ""));
         if ((from && !from->isEmpty() && date < *from) || (to && !to->isEmpty() && date > *to))
             continue;
@@ -102,9 +117,13 @@ HttpResponse payments(DemoState& state, const DemoRequest& request) {
             continue;
         if (ref && !ref->isEmpty() && payment.value("transaction_ref", "") != ref->toStdString())
             continue;
+        const json* order =
+            demo::findById(demo::table(state, "orders"), payment.value("order_id", 0));
+        if (userId && (!order || order->value("user_id", json()) != json(*userId)))
+            continue;
         json entry = payment;
-        if (const json* order =
-                demo::findById(demo::table(state, "orders"), payment.value("order_id", 0)))
+        entry.erase("in_days");
+        if (order)
             entry["order"] = demo::listForm(state, *order);
         list.push_back(entry);
     }

@@ -106,4 +106,11 @@ json& configOf(DemoState& state, const std::optional<qint64>& branch) {
     return configs.contains(key) ? configs[key] : configs["default"];
 }
 
+QString htmlText(const json& value) {
+    const QString text = value.is_string() ? QString::fromStdString(value.get<std::string>())
+                         : value.is_null() ? QString()
+                                           : QString::fromStdString(value.dump());
+    return text.toHtmlEscaped();
+}
+
 } // namespace demo

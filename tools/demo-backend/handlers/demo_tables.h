@@ -52,4 +52,7 @@ pos::http::HttpResponse refused(int status, const QString& message);
 QString todayAt(const QString& timeOfDay);
 QString now();
 
+// A value as the back office's pages show it: a text as it is, anything else as JSON, escaped.
+QString htmlText(const json& value);
+
 } // namespace demo

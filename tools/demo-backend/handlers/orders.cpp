@@ -1,6 +1,7 @@
 #include "handlers/order_forms.h"
 
 #include <QDate>
+#include <QDateTime>
 
 namespace {
 
@@ -38,7 +39,32 @@ bool withinDates(const json& order, const char* key, const std::optional<QString
     return !(to && !to->isEmpty() && (day.isEmpty() || day > *to));
 }
 
-HttpResponse allOrders(DemoState& state, const DemoRequest& request) {
+// The moment a date and a time of the query name ("2024-03-05" and "9:5:00"); none without a date.
+std::optional<QDateTime> momentOf(const std::optional<QString>& date,
+                                  const std::optional<QString>& time, QTime otherwise) {
+    const QDate day = date ? QDate::fromString(*date, QStringLiteral("yyyy-MM-dd")) : QDate();
+    if (!day.isValid())
+        return std::nullopt;
+    const QTime at = time ? QTime::fromString(*time, QStringLiteral("H:m:ss")) : QTime();
+    return QDateTime(day, at.isValid() ? at : otherwise);
+}
+
+// The times narrow the dates: from the start date at the start time to the end date at the end
+// time.
+bool withinTimes(const json& order, const DemoRequest& request) {
+    const json created = order.value("created_at", json());
+    if (!created.is_string())
+        return true;
+    const QDateTime at = QDateTime::fromString(
+        QString::fromStdString(created.get<std::string>()).left(19), Qt::ISODate);
+    const auto from = momentOf(request.query(QStringLiteral("start_date")),
+                               request.query(QStringLiteral("from_time")), QTime(0, 0));
+    const auto to = momentOf(request.query(QStringLiteral("to_date")),
+                             request.query(QStringLiteral("to_time")), QTime(23, 59, 59));
+    return at.isValid() && (!from || at >= *from) && (!to || at <= *to);
+}
+
+json filteredOrders(DemoState& state, const DemoRequest& request) {
     const QStringList types = demo::queryValues(request, QStringLiteral("types[]"));
     const QStringList statuses = demo::queryValues(request, QStringLiteral("statuses[]"));
     json list = json::array();
@@ -58,12 +84,35 @@ HttpResponse allOrders(DemoState& state, const DemoRequest& request) {
             matches(order, "payment_method", request.query(QStringLiteral("payment_method"))) &&
             withinDates(order, "created_at", request.query(QStringLiteral("start_date")),
                         request.query(QStringLiteral("to_date"))) &&
+            withinTimes(order, request) &&
             withinDates(order, "schedule_at", request.query(QStringLiteral("scheduled_from")),
                         request.query(QStringLiteral("schedule_to")));
         if (wanted)
             list.push_back(demo::listForm(state, order));
     }
-    return jsonReply(200, list);
+    return list;
+}
+
+HttpResponse allOrders(DemoState& state, const DemoRequest& request) {
+    return jsonReply(200, filteredOrders(state, request));
+}
+
+// The back office's orders report: the orders of the list's filters as a page.
+HttpResponse ordersReport(DemoState& state, const DemoRequest& request) {
+    QString rows;
+    for (const json& order : filteredOrders(state, request))
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
+                    .arg(demo::htmlText(order.value("order_code", json())),
+                         demo::htmlText(order.value("order_type", json())),
+                         demo::htmlText(order.value("order_amount", json())),
+                         demo::htmlText(order.value("created_at", json())));
+    const QString page =
+        QStringLiteral("<!doctype html><html lang=\"ar\" dir=\"rtl\"><meta charset=\"utf-8\">"
+                       "<title>تقرير الطلبات</title><h1>تقرير الطلبات</h1><table border=\"1\">"
+                       "<tr><th>رقم الطلب</th><th>النوع</th><th>القيمة</th><th>الوقت</th></tr>"
+                       "%1</table></html>")
+            .arg(rows);
+    return {200, "text/html; charset=utf-8", page.toUtf8()};
 }
 
 json* orderOf(DemoState& state, std::optional<qint64> id) {
@@ -170,6 +219,7 @@ HttpResponse closeShift(DemoState& state, const DemoRequest& request) {
 } // namespace
 
 DEMO_ROUTE("GET", "v1/vendor/all-orders", true, allOrders)
+DEMO_ROUTE("GET", "/orders-report", false, ordersReport)
 DEMO_ROUTE("GET", "v1/vendor/order-details", true, orderDetails)
 DEMO_ROUTE("PUT", "v1/vendor/update-order-status", true, updateStatus)
 DEMO_ROUTE("GET", "v1/vendor/pos/cancel-order", true, cancelOrder)

@@ -47,3 +47,13 @@ std::vector<ChoiceEntry> orderTypes() {
     }
     return types;
 }
+
+std::optional<QString> choiceLabel(const std::vector<ChoiceEntry>& entries,
+                                   const std::optional<QString>& value) {
+    if (!value)
+        return std::nullopt;
+    for (const ChoiceEntry& entry : entries)
+        if (entry.value == value)
+            return entry.label;
+    return std::nullopt;
+}

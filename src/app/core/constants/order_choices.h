@@ -18,3 +18,7 @@ std::vector<ChoiceEntry> orderStatuses();
 // The order types the signed-in user may take, the placeholder first. Needs the board (throws
 // pos::NotRegistered without one).
 std::vector<ChoiceEntry> orderTypes();
+
+// The label of the entry whose value is `value`; none when no entry has it.
+std::optional<QString> choiceLabel(const std::vector<ChoiceEntry>& entries,
+                                   const std::optional<QString>& value);

@@ -18,6 +18,30 @@ constexpr int kIconSize = 20;
 constexpr int kTextHeight = 32;
 constexpr int kTextPadding = 8;
 const QSize kSwitch(46, 26);
+const QSize kCheckBox(20, 20);
+
+bool isToggle(const CellPart& part) {
+    return part.kind == CellPart::Kind::switchButton || part.kind == CellPart::Kind::checkBox;
+}
+
+// A rounded square in the part's colour, filled with a white tick when ticked.
+void paintCheckBox(QPainter& painter, const QRect& rect, const QColor& color, bool ticked,
+                   bool down) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect).adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(color, 2));
+    painter.setBrush(ticked ? color : (down ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white)));
+    painter.drawRoundedRect(box, 3, 3);
+    if (ticked) {
+        painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {{box.left() + box.width() * 0.22, box.top() + box.height() * 0.52},
+                                {box.left() + box.width() * 0.42, box.top() + box.height() * 0.72},
+                                {box.left() + box.width() * 0.78, box.top() + box.height() * 0.30}};
+        painter.drawPolyline(tick, 3);
+    }
+    painter.restore();
+}
 
 QString captionOf(const CellPart& part, const QModelIndex& index) {
     return part.text.isEmpty() ? index.data(Qt::DisplayRole).toString() : part.text;
@@ -62,6 +86,8 @@ QSize ActionCellDelegate::sizeOf(const CellPart& part, const QStyleOptionViewIte
     }
     case CellPart::Kind::iconButton:
         return {kIconBox, kIconBox};
+    case CellPart::Kind::checkBox:
+        return kCheckBox;
     case CellPart::Kind::switchButton:
         break;
     }
@@ -108,6 +134,10 @@ void ActionCellDelegate::paintPart(QPainter* painter, int part, const QRect& rec
     if (spec.kind == CellPart::Kind::switchButton) {
         paintSwitch(*painter, rect, index.data(spec.valueRole).toBool(), down, enabled,
                     option.direction);
+        return;
+    }
+    if (spec.kind == CellPart::Kind::checkBox) {
+        paintCheckBox(*painter, rect, spec.color, index.data(spec.valueRole).toBool(), down);
         return;
     }
     painter->save();
@@ -201,7 +231,7 @@ void ActionCellDelegate::press(int part, const QModelIndex& index) {
     // Copied: an action may rebuild the table and this delegate with it.
     const CellPart spec = parts_[size_t(part)];
     const int row = index.row();
-    if (spec.kind == CellPart::Kind::switchButton) {
+    if (isToggle(spec)) {
         if (spec.onToggle)
             spec.onToggle(row, !index.data(spec.valueRole).toBool());
     } else if (spec.onPress) {

@@ -28,4 +28,10 @@ CellPart CellPart::switchButton(int valueRole, std::function<void(int row, bool 
     return part;
 }
 
+CellPart CellPart::checkBox(int valueRole, std::function<void(int row, bool wished)> onToggle) {
+    CellPart part = switchButton(valueRole, std::move(onToggle));
+    part.kind = Kind::checkBox;
+    return part;
+}
+
 } // namespace pos

@@ -52,6 +52,12 @@ struct OrdersQuery {
     bool exportToExcel = false;
 };
 
+// What marking orders' cash as collected came to.
+struct CollectCashOutcome {
+    bool done = false;
+    OptText message = {};
+};
+
 // The products of a category, one page at a time.
 struct CategoryFoodFilters {
     OptInt barcoded = {};
@@ -81,7 +87,9 @@ public:
     QCoro::Task<bool> updateOrderStatus(qint64 orderId, QString status);
     // The back-end's "success"; a reply without a boolean one is an error.
     QCoro::Task<bool> cancelOrder(qint64 orderId);
-    QCoro::Task<> collectCash(std::vector<qint64> orderIds);
+    // Done on a 200 whose "status", when the reply holds a boolean one, is true; otherwise the
+    // reply's "message", when it gives one, says why.
+    QCoro::Task<CollectCashOutcome> collectCash(std::vector<qint64> orderIds);
 
     // Tables, waiters, payments and logs
     QCoro::Task<std::vector<MasterData>> getMasterData(QString key, OptInt available = {});

@@ -28,10 +28,13 @@ QCoro::Task<bool> DataParser::cancelOrder(qint64 orderId) {
     co_return replies::requiredBoolean(reply, "success");
 }
 
-QCoro::Task<> DataParser::collectCash(std::vector<qint64> orderIds) {
+QCoro::Task<CollectCashOutcome> DataParser::collectCash(std::vector<qint64> orderIds) {
     ordered_json ids = ordered_json::array();
     for (qint64 id : orderIds)
         ids.push_back(std::to_string(id));
     const ordered_json body{{"orders[]", ids}};
-    co_await ApiRequest::postRequest(body, endPoints().collectCash, true);
+    const pos::ApiReply reply =
+        co_await ApiRequest::postRequest(body, endPoints().collectCash, true);
+    const bool done = reply.statusCode == 200 && replies::booleanMember(reply).value_or(true);
+    co_return CollectCashOutcome{.done = done, .message = replies::textMember(reply)};
 }

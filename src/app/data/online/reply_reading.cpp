@@ -26,6 +26,15 @@ bool requiredBoolean(const pos::ApiReply& reply, const char* key) {
     return *value;
 }
 
+std::optional<QString> textMember(const pos::ApiReply& reply, const char* key) {
+    if (!reply.data.is_object())
+        return std::nullopt;
+    const auto found = reply.data.find(key);
+    if (found == reply.data.end() || !found->is_string())
+        return std::nullopt;
+    return QString::fromStdString(found->get<std::string>());
+}
+
 void debugBody(const char* what, const pos::ApiReply& reply) {
     qDebug().noquote() << what << reply.statusCode << QString::fromStdString(reply.data.dump());
 }

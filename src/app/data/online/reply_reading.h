@@ -45,6 +45,8 @@ template <class T> T dataRecord(const pos::ApiReply& reply) {
 std::optional<bool> booleanMember(const pos::ApiReply& reply, const char* key = "status");
 // As booleanMember, but anything else throws.
 bool requiredBoolean(const pos::ApiReply& reply, const char* key = "status");
+// The body's member `key` when the body is an object and the member a JSON string.
+std::optional<QString> textMember(const pos::ApiReply& reply, const char* key = "message");
 
 // Values as the bodies and queries carry them.
 inline nlohmann::ordered_json text(const QString& value) {

@@ -31,10 +31,7 @@ QString linesText(const OrderModel& order) {
 }
 
 QString statusLabel(const OptText& status, const std::vector<ChoiceEntry>& statuses) {
-    for (const ChoiceEntry& entry : statuses)
-        if (entry.value && status && *entry.value == *status)
-            return entry.label;
-    return QStringLiteral("غير محدد");
+    return choiceLabel(statuses, status).value_or(QStringLiteral("غير محدد"));
 }
 
 QString customerText(const OrderModel& order) {

@@ -1,0 +1,138 @@
+#include "app/modules/treasury_review/widgets/treasury_orders_model.h"
+
+#include "app/core/constants/order_choices.h"
+#include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/data_table.h"
+#include "app/core/widgets/selectable_text_delegate.h"
+#include "app/modules/treasury_review/treasury_review_controller.h"
+#include "platform/core/number_text.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int kTableMinimumWidth = 600;
+constexpr int kRowHeight = 48;
+constexpr int kHeaderHeight = 56;
+
+QString orEmpty(const OptText& text) {
+    return text.value_or(QString());
+}
+
+// The first name of the record with that id, empty when none has it.
+template <typename T> QString firstNameOf(const std::vector<T>& records, const OptInt& id) {
+    if (!id)
+        return {};
+    for (const T& record : records)
+        if (record.id == id)
+            return orEmpty(record.fName);
+    return {};
+}
+
+QString linesOf(const OrderModel& order) {
+    QString text;
+    if (!order.details)
+        return text;
+    for (const OrderListDetails& line : *order.details)
+        text += (line.food ? orEmpty(line.food->name) : QString()) + QStringLiteral(" |");
+    return text;
+}
+
+QString hallOf(const OrderModel& order) {
+    return (order.waiter ? orEmpty(order.waiter->name) : QString()) + QStringLiteral(" - ") +
+           (order.table ? orEmpty(order.table->name) : QString());
+}
+
+QString feeOf(const OrderModel& order) {
+    if (!order.address || !order.address->deliveryFee)
+        return {};
+    return pos::decimalText(*order.address->deliveryFee);
+}
+
+QStringList headings() {
+    return {
+        QStringLiteral("رقم الطلب"),    QStringLiteral("الطلب"),       QStringLiteral("الكاشير"),
+        QStringLiteral("عامل التوصيل"), QStringLiteral("الصالة"),      QStringLiteral("العميل"),
+        QStringLiteral("نوع الطلب"),    QStringLiteral("وسيلة الدفع"), QStringLiteral("حالة الدفع"),
+        QStringLiteral("سعر التوصيل"),  QStringLiteral("السعر"),       QStringLiteral("تم التحصيل"),
+        QStringLiteral("الوقت")};
+}
+
+} // namespace
+
+TreasuryOrdersModel::TreasuryOrdersModel(TreasuryReviewController& controller, QObject* parent)
+    : pos::RecordsModel<OrderModel>(
+          controller.orders, headings(),
+          {[](const OrderModel& o) { return o.orderCode; }, linesOf,
+           [&controller](const OrderModel& o) {
+               return firstNameOf(controller.employees(), o.adminId);
+           },
+           [&controller](const OrderModel& o) {
+               return firstNameOf(controller.deliveryMen(), o.deliveryManId);
+           },
+           hallOf,
+           [](const OrderModel& o) { return o.customer ? orEmpty(o.customer->fName) : QString(); },
+           [this](const OrderModel& o) { return typeLabels_.value(orEmpty(o.orderType)); },
+           [](const OrderModel& o) { return PaymentMethodExtension::label(o.payment()); },
+           [](const OrderModel& o) {
+               return o.paymentStatus == QLatin1String("paid") ? QStringLiteral("تم الدفع")
+                                                               : QStringLiteral("لم يتم الدفع");
+           },
+           feeOf, [](const OrderModel& o) { return pos::decimalText(o.orderAmount); },
+           [](const OrderModel& o) {
+               return o.cashCollected == 1 ? QStringLiteral("تم التحصيل")
+                                           : QStringLiteral("لم يتم التحصيل");
+           },
+           [](const OrderModel& o) { return orEmpty(o.createdAt); }},
+          parent)
+    , controller_(controller) {
+    readTypeLabels();
+    connect(&controller.orders, &pos::ObservableBase::changed, this,
+            &TreasuryOrdersModel::readTypeLabels);
+    const auto redrawColumn = [this](int column) {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
+    };
+    connect(&controller.selectedOrderIds, &pos::ObservableBase::changed, this,
+            [redrawColumn] { redrawColumn(code); });
+    connect(&controller.employees, &pos::ObservableBase::changed, this,
+            [redrawColumn] { redrawColumn(cashier); });
+    connect(&controller.deliveryMen, &pos::ObservableBase::changed, this,
+            [redrawColumn] { redrawColumn(deliveryMan); });
+}
+
+QVariant TreasuryOrdersModel::data(const QModelIndex& index, int role) const {
+    if (role == tickedRole && index.column() == code &&
+        checkIndex(index, CheckIndexOption::IndexIsValid))
+        return controller_.isTicked(controller_.orders()[size_t(index.row())]);
+    return pos::RecordsModel<OrderModel>::data(index, role);
+}
+
+void TreasuryOrdersModel::readTypeLabels() {
+    typeLabels_.clear();
+    for (const ChoiceEntry& entry : orderTypes())
+        if (entry.value)
+            typeLabels_.insert(*entry.value, entry.label);
+}
+
+pos::DataTable* treasuryOrdersTable(TreasuryReviewController& c) {
+    using W = pos::ColumnWidth;
+    std::vector<W> widths(TreasuryOrdersModel::columns, W::medium);
+    widths[TreasuryOrdersModel::code] = W::large;
+    auto* table = new pos::DataTable(widths, kTableMinimumWidth, kRowHeight);
+    table->setObjectName(QStringLiteral("treasuryTable"));
+    table->setModel(new TreasuryOrdersModel(c, table));
+    // Thirteen headings share the width: the longer ones take two lines rather than be cut.
+    table->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table->horizontalHeader()->setMinimumHeight(kHeaderHeight);
+    table->setItemDelegate(new pos::SelectableTextDelegate(table));
+    table->setItemDelegateForColumn(
+        TreasuryOrdersModel::code,
+        new pos::ActionCellDelegate(
+            {pos::CellPart::checkBox(TreasuryOrdersModel::tickedRole,
+                                     [&c](int row, bool wished) { c.setTicked(row, wished); }),
+             pos::CellPart::textButton({}, [&c](int row) { c.openOrder(row); })},
+            table));
+    return table;
+}
