@@ -6,6 +6,7 @@
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/data_table.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/menu_picker.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/overlay_host.h"
 
 #include <QCheckBox>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
@@ -201,7 +201,6 @@ void CreateInventoryTransactionView::refillClient() {
                                                           return true;
                                                       });
                                               }});
-        box->setObjectName(QStringLiteral("clientBox"));
         layout->addWidget(box);
     }
     transaction_form::refill(clientSlot_, holder);
@@ -238,7 +237,6 @@ QWidget* CreateInventoryTransactionView::_buildCreateDetailForm() {
     auto* line = row();
     product_ = new pos::SearchComponent(
         {.hint = QStringLiteral("المنتج"), .onTap = [this] { openProducts(); }});
-    product_->setObjectName(QStringLiteral("productBox"));
     line->addWidget(product_, 1, Qt::AlignBottom);
     unitSlot_ = transaction_form::slot();
     refillUnits();
@@ -255,8 +253,9 @@ QWidget* CreateInventoryTransactionView::_buildCreateDetailForm() {
     auto* add = new pos::appButton({.caption = QStringLiteral("اضافة"),
                                     .onTap = [this] { controller_->addItemToDetails(); },
                                     .height = 39,
-                                    .width = 112,
                                     .icon = QStringLiteral("add")});
+    add->setMinimumWidth(std::max(112, add->minimumWidth()));
+    add->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     add->setObjectName(QStringLiteral("addButton"));
     buttons->addWidget(add);
     column->addLayout(buttons);
@@ -326,13 +325,18 @@ QWidget* CreateInventoryTransactionView::_buildDetailsWidget() {
     return table_;
 }
 
+// The totals, then the review tick and the save buttons; on a narrow window the second group
+// moves under the first.
 QWidget* CreateInventoryTransactionView::_buildTotalWidget() {
     auto& c = *controller_;
     auto* totals = new QWidget;
-    auto* layout = row();
-    layout->setContentsMargins(0, 0, 0, 0);
-    totals->setLayout(layout);
+    auto* flow = new pos::FlowLayout(totals, 10);
+    flow->setContentsMargins(0, 0, 0, 0);
     const pos::styles s;
+    auto* figures = new QWidget;
+    auto* figuresRow = row();
+    figuresRow->setContentsMargins(0, 0, 0, 0);
+    figures->setLayout(figuresRow);
     count_ = new pos::labelStyle({}, s.normal);
     count_->setObjectName(QStringLiteral("lineCount"));
     items_ = new pos::labelStyle({}, s.normal);
@@ -340,30 +344,21 @@ QWidget* CreateInventoryTransactionView::_buildTotalWidget() {
     cost_ = new pos::labelStyle({}, s.normal);
     cost_->setObjectName(QStringLiteral("totalCost"));
     for (QLabel* shown : {count_, items_, cost_})
-        layout->addWidget(transaction_form::greyBox(shown));
+        figuresRow->addWidget(transaction_form::greyBox(shown));
+    flow->addWidget(figures);
+
+    auto* actions = new QWidget;
+    auto* actionsRow = row();
+    actionsRow->setContentsMargins(0, 0, 0, 0);
+    actions->setLayout(actionsRow);
     reviewed_ = new QCheckBox(QStringLiteral("تمت المراجعة"));
     reviewed_->setObjectName(QStringLiteral("reviewedBox"));
     connect(reviewed_, &QCheckBox::toggled, this,
             [this](bool checked) { controller_->setReviewed(checked); });
-    layout->addWidget(reviewed_);
-    layout->addStretch(1);
-    auto saveButton = [this](const QString& caption, int width, bool print) {
-        auto* button = new pos::appButton(
-            {.caption = caption,
-             .onTap = [this,
-                       print] { pos::launch(controller_->store(print), "saving a transaction"); },
-             .height = 39,
-             .width = width,
-             .icon = QStringLiteral("save")});
-        button->setGraphicsEffect(new QGraphicsOpacityEffect(button));
-        return button;
-    };
-    save_ = saveButton(QStringLiteral("حفظ"), 84, false);
-    save_->setObjectName(QStringLiteral("saveButton"));
-    saveAndPrint_ = saveButton(QStringLiteral("حفظ وطباعة"), 112, true);
-    saveAndPrint_->setObjectName(QStringLiteral("saveAndPrintButton"));
-    layout->addWidget(save_);
-    layout->addWidget(saveAndPrint_);
+    actionsRow->addWidget(reviewed_);
+    saveSlot_ = transaction_form::slot();
+    actionsRow->addWidget(saveSlot_);
+    flow->addWidget(actions);
     showTotals();
     connect(&c.details, &pos::ObservableBase::changed, this,
             &CreateInventoryTransactionView::showTotals);
@@ -381,9 +376,38 @@ void CreateInventoryTransactionView::showTotals() {
     cost_->setText(QStringLiteral("اجمالي التكلفة: ") + c.totalCost().text());
     const QSignalBlocker quiet(reviewed_);
     reviewed_->setChecked(c.isReviewed());
-    for (QPushButton* button : {save_, saveAndPrint_}) {
-        static_cast<QGraphicsOpacityEffect*>(button->graphicsEffect())
-            ->setOpacity(c.isReadyToSave() ? 1.0 : 0.7);
-        button->setEnabled(!c.isSaving());
-    }
+    refillSaveButtons();
+}
+
+// Full green once there are lines and the tick, dimmed otherwise; live in both states, held
+// while a save waits.
+void CreateInventoryTransactionView::refillSaveButtons() {
+    QColor green = pos::mainColor;
+    if (!controller_->isReadyToSave())
+        green.setAlphaF(0.7);
+    auto saveButton = [this, green](const QString& caption, int width, bool print) {
+        auto* button = new pos::appButton(
+            {.caption = caption,
+             .onTap = [this,
+                       print] { pos::launch(controller_->store(print), "saving a transaction"); },
+             .color = green,
+             .height = 39,
+             .icon = QStringLiteral("save")});
+        // At least as wide as asked, and as wide as the caption needs.
+        button->setMinimumWidth(std::max(width, button->minimumWidth()));
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        button->setEnabled(!controller_->isSaving());
+        return button;
+    };
+    auto* buttons = new QWidget;
+    auto* layout = row();
+    layout->setContentsMargins(0, 0, 0, 0);
+    buttons->setLayout(layout);
+    save_ = saveButton(QStringLiteral("حفظ"), 84, false);
+    save_->setObjectName(QStringLiteral("saveButton"));
+    saveAndPrint_ = saveButton(QStringLiteral("حفظ وطباعة"), 112, true);
+    saveAndPrint_->setObjectName(QStringLiteral("saveAndPrintButton"));
+    layout->addWidget(save_);
+    layout->addWidget(saveAndPrint_);
+    transaction_form::refill(saveSlot_, buttons);
 }

@@ -34,6 +34,7 @@ private:
     void refillClientTypes();
     void refillUnits();
     void showTotals();
+    void refillSaveButtons();
     void openProducts();
 
     CreateInventoryTransactionController* controller_;
@@ -43,6 +44,7 @@ private:
     QWidget* storeSlot_ = nullptr;
     QWidget* clientTypeSlot_ = nullptr;
     QWidget* unitSlot_ = nullptr;
+    QWidget* saveSlot_ = nullptr;
     pos::SearchComponent* product_ = nullptr;
     pos::DataTable* table_ = nullptr;
     QLabel* count_ = nullptr;

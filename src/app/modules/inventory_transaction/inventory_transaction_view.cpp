@@ -120,7 +120,6 @@ QWidget* InventoryTransactionView::_buildFilterForm() {
                                           },
                                           [](const CustomerAddressModel&) { return true; });
                                   }});
-    client_->setObjectName(QStringLiteral("clientBox"));
     second->addWidget(client_, 1, Qt::AlignBottom);
     clientTypeSlot_ = transaction_form::slot();
     refillClientTypes();

@@ -75,7 +75,10 @@ QWidget* pair(const QString& caption, const QString& value, bool bold = false) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     const pos::styles s;
-    layout->addWidget(new pos::labelStyle(caption, s.normal));
+    // The captions share one width so that the values line up.
+    auto* shownCaption = new pos::labelStyle(caption, s.normalCustom(pos::greyColor));
+    shownCaption->setFixedWidth(130);
+    layout->addWidget(shownCaption);
     auto* shown = new pos::labelStyle(value, bold ? s.normalBold : s.normal);
     shown->setObjectName(QStringLiteral("value"));
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -178,8 +181,9 @@ QWidget* InventoryTransactionDetails::_header() {
                                                },
                                            .color = pos::redColor,
                                            .height = 39,
-                                           .width = 84,
                                            .icon = QStringLiteral("delete")});
+        cancel->setMinimumWidth(std::max(84, cancel->minimumWidth()));
+        cancel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         cancel->setObjectName(QStringLiteral("cancelButton"));
         actions->addWidget(cancel);
     }
