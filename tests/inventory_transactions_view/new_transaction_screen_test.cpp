@@ -65,41 +65,50 @@ QString labelText(QWidget* root, const char* name) {
 class NewTransactionScreenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakeBackend> backend_;
-    std::unique_ptr<pos::test::AppWindow> app_;
+    std::unique_ptr<ScreenWorld> world_;
 
     CreateInventoryTransactionView* openForm(const QByteArray& branches = kBranches) {
-        backend_->replyOnce("GET", kMasterPath, {200, kStores});
-        backend_->replyOnce("GET", kMasterPath, {200, kClientTypes});
-        backend_->replyOnce("GET", kMasterPath, {200, kUnits});
-        backend_->reply("GET", QStringLiteral("v1/vendor/pos/restaurants"), 200, branches);
-        app_ = openWindow(QStringLiteral("owner"));
+        world_->backend.replyOnce("GET", kMasterPath, {200, kStores});
+        world_->backend.replyOnce("GET", kMasterPath, {200, kClientTypes});
+        world_->backend.replyOnce("GET", kMasterPath, {200, kUnits});
+        world_->backend.reply("GET", QStringLiteral("v1/vendor/pos/restaurants"), 200, branches);
+        world_->open(QStringLiteral("owner"));
         pos::RouteStack::instance().push(QStringLiteral("/create-inventory-transaction"),
                                          InvTransactionTypes::add);
-        auto* view = qobject_cast<CreateInventoryTransactionView*>(app_->routes().currentPage());
+        auto* view =
+            qobject_cast<CreateInventoryTransactionView*>(world_->app->routes().currentPage());
         if (!view || !QTest::qWaitFor([view] { return view->controller()->units().size() == 2; }) ||
             !pos::test::waitForRequestsToEnd())
             return nullptr;
-        backend_->clearRequests();
+        world_->backend.clearRequests();
+        return view;
+    }
+
+    // A reviewed form with its store, saved with "حفظ"; the back-end answers after `delayMs`.
+    CreateInventoryTransactionView* startSave(int delayMs) {
+        world_->backend.reply(
+            "POST", kStorePath,
+            {.status = 200, .body = R"({"status":true,"message":"تم الحفظ"})", .delayMs = delayMs});
+        CreateInventoryTransactionView* view = openForm();
+        if (!view)
+            return nullptr;
+        auto& form = *view->controller();
+        form.setStore(form.branchStores().front());
+        form.setReviewed(true);
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("saveButton")),
+                          Qt::LeftButton);
         return view;
     }
 
 private Q_SLOTS:
     void init() {
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
-        backend_->setDefaultReply({200, R"({"status":true,"data":[]})"});
-        backend_->reply("POST", kStorePath, 200, R"({"status":true,"message":"تم الحفظ"})");
-        ApiRequest::createSignedInClient(QStringLiteral("token"));
+        world_ = std::make_unique<ScreenWorld>();
+        world_->backend.reply("POST", kStorePath, 200, R"({"status":true,"message":"تم الحفظ"})");
     }
 
     void cleanup() {
         QVERIFY(pos::test::waitForRequestsToEnd());
-        board::signOut();
-        app_.reset();
-        flushDeletes();
-        ApiRequest::dropSignedInClient();
-        backend_.reset();
+        world_.reset();
     }
 
     // The checks in the order they run, each stopping with its text and sending nothing.
@@ -144,7 +153,21 @@ private Q_SLOTS:
         }
         QVERIFY(form.details().empty());
         QTest::qWait(50);
-        QVERIFY(backend_->requests().empty());
+        QVERIFY(world_->backend.requests().empty());
+    }
+
+    // A quantity that is not a number shows the numeric input's message and adds no line.
+    void quantityNotANumber() {
+        CreateInventoryTransactionView* view = openForm();
+        QVERIFY(view);
+        view->controller()->pickProduct(
+            product(R"({"id":11,"name":"سكر","unit_id":3,"cost":120.0})"));
+        type(view, "quantityField", QStringLiteral("2x"));
+        press(view, "addButton");
+        QCOMPARE(view->findChild<pos::formTextField*>(QStringLiteral("quantityField"))->errorText(),
+                 pos::numberInputError());
+        QVERIFY(view->controller()->details().empty());
+        QVERIFY(pos::test::showingOverlays().isEmpty());
     }
 
     // Two lines, one of them by the box: its piece cost and total, and the totals below.
@@ -178,26 +201,19 @@ private Q_SLOTS:
                  QStringLiteral("2.0"));
         view->findChild<QCheckBox*>(QStringLiteral("reviewedBox"))->setChecked(true);
         QVERIFY(form.isReviewed());
-        screenshot(app_->window(), QStringLiteral("new_inventory_transaction.png"));
-        app_->window().resize(650, 900);
-        screenshot(app_->window(), QStringLiteral("new_inventory_transaction_narrow.png"));
+        screenshot(world_->window(), QStringLiteral("new_inventory_transaction.png"));
+        world_->window().resize(650, 900);
+        screenshot(world_->window(), QStringLiteral("new_inventory_transaction_narrow.png"));
     }
 
     // A double press sends one save; the buttons are held meanwhile.
     void doublePress() {
-        backend_->reply(
-            "POST", kStorePath,
-            {.status = 200, .body = R"({"status":true,"message":"تم الحفظ"})", .delayMs = 150});
-        CreateInventoryTransactionView* view = openForm();
+        CreateInventoryTransactionView* view = startSave(150);
         QVERIFY(view);
-        auto& form = *view->controller();
-        form.setStore(form.branchStores().front());
-        form.setReviewed(true);
         press(view, "saveButton");
-        press(view, "saveButton");
-        QTRY_VERIFY(!form.isSaving());
+        QTRY_VERIFY(!view->controller()->isSaving());
         int posts = 0;
-        for (const auto& request : backend_->requests())
+        for (const auto& request : world_->backend.requests())
             posts += request.method == "POST" ? 1 : 0;
         QCOMPARE(posts, 1);
         QVERIFY(pos::test::overlayTexts(pos::test::topOverlay())
@@ -206,16 +222,8 @@ private Q_SLOTS:
 
     // The form goes while its save is on its way.
     void leavingWhileSaving() {
-        backend_->reply(
-            "POST", kStorePath,
-            {.status = 200, .body = R"({"status":true,"message":"تم الحفظ"})", .delayMs = 200});
-        CreateInventoryTransactionView* view = openForm();
-        QVERIFY(view);
-        auto& form = *view->controller();
-        form.setStore(form.branchStores().front());
-        form.setReviewed(true);
-        press(view, "saveButton");
-        QVERIFY(backend_->waitForRequests(1));
+        QVERIFY(startSave(200));
+        QVERIFY(world_->backend.waitForRequests(1));
         pos::RouteStack::instance().back();
         flushDeletes();
         QVERIFY(pos::test::waitForRequestsToEnd());

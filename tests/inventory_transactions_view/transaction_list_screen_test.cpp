@@ -66,13 +66,12 @@ void press(QWidget* root, const char* name) {
 class TransactionListScreenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakeBackend> backend_;
-    std::unique_ptr<pos::test::AppWindow> app_;
+    std::unique_ptr<ScreenWorld> world_;
 
     InventoryTransactionView* openList(const QString& who, InvTransactionTypes kind) {
-        app_ = openWindow(who);
+        world_->open(who);
         pos::RouteStack::instance().push(QStringLiteral("/inventory-transaction"), kind);
-        return qobject_cast<InventoryTransactionView*>(app_->routes().currentPage());
+        return qobject_cast<InventoryTransactionView*>(world_->app->routes().currentPage());
     }
 
     InventoryTransactionView* listWithRows(const QString& who) {
@@ -87,21 +86,14 @@ class TransactionListScreenTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
-        backend_->setDefaultReply({200, R"({"status":true,"data":[]})"});
-        backend_->reply("GET", kListPath, 200, kListReply);
-        backend_->reply("GET", kShow15, 200, kShowReply);
-        ApiRequest::createSignedInClient(QStringLiteral("token"));
+        world_ = std::make_unique<ScreenWorld>();
+        world_->backend.reply("GET", kListPath, 200, kListReply);
+        world_->backend.reply("GET", kShow15, 200, kShowReply);
     }
 
     void cleanup() {
         QVERIFY(pos::test::waitForRequestsToEnd());
-        board::signOut();
-        app_.reset();
-        flushDeletes();
-        ApiRequest::dropSignedInClient();
-        backend_.reset();
+        world_.reset();
     }
 
     // The rows as listed; the administrator's cancel icon beside everyone's print icon.
@@ -123,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(table, 1), (QStringList{"T-2", "56", "", "2024-03-06", "", ""}));
         QCOMPARE(cellParts(table, 0, 5), actions);
         if (who == QLatin1String("owner"))
-            screenshot(app_->window(), QStringLiteral("inventory_transactions.png"));
+            screenshot(world_->window(), QStringLiteral("inventory_transactions.png"));
     }
 
     // The point of sale's kind offers no "انشاء" until another kind is chosen in the menu.
@@ -157,21 +149,21 @@ private Q_SLOTS:
         QVERIFY(view);
         auto& list = *view->controller();
         QTest::mouseClick(view->dates()->fromBox(), Qt::LeftButton);
-        auto* picker = app_->window().findChild<pos::DatePicker*>();
+        auto* picker = world_->window().findChild<pos::DatePicker*>();
         QVERIFY(picker);
         QCOMPARE(picker->calendar()->minimumDate(), QDate::currentDate().addDays(-3600));
         QCOMPARE(picker->calendar()->selectedDate(), QDate::currentDate());
         press(picker, "okButton");
         QTRY_COMPARE(list.fromDate(), std::optional(QDate::currentDate()));
         QTest::mouseClick(view->dates()->fromBox(), Qt::LeftButton);
-        QTRY_VERIFY(app_->window().findChild<pos::DatePicker*>());
-        press(app_->window().findChild<pos::DatePicker*>(), "cancelButton");
+        QTRY_VERIFY(world_->window().findChild<pos::DatePicker*>());
+        press(world_->window().findChild<pos::DatePicker*>(), "cancelButton");
         QTRY_VERIFY(!list.fromDate());
 
         auto* clientBox = view->findChildren<pos::SearchComponent*>().first();
         QTest::mouseClick(clientBox->findChild<QToolButton*>(QStringLiteral("listButton")),
                           Qt::LeftButton);
-        auto* sheet = app_->window().findChild<SelectClientWidget*>();
+        auto* sheet = world_->window().findChild<SelectClientWidget*>();
         QVERIFY(sheet);
         CustomerSearchModel supplier;
         supplier.id = 3;
@@ -185,7 +177,7 @@ private Q_SLOTS:
 
     // The administrator cancels a row from its icon after the question.
     void cancelFromTheList() {
-        backend_->reply("DELETE", kCancel15, 200, R"({"status":true,"message":""})");
+        world_->backend.reply("DELETE", kCancel15, 200, R"({"status":true,"message":""})");
         InventoryTransactionView* view = listWithRows(QStringLiteral("owner"));
         QVERIFY(view);
         QVERIFY(clickCellPart(view->table(), 0, 5, 0));
@@ -194,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(pos::test::overlayTexts(question).contains(QStringLiteral("تنبيه!")));
         QVERIFY(pos::test::pressOverlayButton(question, QStringLiteral("نعم")));
         QTRY_COMPARE(view->table()->model()->rowCount(), 1);
-        QCOMPARE(backend_->last().method, QByteArray("DELETE"));
+        QCOMPARE(world_->backend.last().method, QByteArray("DELETE"));
     }
 
     // The code opens the page: its header, its lines, and "حذف" for the administrator only.
@@ -211,7 +203,8 @@ private Q_SLOTS:
         InventoryTransactionView* view = listWithRows(who);
         QVERIFY(view);
         QVERIFY(clickCellPart(view->table(), 0, 0, 0));
-        auto* page = qobject_cast<InventoryTransactionDetails*>(app_->routes().currentPage());
+        auto* page =
+            qobject_cast<InventoryTransactionDetails*>(world_->app->routes().currentPage());
         QVERIFY(page);
         QCOMPARE(page->id, qint64(15));
         QTRY_VERIFY(page->linesTable());
@@ -223,24 +216,25 @@ private Q_SLOTS:
                  (QStringList{"سكر", "كرتونة", "2.0", "4.5", "24.0", "0.0", "28.5"}));
         QCOMPARE(bool(page->findChild<QPushButton*>(QStringLiteral("cancelButton"))), canCancel);
         if (canCancel)
-            screenshot(app_->window(), QStringLiteral("inventory_transaction_page.png"));
+            screenshot(world_->window(), QStringLiteral("inventory_transaction_page.png"));
     }
 
     // "نعم" on the page keeps the question open until the reply, then closes it and the page.
     void cancelOnThePage() {
-        backend_->reply(
+        world_->backend.reply(
             "DELETE", kCancel15,
             {.status = 200, .body = R"({"status":true,"message":"تم"})", .delayMs = 150});
-        app_ = openWindow(QStringLiteral("owner"));
+        world_->open(QStringLiteral("owner"));
         auto& stack = pos::RouteStack::instance();
         stack.push(QStringLiteral("/inventory-transaction"), InvTransactionTypes::add);
         openInventoryTransactionDetails(15);
-        auto* page = qobject_cast<InventoryTransactionDetails*>(app_->routes().currentPage());
+        auto* page =
+            qobject_cast<InventoryTransactionDetails*>(world_->app->routes().currentPage());
         QVERIFY(page);
         QTRY_VERIFY(page->linesTable());
         press(page, "cancelButton");
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
-        QTRY_COMPARE(backend_->last().method, QByteArray("DELETE"));
+        QTRY_COMPARE(world_->backend.last().method, QByteArray("DELETE"));
         QCOMPARE(pos::test::showingOverlays().size(), 1);
         QTRY_COMPARE(stack.names().last(), QStringLiteral("/inventory-transaction"));
         QVERIFY(pos::test::showingOverlays().isEmpty());
@@ -248,14 +242,15 @@ private Q_SLOTS:
 
     // The list and the page go while their reads are on their way.
     void leavingWhileLoading() {
-        backend_->reply("GET", kListPath, {.status = 200, .body = kListReply, .delayMs = 200});
-        backend_->reply("GET", kShow15, {.status = 200, .body = kShowReply, .delayMs = 200});
+        world_->backend.reply("GET", kListPath,
+                              {.status = 200, .body = kListReply, .delayMs = 200});
+        world_->backend.reply("GET", kShow15, {.status = 200, .body = kShowReply, .delayMs = 200});
         InventoryTransactionView* view =
             openList(QStringLiteral("owner"), InvTransactionTypes::add);
         QVERIFY(view);
         press(view, "searchButton");
         openInventoryTransactionDetails(15);
-        QTRY_VERIFY(backend_->requests().size() >= 4);
+        QTRY_VERIFY(world_->backend.requests().size() >= 4);
         pos::RouteStack::instance().back();
         pos::RouteStack::instance().back();
         flushDeletes();

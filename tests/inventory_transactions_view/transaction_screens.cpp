@@ -1,6 +1,7 @@
 #include "transaction_screens.h"
 
 #include "app/core/widgets/action_cell_delegate.h"
+#include "app/data/online/api_request.h"
 #include "app/modules/home/home_controller.h"
 #include "app/my_app.h"
 #include "app/routes/app_pages.h"
@@ -29,6 +30,19 @@ std::unique_ptr<pos::test::AppWindow> openWindow(const QString& who) {
     home.config = board::config("{}");
     board::signIn(home, who);
     return window;
+}
+
+ScreenWorld::ScreenWorld() {
+    backend.useAsApi();
+    backend.setDefaultReply({200, R"({"status":true,"data":[]})"});
+    ApiRequest::createSignedInClient(QStringLiteral("token"));
+}
+
+ScreenWorld::~ScreenWorld() {
+    board::signOut();
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ApiRequest::dropSignedInClient();
 }
 
 QStringList rowTexts(const QAbstractItemView* table, int row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/core/fake_backend.h"
 #include "support/ui/app_window.h"
 
 #include <QString>
@@ -18,6 +19,18 @@ namespace transaction_screens {
 
 // A main window over the application's routes at 1400 by 900, the board idle beneath.
 std::unique_ptr<pos::test::AppWindow> openWindow(const QString& who);
+
+// A fake back-end signed in to, which answers unscripted requests with an empty list, and the
+// window a test opens over it. Ending it signs out and closes the window before the back-end.
+struct ScreenWorld {
+    ScreenWorld();
+    ~ScreenWorld();
+    void open(const QString& who) { app = openWindow(who); }
+    QWidget& window() { return app->window(); }
+
+    pos::test::FakeBackend backend;
+    std::unique_ptr<pos::test::AppWindow> app;
+};
 
 // The cells of a table's row, as shown.
 QStringList rowTexts(const QAbstractItemView* table, int row);

@@ -216,7 +216,8 @@ HttpResponse inventoryStore(DemoState& state, const DemoRequest& request) {
          {"Code", QStringLiteral("%1-%2").arg(kind).arg(id).toStdString()},
          {"Customer_Code", customer.value_or(0)},
          {"PrintName", text("PrintName")},
-         {"Date", date},
+         // The back-end keeps the day of the transaction.
+         {"Date", date.substr(0, 10)},
          {"ExtStore_Code", *store},
          {"BillAddress", text("BillAddress")},
          {"POSStatus_Code", 0},

@@ -136,26 +136,12 @@ QWidget* CreateInventoryTransactionView::_buildHeaderForm() {
     notes->setObjectName(QStringLiteral("notesField"));
     rows->addWidget(notes);
 
-    connect(&c.type, &pos::ObservableBase::changed, this, [this] {
-        refillType();
-        refillClient();
-    });
-    connect(&c.client, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillClient);
-    connect(&c.branches, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillBranches);
-    connect(&c.selectedBranch, &pos::ObservableBase::changed, this, [this] {
-        refillBranches();
-        refillStores();
-    });
-    connect(&c.stores, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillStores);
-    connect(&c.selectedStore, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillStores);
-    connect(&c.clientTypes, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillClientTypes);
-    connect(&c.selectedClientType, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillClientTypes);
+    using transaction_form::onAnyChange;
+    onAnyChange(this, {&c.type}, [this] { refillType(); });
+    onAnyChange(this, {&c.type, &c.client}, [this] { refillClient(); });
+    onAnyChange(this, {&c.branches, &c.selectedBranch}, [this] { refillBranches(); });
+    onAnyChange(this, {&c.stores, &c.selectedBranch, &c.selectedStore}, [this] { refillStores(); });
+    onAnyChange(this, {&c.clientTypes, &c.selectedClientType}, [this] { refillClientTypes(); });
     return form;
 }
 
@@ -268,10 +254,7 @@ QWidget* CreateInventoryTransactionView::_buildCreateDetailForm() {
         refillUnits();
     };
     connect(&c.selectedMeal, &pos::ObservableBase::changed, this, showProduct);
-    connect(&c.units, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillUnits);
-    connect(&c.selectedUnit, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::refillUnits);
+    transaction_form::onAnyChange(this, {&c.units, &c.selectedUnit}, [this] { refillUnits(); });
     return form;
 }
 
@@ -320,8 +303,7 @@ QWidget* CreateInventoryTransactionView::_buildDetailsWidget() {
             controller_->pickLine(index.row());
     });
     auto showPicked = [this] { table_->setPickedRow(controller_->editedLine()); };
-    connect(&c.editedLine, &pos::ObservableBase::changed, this, showPicked);
-    connect(&c.details, &pos::ObservableBase::changed, this, showPicked);
+    transaction_form::onAnyChange(this, {&c.editedLine, &c.details}, showPicked);
     return table_;
 }
 
@@ -360,12 +342,8 @@ QWidget* CreateInventoryTransactionView::_buildTotalWidget() {
     actionsRow->addWidget(saveSlot_);
     flow->addWidget(actions);
     showTotals();
-    connect(&c.details, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::showTotals);
-    connect(&c.isReviewed, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::showTotals);
-    connect(&c.isSaving, &pos::ObservableBase::changed, this,
-            &CreateInventoryTransactionView::showTotals);
+    transaction_form::onAnyChange(this, {&c.details, &c.isReviewed, &c.isSaving},
+                                  [this] { showTotals(); });
     return totals;
 }
 

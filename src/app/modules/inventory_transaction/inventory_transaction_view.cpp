@@ -142,18 +142,13 @@ QWidget* InventoryTransactionView::_buildFilterForm() {
     third->addWidget(createSlot_);
     rows->addLayout(third);
 
-    connect(&c.type, &pos::ObservableBase::changed, this, [this, refillType] {
+    using transaction_form::onAnyChange;
+    onAnyChange(this, {&c.type}, [this, refillType] {
         refillType();
         refillCreate();
     });
-    connect(&c.stores, &pos::ObservableBase::changed, this,
-            &InventoryTransactionView::refillStores);
-    connect(&c.selectedStore, &pos::ObservableBase::changed, this,
-            &InventoryTransactionView::refillStores);
-    connect(&c.clientTypes, &pos::ObservableBase::changed, this,
-            &InventoryTransactionView::refillClientTypes);
-    connect(&c.selectedClientType, &pos::ObservableBase::changed, this,
-            &InventoryTransactionView::refillClientTypes);
+    onAnyChange(this, {&c.stores, &c.selectedStore}, [this] { refillStores(); });
+    onAnyChange(this, {&c.clientTypes, &c.selectedClientType}, [this] { refillClientTypes(); });
     connect(&c.client, &pos::ObservableBase::changed, this, [this] {
         const auto& client = controller_->client();
         client_->setText(client ? client->text : std::nullopt);

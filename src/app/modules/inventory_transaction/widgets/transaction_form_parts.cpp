@@ -3,6 +3,7 @@
 #include "app/core/constants/colors.h"
 #include "app/core/widgets/menu_picker.h"
 #include "app/modules/pickers/widgets/select_client_widget.h"
+#include "platform/core/observable.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
 
@@ -76,6 +77,12 @@ void pickClient(std::function<bool(const CustomerSearchModel&)> onClient,
             closeWhen(onAddress(address));
         });
     host->showBottomSheet(*sheet);
+}
+
+void onAnyChange(QObject* receiver, std::initializer_list<const pos::ObservableBase*> values,
+                 const std::function<void()>& redraw) {
+    for (const pos::ObservableBase* value : values)
+        QObject::connect(value, &pos::ObservableBase::changed, receiver, redraw);
 }
 
 QWidget* slot() {

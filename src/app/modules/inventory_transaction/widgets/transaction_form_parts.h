@@ -7,14 +7,17 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace pos {
 class MenuPicker;
-}
+class ObservableBase;
+} // namespace pos
 
 // The pieces the transaction list and the new-transaction form share.
 namespace transaction_form {
@@ -38,6 +41,10 @@ masterChoice(const QString& caption, const std::vector<MasterCodeModel>& entries
 // when the host says it has what it needs (true).
 void pickClient(std::function<bool(const CustomerSearchModel&)> onClient,
                 std::function<bool(const CustomerAddressModel&)> onAddress);
+
+// Runs `redraw` whenever one of the values changes, while `receiver` lives.
+void onAnyChange(QObject* receiver, std::initializer_list<const pos::ObservableBase*> values,
+                 const std::function<void()>& redraw);
 
 // A place in a layout whose content is built anew when what it shows changes.
 QWidget* slot();
