@@ -193,25 +193,17 @@ void CreateInventoryTransactionView::refillClient() {
 }
 
 void CreateInventoryTransactionView::refillStores() {
-    auto* choice = transaction_form::masterChoice(
-        QStringLiteral("المخزن"), controller_->branchStores(), controller_->selectedStore(),
-        [this](const std::optional<MasterCodeModel>& store) {
-            if (store)
-                controller_->setStore(*store);
-        });
-    choice->setObjectName(QStringLiteral("storeChoice"));
-    transaction_form::refill(storeSlot_, choice);
+    transaction_form::refillChoice(
+        storeSlot_, QStringLiteral("storeChoice"), QStringLiteral("المخزن"),
+        controller_->branchStores(), controller_->selectedStore(),
+        [this](const MasterCodeModel& picked) { controller_->setStore(picked); });
 }
 
 void CreateInventoryTransactionView::refillClientTypes() {
-    auto* choice = transaction_form::masterChoice(
-        QStringLiteral("نوع الحساب"), controller_->clientTypes(), controller_->selectedClientType(),
-        [this](const std::optional<MasterCodeModel>& type) {
-            if (type)
-                controller_->setClientType(*type);
-        });
-    choice->setObjectName(QStringLiteral("clientTypeChoice"));
-    transaction_form::refill(clientTypeSlot_, choice);
+    transaction_form::refillChoice(
+        clientTypeSlot_, QStringLiteral("clientTypeChoice"), QStringLiteral("نوع الحساب"),
+        controller_->clientTypes(), controller_->selectedClientType(),
+        [this](const MasterCodeModel& picked) { controller_->setClientType(picked); });
 }
 
 QWidget* CreateInventoryTransactionView::_buildCreateDetailForm() {
@@ -259,14 +251,10 @@ QWidget* CreateInventoryTransactionView::_buildCreateDetailForm() {
 }
 
 void CreateInventoryTransactionView::refillUnits() {
-    auto* choice = transaction_form::masterChoice(
-        QStringLiteral("الوحدة"), controller_->productUnits(), controller_->selectedUnit(),
-        [this](const std::optional<MasterCodeModel>& unit) {
-            if (unit)
-                controller_->setUnit(*unit);
-        });
-    choice->setObjectName(QStringLiteral("unitChoice"));
-    transaction_form::refill(unitSlot_, choice);
+    transaction_form::refillChoice(
+        unitSlot_, QStringLiteral("unitChoice"), QStringLiteral("الوحدة"),
+        controller_->productUnits(), controller_->selectedUnit(),
+        [this](const MasterCodeModel& picked) { controller_->setUnit(picked); });
 }
 
 void CreateInventoryTransactionView::openProducts() {

@@ -157,15 +157,11 @@ QWidget* InventoryTransactionView::_buildFilterForm() {
 }
 
 void InventoryTransactionView::refillStores() {
-    auto* choice = transaction_form::masterChoice(
-        QStringLiteral("المخزن"), controller_->stores(), controller_->selectedStore(),
-        [this](const std::optional<MasterCodeModel>& store) {
-            if (store)
-                controller_->setStore(*store);
-        });
-    choice->setObjectName(QStringLiteral("storeChoice"));
+    auto* choice = transaction_form::refillChoice(
+        storeSlot_, QStringLiteral("storeChoice"), QStringLiteral("المخزن"), controller_->stores(),
+        controller_->selectedStore(),
+        [this](const MasterCodeModel& picked) { controller_->setStore(picked); });
     choice->setMaximumWidth(224);
-    transaction_form::refill(storeSlot_, choice);
 }
 
 void InventoryTransactionView::refillClientTypes() {

@@ -61,6 +61,21 @@ masterChoice(const QString& caption, const std::vector<MasterCodeModel>& entries
     return choice;
 }
 
+pos::DropDownButtonWidget<MasterCodeModel>*
+refillChoice(QWidget* slot, const QString& objectName, const QString& caption,
+             const std::vector<MasterCodeModel>& entries,
+             const std::optional<MasterCodeModel>& value,
+             std::function<void(const MasterCodeModel&)> onPicked) {
+    auto* choice =
+        masterChoice(caption, entries, value, [onPicked = std::move(onPicked)](const auto& picked) {
+            if (picked)
+                onPicked(*picked);
+        });
+    choice->setObjectName(objectName);
+    refill(slot, choice);
+    return choice;
+}
+
 void pickClient(std::function<bool(const CustomerSearchModel&)> onClient,
                 std::function<bool(const CustomerAddressModel&)> onAddress) {
     pos::OverlayHost* host = pos::OverlayHost::instance();

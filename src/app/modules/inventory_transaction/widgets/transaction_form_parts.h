@@ -37,6 +37,14 @@ masterChoice(const QString& caption, const std::vector<MasterCodeModel>& entries
              std::function<void(const std::optional<MasterCodeModel>&)> onChanged,
              const std::optional<QString>& placeholder = std::nullopt);
 
+// Fills `slot` with a choice over `entries`, without an empty one; `onPicked` hears each entry
+// picked.
+pos::DropDownButtonWidget<MasterCodeModel>*
+refillChoice(QWidget* slot, const QString& objectName, const QString& caption,
+             const std::vector<MasterCodeModel>& entries,
+             const std::optional<MasterCodeModel>& value,
+             std::function<void(const MasterCodeModel&)> onPicked);
+
 // Opens the client picker in a bottom sheet; each pick goes to the host, and the sheet closes
 // when the host says it has what it needs (true).
 void pickClient(std::function<bool(const CustomerSearchModel&)> onClient,
