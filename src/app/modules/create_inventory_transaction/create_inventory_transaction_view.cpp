@@ -4,7 +4,6 @@
 #include "app/core/constants/styles.h"
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/buttons.h"
-#include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
@@ -13,9 +12,7 @@
 #include "app/core/widgets/records_model.h"
 #include "app/core/widgets/search_component.h"
 #include "app/core/widgets/selectable_text_delegate.h"
-#include "app/core/widgets/white_background.h"
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/inventory_transaction/widgets/transaction_form_parts.h"
 #include "app/modules/pickers/widgets/search_products_widget.h"
 #include "platform/core/navigation/registry.h"
@@ -82,21 +79,11 @@ pos::formTextField* field(const QString& label, pos::TextController* controller,
 CreateInventoryTransactionView::CreateInventoryTransactionView()
     : controller_(pos::Registry::find<CreateInventoryTransactionController>()) {
     setObjectName(QStringLiteral("createInventoryTransactionView"));
-    pos::whiteBackground(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
-    auto* body = new QWidget;
-    pos::whiteBackground(body);
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(10, 10, 10, 10);
-    inner->setSpacing(10);
-    inner->addWidget(_buildHeaderForm());
-    inner->addWidget(_buildCreateDetailForm());
-    inner->addWidget(_buildDetailsWidget(), 1);
-    inner->addWidget(_buildTotalWidget());
-    column->addWidget(body, 1);
+    QVBoxLayout* body = transaction_form::screenBody(this, 10);
+    body->addWidget(_buildHeaderForm());
+    body->addWidget(_buildCreateDetailForm());
+    body->addWidget(_buildDetailsWidget(), 1);
+    body->addWidget(_buildTotalWidget());
 }
 
 QWidget* CreateInventoryTransactionView::_buildHeaderForm() {

@@ -4,15 +4,12 @@
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/buttons.h"
-#include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/date_range_filter.h"
 #include "app/core/widgets/menu_picker.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/records_model.h"
 #include "app/core/widgets/search_component.h"
-#include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/inventory_transaction/inventory_transaction_controller.h"
 #include "app/modules/inventory_transaction/transaction_printing.h"
 #include "app/modules/inventory_transaction/widgets/inventory_transaction_details.h"
@@ -61,18 +58,9 @@ QAbstractItemModel* recordRows(InventoryTransactionController& c, QObject* paren
 InventoryTransactionView::InventoryTransactionView()
     : controller_(pos::Registry::find<InventoryTransactionController>()) {
     setObjectName(QStringLiteral("inventoryTransactionView"));
-    pos::whiteBackground(this);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
-    auto* body = new QWidget;
-    auto* inner = new QVBoxLayout(body);
-    inner->setContentsMargins(8, 8, 8, 8);
-    inner->setSpacing(10);
-    inner->addWidget(_buildFilterForm());
-    inner->addWidget(_buildItems(), 1);
-    column->addWidget(body, 1);
+    QVBoxLayout* body = transaction_form::screenBody(this, 8);
+    body->addWidget(_buildFilterForm());
+    body->addWidget(_buildItems(), 1);
 }
 
 QWidget* InventoryTransactionView::_buildFilterForm() {

@@ -1,8 +1,12 @@
 #include "app/modules/inventory_transaction/widgets/transaction_form_parts.h"
 
 #include "app/core/constants/colors.h"
+#include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/menu_picker.h"
+#include "app/core/widgets/white_background.h"
+#include "app/modules/home/home_controller.h"
 #include "app/modules/pickers/widgets/select_client_widget.h"
+#include "platform/core/navigation/registry.h"
 #include "platform/core/observable.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
@@ -10,9 +14,24 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace transaction_form {
+
+QVBoxLayout* screenBody(QWidget* screen, int margin) {
+    pos::whiteBackground(screen);
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
+    auto* body = new QWidget;
+    auto* inner = new QVBoxLayout(body);
+    inner->setContentsMargins(margin, margin, margin, margin);
+    inner->setSpacing(10);
+    column->addWidget(body, 1);
+    return inner;
+}
 
 const std::vector<InvTransactionTypes>& menuOrder() {
     using T = InvTransactionTypes;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QObject;
+class QVBoxLayout;
 class QWidget;
 
 namespace pos {
@@ -21,6 +22,10 @@ class ObservableBase;
 
 // The pieces the transaction list and the new-transaction form share.
 namespace transaction_form {
+
+// Lays a screen out as the wide bar over a body with `margin` on every side; gives the body's
+// column.
+QVBoxLayout* screenBody(QWidget* screen, int margin);
 
 // The eight kinds in the order the type menu offers them.
 const std::vector<InvTransactionTypes>& menuOrder();
