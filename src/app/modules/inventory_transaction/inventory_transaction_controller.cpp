@@ -2,8 +2,8 @@
 
 #include "app/core/functions/dialogs.h"
 #include "app/data/online/inventory_remote_datasource.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/dialog_service.h"
-#include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>
@@ -99,5 +99,5 @@ void InventoryTransactionController::confirmDelete(const InventoryTransactionMod
 }
 
 void InventoryTransactionController::openCreate() const {
-    pos::RouteStack::instance().push(QStringLiteral("/create-inventory-transaction"), type());
+    openCreateInventoryTransaction(type());
 }

@@ -1,6 +1,7 @@
 #include "app/modules/inventory_transaction/inventory_transaction_view.h"
 
 #include "app/core/constants/colors.h"
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/buttons.h"
@@ -199,7 +200,7 @@ QWidget* InventoryTransactionView::_buildItems() {
                table_));
     std::vector<pos::CellPart> actions;
     // Who is signed in does not change while the screen is open.
-    if (checkPermission({QStringLiteral("admin")}))
+    if (checkPermission({permission::admin}))
         actions.push_back(pos::CellPart::iconButton(QStringLiteral("remove_circle"), pos::redColor,
                                                     [list, recordAt](int row) {
                                                         if (auto r = recordAt(row); r && list)

@@ -1,6 +1,7 @@
 #include "app/modules/inventory_transaction/widgets/inventory_transaction_details.h"
 
 #include "app/core/constants/colors.h"
+#include "app/core/constants/permission_keys.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/buttons.h"
@@ -12,7 +13,6 @@
 #include "app/core/widgets/records_model.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/inventory_transaction/inventory_transaction_details_state.h"
 #include "app/modules/inventory_transaction/transaction_printing.h"
 #include "platform/core/navigation/registry.h"
@@ -106,7 +106,7 @@ InventoryTransactionDetails::InventoryTransactionDetails(qint64 transactionId)
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
-    column_->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
+    column_->addWidget(new pos::CustomizedAppbar(true));
     connect(&state_->isLoading, &pos::ObservableBase::changed, this,
             &InventoryTransactionDetails::rebuild);
     rebuild();
@@ -172,7 +172,7 @@ QWidget* InventoryTransactionDetails::_header() {
                                        .color = kPrintBlue});
     print->setObjectName(QStringLiteral("printButton"));
     actions->addWidget(print);
-    if (checkPermission({QStringLiteral("admin")})) {
+    if (checkPermission({permission::admin})) {
         auto* cancel = new pos::appButton({.caption = QStringLiteral("حذف"),
                                            .onTap =
                                                [state] {

@@ -4,7 +4,6 @@
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/menu_picker.h"
 #include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/pickers/widgets/select_client_widget.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/observable.h"
@@ -24,7 +23,7 @@ QVBoxLayout* screenBody(QWidget* screen, int margin) {
     auto* column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
+    column->addWidget(new pos::CustomizedAppbar(true));
     auto* body = new QWidget;
     auto* inner = new QVBoxLayout(body);
     inner->setContentsMargins(margin, margin, margin, margin);
