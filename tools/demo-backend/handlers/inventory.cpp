@@ -99,11 +99,146 @@ HttpResponse inventoryShow(DemoState& state, const DemoRequest& request) {
     return jsonReply(200, {{"status", true}, {"data", withLines(state, *transaction)}});
 }
 
+// Quantities travel as decimal texts: "48.0", "0.5".
+std::string quantityText(double value) {
+    QString text = QString::number(value, 'g', 15);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text.toStdString();
+}
+
+double quantityOf(const json& value) {
+    if (value.is_number())
+        return value.get<double>();
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()).toDouble() : 0;
+}
+
+// A product's stock moves by `added` and `issued`, in its base unit.
+void moveStock(json& product, double added, double issued) {
+    const double before = quantityOf(product.value("available_qty", json("0")));
+    product["available_qty"] = quantityText(before + added - issued);
+    product["stock_initiated"] = true;
+}
+
+// The lines of a posted transaction ("Details[0][Product_Code]", …), each booked into its
+// product's stock by the transaction's kind: purchases, opening balances and sales returns add,
+// issues, sales, damage and purchase returns take away, a re-valuation sets the count.
+std::optional<json> bookedLines(DemoState& state, const DemoRequest& request, const QString& kind,
+                                qint64 headId, const std::string& date) {
+    const bool adds = kind == QLatin1String("INIT") || kind == QLatin1String("ADD") ||
+                      kind == QLatin1String("SALESRETURN");
+    const bool counts = kind == QLatin1String("RECOUNCILE");
+    json lines = json::array();
+    qint64 lineId = 1;
+    for (const json& transaction : demo::table(state, "inventory_transactions"))
+        for (const json& line : transaction.value("details", json::array()))
+            lineId = std::max(lineId, line.value("id", qint64(0)) + 1);
+    for (int i = 0;; ++i) {
+        const QString name = QStringLiteral("Details[%1][%2]").arg(i);
+        const auto productId =
+            demo::integer(request.field(name.arg(QStringLiteral("Product_Code"))));
+        if (!productId)
+            break;
+        const auto unitId = demo::integer(request.field(name.arg(QStringLiteral("Unit_Code"))));
+        const auto quantity = demo::decimal(request.field(name.arg(QStringLiteral("QTY"))));
+        const auto cost = demo::decimal(request.field(name.arg(QStringLiteral("Cost"))));
+        json* product = demo::findById(demo::table(state, "products"), *productId);
+        const json* unit = demo::findById(demo::table(state, "master"), unitId.value_or(0));
+        if (!product || !quantity || !cost)
+            return std::nullopt;
+        const double size = unit ? quantityOf(unit->value("value", json("1"))) : 1.0;
+        const double base = *quantity * (size > 0 ? size : 1.0);
+        const double before = quantityOf(product->value("available_qty", json("0")));
+        double added = adds ? base : 0;
+        double issued = adds ? 0 : base;
+        if (counts) {
+            added = std::max(0.0, base - before);
+            issued = std::max(0.0, before - base);
+        }
+        moveStock(*product, added, issued);
+        lines.push_back({{"id", lineId++},
+                         {"Head_Id", headId},
+                         {"Product_Code", *productId},
+                         {"Unit_Code", unitId.value_or(0)},
+                         {"Date", date.substr(0, 10)},
+                         {"Cost", *cost},
+                         {"Total", *cost * *quantity},
+                         {"UnitQty", quantityText(*quantity)},
+                         {"Qty_Start_Manual", quantityText(before)},
+                         {"Qty_Start", quantityText(before)},
+                         {"Qty_Diff_Start", "0.0"},
+                         {"Qty_Added", quantityText(added)},
+                         {"Qty_Issued", quantityText(issued)},
+                         {"Qty_End_Manual", quantityText(before + added - issued)},
+                         {"Qty_End", quantityText(before + added - issued)},
+                         {"Qty_Diff_End", "0.0"},
+                         {"created_at", demo::now().toStdString()},
+                         {"updated_at", demo::now().toStdString()}});
+    }
+    return lines;
+}
+
+HttpResponse inventoryStore(DemoState& state, const DemoRequest& request) {
+    const QString kind = request.field(QStringLiteral("Type")).value_or(QString());
+    const auto store = demo::integer(request.field(QStringLiteral("ExtStore_Code")));
+    if (kind.isEmpty() || !store)
+        return jsonReply(200, {{"status", false}, {"message", "يجب اختيار المخزن"}});
+    if (!request.field(QStringLiteral("Details[0][Product_Code]")))
+        return jsonReply(200, {{"status", false}, {"message", "لا يمكن حفظ حركة بدون أصناف"}});
+    json& transactions = demo::table(state, "inventory_transactions");
+    const qint64 id = demo::nextId(transactions);
+    const std::string date =
+        request.field(QStringLiteral("Date")).value_or(demo::now()).toStdString();
+    const std::optional<json> lines = bookedLines(state, request, kind, id, date);
+    if (!lines)
+        return jsonReply(200, {{"status", false}, {"message", "بيانات الأصناف غير صحيحة"}});
+    const auto customer = demo::integer(request.field(QStringLiteral("Customer_Code")));
+    json user;
+    if (const json* found =
+            customer ? demo::findById(demo::table(state, "customers"), *customer) : nullptr)
+        user = {{"id", *customer},
+                {"text", found->value("f_name", "")},
+                {"f_name", found->value("f_name", "")},
+                {"phone", found->value("phone", "")}};
+    auto text = [&](const char* key) {
+        return request.field(QString::fromLatin1(key)).value_or(QString()).toStdString();
+    };
+    transactions.push_back(
+        {{"id", id},
+         {"Code", QStringLiteral("%1-%2").arg(kind).arg(id).toStdString()},
+         {"Customer_Code", customer.value_or(0)},
+         {"PrintName", text("PrintName")},
+         // The back-end keeps the day of the transaction.
+         {"Date", date.substr(0, 10)},
+         {"ExtStore_Code", *store},
+         {"BillAddress", text("BillAddress")},
+         {"POSStatus_Code", 0},
+         {"WarmStatus_Code", 0},
+         {"CustomerType_Code",
+          demo::integer(request.field(QStringLiteral("CustomerType_Code"))).value_or(0)},
+         {"user", user},
+         {"details", *lines},
+         {"isVIP", 0},
+         {"isForeigner", 0},
+         {"isGoCheers", 0},
+         {"created_at", demo::now().toStdString()},
+         {"updated_at", demo::now().toStdString()},
+         {"Type", kind.toStdString()},
+         {"Notes", text("Notes")}});
+    return demo::done(QStringLiteral("تم الحفظ"), id);
+}
+
+// A cancelled transaction gives back what it booked.
 HttpResponse inventoryCancel(DemoState& state, const DemoRequest& request) {
     json* transaction =
         demo::findById(demo::table(state, "inventory_transactions"), request.pathId.value_or(0));
     if (!transaction || transaction->value("cancelled", false))
         return jsonReply(200, {{"status", false}, {"message", "لا يمكن إلغاء الحركة"}});
+    for (const json& line : transaction->value("details", json::array()))
+        if (json* product =
+                demo::findById(demo::table(state, "products"), line.value("Product_Code", 0)))
+            moveStock(*product, quantityOf(line.value("Qty_Issued", json("0"))),
+                      quantityOf(line.value("Qty_Added", json("0"))));
     (*transaction)["cancelled"] = true;
     return demo::done(QStringLiteral("تم إلغاء الحركة"));
 }
@@ -157,5 +292,6 @@ DEMO_ROUTE("DELETE", "v1/vendor/master/delete/{id}", true, masterDelete)
 DEMO_ROUTE("GET", "v1/vendor/inventory/list", true, inventoryList)
 DEMO_ROUTE("GET", "v1/vendor/inventory/show/{id}", true, inventoryShow)
 DEMO_ROUTE("DELETE", "v1/vendor/inventory/cancel/{id}", true, inventoryCancel)
+DEMO_ROUTE("POST", "v1/vendor/inventory/store", true, inventoryStore)
 DEMO_ROUTE("GET", "v1/vendor/inventory/stock", true, inventoryStock)
 DEMO_ROUTE("GET", "v1/vendor/inventory/product-transactions", true, productTransactions)

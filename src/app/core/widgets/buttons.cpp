@@ -65,6 +65,10 @@ appButton::appButton(const AppButtonOptions& options, QWidget* parent)
         row->addWidget(new sizer);
         row->addWidget(caption);
         row->addStretch();
+        // The button's own size hint knows nothing of the row: without a width given, it is at
+        // least as wide as icon and caption need.
+        if (!options.width)
+            setMinimumWidth(row->sizeHint().width());
     }
     onClick(this, options.onTap);
 }

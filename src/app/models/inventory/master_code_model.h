@@ -15,4 +15,6 @@ struct MasterCodeModel {
     QString value;
 
     static MasterCodeModel fromJson(const nlohmann::json& json);
+
+    friend bool operator==(const MasterCodeModel&, const MasterCodeModel&) = default;
 };

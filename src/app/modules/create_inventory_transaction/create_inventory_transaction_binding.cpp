@@ -3,7 +3,12 @@
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
 
 void CreateInventoryTransactionBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPutFromArgument<CreateInventoryTransactionController, InvTransactionTypes>();
+    registrar.lazyPut<CreateInventoryTransactionController>([](const pos::RouteArgument& argument) {
+        auto controller = std::make_unique<CreateInventoryTransactionController>(
+            pos::requiredArgument<InvTransactionTypes>(argument));
+        controller->onInit();
+        return controller;
+    });
 }
 
 pos::ArgumentRule CreateInventoryTransactionBinding::argumentRule() const {

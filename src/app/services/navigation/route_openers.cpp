@@ -53,6 +53,10 @@ bool openInventoryTransaction(InvTransactionTypes type) {
     return push(route::inventoryTransaction, type);
 }
 
+bool openCreateInventoryTransaction(InvTransactionTypes type) {
+    return push(route::createInventoryTransaction, type);
+}
+
 bool openSalesReturn() {
     return push(route::salesReturn);
 }

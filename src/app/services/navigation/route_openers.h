@@ -77,6 +77,8 @@ bool openOrderDetails(int orderId);
 bool openProducts(bool inventory);
 bool openUnits(MasterDataKeys kind);
 bool openInventoryTransaction(InvTransactionTypes type);
+// The new-transaction form for a kind.
+bool openCreateInventoryTransaction(InvTransactionTypes type);
 
 bool openSalesReturn();
 bool openHallTables();
