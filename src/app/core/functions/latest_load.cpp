@@ -25,21 +25,27 @@ LatestLoad::LatestLoad(Options options, QObject* parent)
     : QObject(parent)
     , options_(std::move(options)) {}
 
+void LatestLoad::setRunning(bool running) {
+    running_ = running;
+    if (options_.isRunning)
+        options_.isRunning->set(running);
+}
+
 quint64 LatestLoad::begin() {
-    running_ = true;
+    setRunning(true);
     if (options_.isLoading)
         options_.isLoading->set(true);
     return ++latest_;
 }
 
 void LatestLoad::succeeded() {
-    running_ = false;
+    setRunning(false);
     if (options_.isLoading)
         options_.isLoading->set(false);
 }
 
 void LatestLoad::failed(const std::exception_ptr& failure) {
-    running_ = false;
+    setRunning(false);
     qCWarning(lcLoad).noquote() << options_.failureMessage << "-" << detailOf(failure);
     if (options_.onFailure == FailedLoad::endsLoading && options_.isLoading)
         options_.isLoading->set(false);

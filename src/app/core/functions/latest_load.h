@@ -42,6 +42,10 @@ public:
         // as this object (a member of the same controller).
         Observable<bool>* isLoading = nullptr;
         FailedLoad onFailure = FailedLoad::endsLoading;
+        // Set while the latest request runs, cleared once it is answered, whatever the answer:
+        // a search button disabled by it takes no second tap, yet a failed search can be sent
+        // again while the loading state stays.
+        Observable<bool>* isRunning = nullptr;
     };
 
     explicit LatestLoad(Options options, QObject* parent = nullptr);
@@ -55,6 +59,7 @@ public:
     bool isRunning() const { return running_; }
 
 private:
+    void setRunning(bool running);
     quint64 begin();
     bool isLatest(quint64 load) const { return load == latest_; }
     void succeeded();
