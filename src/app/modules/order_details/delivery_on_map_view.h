@@ -13,10 +13,6 @@ public:
 
     OrderDetailsController* controller;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QWidget* body_;
-    QWidget* mapButton_ = nullptr;
 };
