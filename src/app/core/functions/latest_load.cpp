@@ -38,10 +38,17 @@ quint64 LatestLoad::begin() {
     return ++latest_;
 }
 
-void LatestLoad::succeeded() {
+void LatestLoad::finished() {
     setRunning(false);
     if (options_.isLoading)
         options_.isLoading->set(false);
+}
+
+void LatestLoad::dropRunning() {
+    if (!running_)
+        return;
+    ++latest_;
+    finished();
 }
 
 void LatestLoad::failed(const std::exception_ptr& failure) {
