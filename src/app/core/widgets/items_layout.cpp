@@ -25,8 +25,8 @@ QLayoutItem* ItemsLayout::takeAt(int index) {
     return item;
 }
 
-void ItemsLayout::clear() {
-    while (QLayoutItem* item = takeAt(count() - 1)) {
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(layout->count() - 1)) {
         delete item->widget();
         delete item;
     }

@@ -16,8 +16,6 @@ public:
     int count() const override { return int(items_.size()); }
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
-    // Removes every item, and deletes the widgets they held.
-    void clear();
 
 protected:
     const std::vector<QLayoutItem*>& items() const { return items_; }
@@ -25,5 +23,8 @@ protected:
 private:
     std::vector<QLayoutItem*> items_;
 };
+
+// Removes every item of a layout, deleting the widgets they held: a list shown anew.
+void clearLayout(QLayout* layout);
 
 } // namespace pos

@@ -27,7 +27,7 @@ OrderCardGrid::OrderCardGrid(int columns, Clock& clock, QWidget* parent)
 }
 
 void OrderCardGrid::setOrders(const std::vector<OrderModel>& orders) {
-    grid_->clear();
+    clearLayout(grid_);
     for (const OrderModel& order : orders)
         grid_->addWidget(new orderCard(order, clock_));
 }

@@ -3,27 +3,19 @@
 #include "app/core/widgets/bar_screen.h"
 #include "app/core/widgets/floating_button.h"
 #include "app/core/widgets/form_text_field.h"
+#include "app/core/widgets/loading_switch.h"
 #include "app/core/widgets/narrow_follower.h"
 #include "app/core/widgets/order_card_grid.h"
-#include "app/core/widgets/progress_indicator.h"
 #include "app/modules/call_center/call_center_controller.h"
 #include "platform/core/navigation/registry.h"
 
 #include <QListWidget>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kMargin = 10;
 constexpr int kWideColumns = 3;
-
-QWidget* centredIndicator() {
-    auto* loading = new QWidget;
-    auto* centre = new QVBoxLayout(loading);
-    centre->addWidget(new pos::ProgressIndicator, 0, Qt::AlignCenter);
-    return loading;
-}
 
 } // namespace
 
@@ -35,8 +27,8 @@ CallCenterView::CallCenterView()
            .action = [this](const QString& text) { controller_->searchTextChanged(text); },
            .required = false}))
     , hits_(new QListWidget)
-    , ordersPanel_(new QStackedWidget)
-    , cards_(new pos::OrderCardGrid(kWideColumns)) {
+    , cards_(new pos::OrderCardGrid(kWideColumns))
+    , ordersPanel_(new pos::LoadingSwitch(cards_, controller_->isLoading)) {
     setObjectName(QStringLiteral("callCenterView"));
     QVBoxLayout* column = pos::barScreen(this);
     auto* body = new QWidget;
@@ -53,8 +45,6 @@ CallCenterView::CallCenterView()
     search->addWidget(hits_, 1);
     row->addWidget(searchPanel_, 1);
 
-    ordersPanel_->addWidget(centredIndicator());
-    ordersPanel_->addWidget(cards_);
     row->addWidget(ordersPanel_, 3);
     clear_ = new pos::FloatingButton(
         QStringLiteral("clear"), [this] { controller_->clearSelection(); }, ordersPanel_);
@@ -69,14 +59,11 @@ CallCenterView::CallCenterView()
             &CallCenterView::showHits);
     connect(&controller_->orders, &pos::ObservableBase::changed, this,
             [this] { cards_->setOrders(controller_->orders()); });
-    connect(&controller_->isLoading, &pos::ObservableBase::changed, this,
-            &CallCenterView::showOrdersPanel);
     connect(&controller_->selectedCustomer, &pos::ObservableBase::changed, this,
             [this] { arrange(narrow_->isNarrow()); });
     narrow_ = new pos::NarrowFollower(this, [this](bool narrow) { arrange(narrow); });
     showHits();
     cards_->setOrders(controller_->orders());
-    showOrdersPanel();
     arrange(narrow_->isNarrow());
 }
 
@@ -88,10 +75,6 @@ void CallCenterView::showHits() {
     hits_->clear();
     for (const CustomerSearchModel& customer : controller_->customers())
         hits_->addItem(customer.text.value_or(QString()));
-}
-
-void CallCenterView::showOrdersPanel() {
-    ordersPanel_->setCurrentIndex(controller_->isLoading() ? 0 : 1);
 }
 
 // Narrow, the search and the cards take turns: the cards while a customer is chosen.

@@ -4,10 +4,10 @@
 
 class CallCenterController;
 class QListWidget;
-class QStackedWidget;
 
 namespace pos {
 class FloatingButton;
+class LoadingSwitch;
 class NarrowFollower;
 class OrderCardGrid;
 class formTextField;
@@ -25,12 +25,11 @@ public:
     QListWidget* hits() const { return hits_; }
     pos::OrderCardGrid* cards() const { return cards_; }
     QWidget* searchPanel() const { return searchPanel_; }
-    QStackedWidget* ordersPanel() const { return ordersPanel_; }
+    pos::LoadingSwitch* ordersPanel() const { return ordersPanel_; }
     QWidget* clearButton() const;
 
 private:
     void showHits();
-    void showOrdersPanel();
     void arrange(bool narrow);
 
     CallCenterController* controller_;
@@ -38,7 +37,7 @@ private:
     QWidget* searchPanel_;
     pos::formTextField* field_;
     QListWidget* hits_;
-    QStackedWidget* ordersPanel_;
     pos::OrderCardGrid* cards_;
+    pos::LoadingSwitch* ordersPanel_;
     pos::FloatingButton* clear_;
 };

@@ -14,12 +14,10 @@ void CanceledOrdersController::onInit() {
     pos::launch(getCanceledOrders(), "cancelled orders");
 }
 
-void CanceledOrdersController::setFromDate(const QDate& day) {
-    fromDate.set(day.startOfDay());
-}
-
-void CanceledOrdersController::setToDate(const QDate& day) {
-    toDate.set(day.startOfDay());
+void CanceledOrdersController::setDates(const std::optional<QDate>& from,
+                                  const std::optional<QDate>& to) {
+    pos::setDay(fromDate, from);
+    pos::setDay(toDate, to);
 }
 
 QCoro::Task<> CanceledOrdersController::getCanceledOrders() {

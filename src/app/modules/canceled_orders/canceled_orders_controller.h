@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -19,9 +20,9 @@ public:
 
     // Starts loading today's cancelled orders without waiting.
     void onInit();
-    // A picked day replaces a box's date; picking does not search.
-    void setFromDate(const QDate& day);
-    void setToDate(const QDate& day);
+    // The days the boxes show, each from its midnight; picking does not search. A box without a
+    // day keeps its date.
+    void setDates(const std::optional<QDate>& from, const std::optional<QDate>& to);
     // The range's cancelled orders, as the dates stand. A failed load keeps the indicator and
     // tells the user; "بحث" sends it again.
     QCoro::Task<> getCanceledOrders();

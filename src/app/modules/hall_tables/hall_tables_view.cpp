@@ -47,7 +47,7 @@ HallTablesView::HallTablesView()
 }
 
 void HallTablesView::showTables() {
-    grid_->clear();
+    pos::clearLayout(grid_);
     for (const MasterData& table : controller_->tables())
         grid_->addWidget(new tableTile(table));
 }

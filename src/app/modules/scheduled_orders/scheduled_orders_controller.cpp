@@ -10,12 +10,10 @@ ScheduledOrdersController::ScheduledOrdersController(pos::Clock& clock, QObject*
     , toDate(clock.now())
     , clock_(clock) {}
 
-void ScheduledOrdersController::setFromDate(const QDate& day) {
-    fromDate.set(day.startOfDay());
-}
-
-void ScheduledOrdersController::setToDate(const QDate& day) {
-    toDate.set(day.startOfDay());
+void ScheduledOrdersController::setDates(const std::optional<QDate>& from,
+                                  const std::optional<QDate>& to) {
+    pos::setDay(fromDate, from);
+    pos::setDay(toDate, to);
 }
 
 void ScheduledOrdersController::search() {

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -19,9 +20,9 @@ public:
     explicit ScheduledOrdersController(pos::Clock& clock = pos::Clock::system(),
                                        QObject* parent = nullptr);
 
-    // A picked day replaces a box's date; picking does not search.
-    void setFromDate(const QDate& day);
-    void setToDate(const QDate& day);
+    // The days the boxes show, each from its midnight; picking does not search. A box without a
+    // day keeps its date.
+    void setDates(const std::optional<QDate>& from, const std::optional<QDate>& to);
     // Loads the range's orders without waiting, and shows its days at once with the orders
     // there are.
     void search();
