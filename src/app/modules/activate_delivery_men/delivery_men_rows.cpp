@@ -9,8 +9,7 @@ void DeliveryMenRows::setMen(std::vector<DeliveryMenModel> men) {
 void DeliveryMenRows::setSwitching(const std::set<qint64>& ids) {
     switching_ = ids;
     if (!men_.empty())
-        Q_EMIT dataChanged(index(0, activeColumn), index(rowCount() - 1, activeColumn),
-                           {idleRole});
+        Q_EMIT dataChanged(index(0, activeColumn), index(rowCount() - 1, activeColumn), {idleRole});
 }
 
 qint64 DeliveryMenRows::idAt(int row) const {

@@ -35,7 +35,6 @@ void CallCenterController::clearSelection() {
 
 QCoro::Task<> CallCenterController::getOrders(qint64 userId) {
     auto show = [this](std::vector<OrderModel> list) { orders.set(std::move(list)); };
-    co_await ordersLoad_.run(
-        DataParser().getOrders({.typesFilter = false, .statusFilter = false, .userId = userId}),
-        show);
+    const OrdersQuery query{.typesFilter = false, .statusFilter = false, .userId = userId};
+    co_await ordersLoad_.run(DataParser().getOrders(query), show);
 }

@@ -15,16 +15,16 @@ void CanceledOrdersController::onInit() {
 }
 
 void CanceledOrdersController::setDates(const std::optional<QDate>& from,
-                                  const std::optional<QDate>& to) {
+                                        const std::optional<QDate>& to) {
     pos::setDay(fromDate, from);
     pos::setDay(toDate, to);
 }
 
 QCoro::Task<> CanceledOrdersController::getCanceledOrders() {
     auto show = [this](std::vector<OrderModel> list) { orders.set(std::move(list)); };
-    co_await ordersLoad_.run(DataParser().getOrders({.status = QStringLiteral("canceled"),
-                                                     .statusFilter = false,
-                                                     .fromDate = pos::getDate(fromDate()),
-                                                     .toDate = pos::getDate(toDate())}),
-                             show);
+    const OrdersQuery query{.status = QStringLiteral("canceled"),
+                            .statusFilter = false,
+                            .fromDate = pos::getDate(fromDate()),
+                            .toDate = pos::getDate(toDate())};
+    co_await ordersLoad_.run(DataParser().getOrders(query), show);
 }

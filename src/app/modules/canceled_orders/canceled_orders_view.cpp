@@ -17,10 +17,9 @@ namespace {
 constexpr int kMargin = 8;
 
 using C = OrderColumn;
-const std::vector<OrderColumn> columns{C::code,          C::lines,         C::cashier,
-                                       C::deliveryMan,   C::customer,      C::type,
-                                       C::paymentMethod, C::paymentStatus, C::deliveryFee,
-                                       C::createdAt,     C::canceledAt};
+const std::vector<OrderColumn> columns{
+    C::code,          C::lines,         C::cashier,     C::deliveryMan, C::customer,  C::type,
+    C::paymentMethod, C::paymentStatus, C::deliveryFee, C::createdAt,   C::canceledAt};
 
 } // namespace
 
@@ -38,8 +37,7 @@ CanceledOrdersView::CanceledOrdersView()
     range_ = new pos::DateRangeFilter(
         {.from = controller_->fromDate().date(),
          .to = controller_->toDate().date(),
-         .onChanged =
-             [this] { controller_->setDates(range_->from(), range_->to()); },
+         .onChanged = [this] { controller_->setDates(range_->from(), range_->to()); },
          .onSearch =
              [this](auto, auto) {
                  pos::launch(controller_->getCanceledOrders(), "cancelled orders");

@@ -24,12 +24,11 @@ void DeliveryManOrdersController::selectDeliveryMan(const DeliveryMenModel& man)
 QCoro::Task<> DeliveryManOrdersController::getOrders() {
     const auto& chosen = selectedDeliveryMan();
     auto show = [this](std::vector<OrderModel> list) { orders.set(std::move(list)); };
-    co_await ordersLoad_.run(
-        DataParser().getOrders({.statusFilter = false,
-                                .type = QStringLiteral("delivery"),
-                                .deliveryManId = chosen ? chosen->id : std::nullopt,
-                                .cashCollected = 0}),
-        show);
+    const OrdersQuery query{.statusFilter = false,
+                            .type = QStringLiteral("delivery"),
+                            .deliveryManId = chosen ? chosen->id : std::nullopt,
+                            .cashCollected = 0};
+    co_await ordersLoad_.run(DataParser().getOrders(query), show);
 }
 
 QString DeliveryManOrdersController::deliveryManName(const OptInt& id) const {

@@ -1,8 +1,8 @@
 #include "app/modules/delivery_man_orders/delivery_man_orders_view.h"
 
 #include "app/core/widgets/bar_screen.h"
-#include "app/core/widgets/buttons.h"
 #include "app/core/widgets/busy_button.h"
+#include "app/core/widgets/buttons.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/loading_switch.h"
 #include "app/modules/canceled_orders/widgets/order_list_table.h"
@@ -19,18 +19,18 @@ constexpr int kMargin = 8;
 constexpr int kPickerWidth = 168;
 
 using C = OrderColumn;
-const std::vector<OrderColumn> columns{
-    C::code,          C::lines,         C::deliveryCounter, C::deliveryMan,
-    C::customer,      C::type,          C::deliveryState,   C::paymentMethod,
-    C::paymentStatus, C::deliveryFee,   C::amount,          C::createdAt};
+const std::vector<OrderColumn> columns{C::code,          C::lines,         C::deliveryCounter,
+                                       C::deliveryMan,   C::customer,      C::type,
+                                       C::deliveryState, C::paymentMethod, C::paymentStatus,
+                                       C::deliveryFee,   C::amount,        C::createdAt};
 
 } // namespace
 
 DeliveryManOrdersView::DeliveryManOrdersView()
     : controller_(pos::Registry::find<DeliveryManOrdersController>())
     , filters_(new QHBoxLayout)
-    , search_(pos::searchButton(
-          [this] { pos::launch(controller_->getOrders(), "delivery orders"); }))
+    , search_(
+          pos::searchButton([this] { pos::launch(controller_->getOrders(), "delivery orders"); }))
     , table_(new OrderListTable(columns, controller_->clock()))
     , body_(new pos::LoadingSwitch(table_, controller_->isLoading)) {
     setObjectName(QStringLiteral("deliveryManOrdersView"));
@@ -86,7 +86,6 @@ void DeliveryManOrdersView::showPicker() {
 }
 
 void DeliveryManOrdersView::showOrders() {
-    table_->rows().setOrders(controller_->orders(), [this](const OptInt& id) {
-        return controller_->deliveryManName(id);
-    });
+    table_->rows().setOrders(controller_->orders(),
+                             [this](const OptInt& id) { return controller_->deliveryManName(id); });
 }

@@ -39,7 +39,8 @@ QCoro::Task<> DeliveryMenTrackController::selectDeliveryMan(DeliveryMenModel man
         orders.set(std::move(list));
         selectedDeliveryManId.set(id);
     };
-    co_await ordersLoad_.run(DataParser().getOrders({.deliveryManId = id}), show);
+    const OrdersQuery query{.deliveryManId = id};
+    co_await ordersLoad_.run(DataParser().getOrders(query), show);
 }
 
 std::optional<pos::MapPosition> DeliveryMenTrackController::centerLatLng() const {

@@ -60,15 +60,13 @@ QWidget* entryRow(const QStringList& lines) {
 OrderLogsView::OrderLogsView()
     : controller_(pos::Registry::find<OrderLogsController>())
     , search_(searchIconButton())
-    , field_(new pos::formTextField({.label = QStringLiteral("رقم الطلب"),
-                                     .action =
-                                         [this](const QString& text) {
-                                             controller_->setOrderNumber(text);
-                                         },
-                                     .type = pos::KeyboardType::number,
-                                     .required = false,
-                                     .prefix = listIcon(),
-                                     .suffix = search_}))
+    , field_(new pos::formTextField(
+          {.label = QStringLiteral("رقم الطلب"),
+           .action = [this](const QString& text) { controller_->setOrderNumber(text); },
+           .type = pos::KeyboardType::number,
+           .required = false,
+           .prefix = listIcon(),
+           .suffix = search_}))
     , entries_(new QWidget)
     , list_(new QVBoxLayout(entries_)) {
     setObjectName(QStringLiteral("orderLogsView"));

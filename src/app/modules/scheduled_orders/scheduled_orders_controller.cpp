@@ -11,7 +11,7 @@ ScheduledOrdersController::ScheduledOrdersController(pos::Clock& clock, QObject*
     , clock_(clock) {}
 
 void ScheduledOrdersController::setDates(const std::optional<QDate>& from,
-                                  const std::optional<QDate>& to) {
+                                         const std::optional<QDate>& to) {
     pos::setDay(fromDate, from);
     pos::setDay(toDate, to);
 }
@@ -23,11 +23,11 @@ void ScheduledOrdersController::search() {
 
 QCoro::Task<> ScheduledOrdersController::getOrders() {
     auto show = [this](std::vector<OrderModel> list) { orders.set(std::move(list)); };
-    co_await ordersLoad_.run(DataParser().getOrders({.active = 1,
-                                                     .cashCollected = 0,
-                                                     .scheduledFrom = pos::getDate(fromDate()),
-                                                     .scheduledTo = pos::getDate(toDate())}),
-                             show);
+    const OrdersQuery query{.active = 1,
+                            .cashCollected = 0,
+                            .scheduledFrom = pos::getDate(fromDate()),
+                            .scheduledTo = pos::getDate(toDate())};
+    co_await ordersLoad_.run(DataParser().getOrders(query), show);
 }
 
 void ScheduledOrdersController::getDays() {

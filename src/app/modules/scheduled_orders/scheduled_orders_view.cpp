@@ -72,8 +72,7 @@ ScheduledOrdersView::ScheduledOrdersView()
          .to = controller_->toDate().date(),
          .span = pos::DaySpan::comingDays(kDaysAhead),
          .captions = false,
-         .onChanged =
-             [this] { controller_->setDates(range_->from(), range_->to()); },
+         .onChanged = [this] { controller_->setDates(range_->from(), range_->to()); },
          .onSearch = [this](auto, auto) { controller_->search(); }},
         nullptr, controller_->clock());
     page->addWidget(range_);

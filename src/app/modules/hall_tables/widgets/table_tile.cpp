@@ -17,12 +17,13 @@ tableTile::tableTile(MasterData table_, QWidget* parent)
     : QAbstractButton(parent)
     , table(std::move(table_)) {
     setObjectName(QStringLiteral("tableTile"));
+    // The grid gives every tile its size.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setText(caption());
     if (table.orderId) {
         setCursor(Qt::PointingHandCursor);
         connect(this, &QAbstractButton::clicked, this, [this] {
-            pos::RouteStack::instance().push(QStringLiteral("/order-details"),
-                                             int(*table.orderId));
+            pos::RouteStack::instance().push(QStringLiteral("/order-details"), int(*table.orderId));
         });
     }
 }
