@@ -176,7 +176,9 @@ private Q_SLOTS:
                                                       std::make_shared<DeliveryMenTrackBinding>());
         QTRY_COMPARE(entries(view).size(), 300);
         QTest::qWait(300);
-        QVERIFY(world.mapRequests().empty());
+        // Only the empty map of the opening, before the men came in, may have been asked for.
+        for (const auto& map : world.mapRequests())
+            QVERIFY(!map.rawQuery.contains("markers"));
         QVERIFY(!view->map()->showsMap());
     }
 
