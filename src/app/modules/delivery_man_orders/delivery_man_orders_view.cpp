@@ -18,20 +18,23 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kPickerWidth = 168;
 
-using C = OrderColumn;
-const std::vector<OrderColumn> columns{C::code,          C::lines,         C::deliveryCounter,
-                                       C::deliveryMan,   C::customer,      C::type,
-                                       C::deliveryState, C::paymentMethod, C::paymentStatus,
-                                       C::deliveryFee,   C::amount,        C::createdAt};
-
 } // namespace
+
+const std::vector<OrderColumn>& DeliveryManOrdersView::columns() {
+    using C = OrderColumn;
+    static const std::vector<OrderColumn> all{
+        C::code,          C::lines,       C::deliveryCounter, C::deliveryMan,
+        C::customer,      C::type,        C::deliveryState,   C::paymentMethod,
+        C::paymentStatus, C::deliveryFee, C::amount,          C::createdAt};
+    return all;
+}
 
 DeliveryManOrdersView::DeliveryManOrdersView()
     : controller_(pos::Registry::find<DeliveryManOrdersController>())
     , filters_(new QHBoxLayout)
     , search_(
           pos::searchButton([this] { pos::launch(controller_->getOrders(), "delivery orders"); }))
-    , table_(new OrderListTable(columns, controller_->clock()))
+    , table_(new OrderListTable(columns(), controller_->clock()))
     , body_(new pos::LoadingSwitch(table_, controller_->isLoading)) {
     setObjectName(QStringLiteral("deliveryManOrdersView"));
     QVBoxLayout* column = pos::barScreen(this);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class DeliveryManOrdersController;
+enum class OrderColumn;
 class OrderListTable;
 class QHBoxLayout;
 class QPushButton;
@@ -18,6 +20,9 @@ class DeliveryManOrdersView : public QWidget {
     Q_OBJECT
 public:
     DeliveryManOrdersView();
+
+    // The table's columns, in order.
+    static const std::vector<OrderColumn>& columns();
 
     DeliveryManOrdersController* controller() const { return controller_; }
     pos::DropDownButtonBase* picker() const { return picker_; }
