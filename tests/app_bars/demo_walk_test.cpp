@@ -5,6 +5,7 @@
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
 #include "support/core/demo_world.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,8 @@ private Q_SLOTS:
         for (const QString& item : opened)
             QVERIFY2(!item.endsWith(QStringLiteral("→ ")), qPrintable(item));
         QCOMPARE(pos::RouteStack::instance().names(), QStringList{QStringLiteral("/home")});
+        // The screens that load as they open are left with their requests on the way.
+        QVERIFY(pos::test::waitForRequestsToEnd());
     }
 
 private:
