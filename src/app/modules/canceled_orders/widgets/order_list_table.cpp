@@ -18,8 +18,7 @@ std::vector<pos::ColumnWidth> widthsFor(size_t columns) {
 
 } // namespace
 
-OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clock,
-                               QWidget* parent)
+OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clock, QWidget* parent)
     : DataTable(widthsFor(columns.size()), kMinimumWidth, kRowHeight, parent)
     , rows_(new OrderColumnsModel(std::move(columns), clock, this)) {
     setObjectName(QStringLiteral("orderListTable"));
@@ -28,14 +27,17 @@ OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clo
     setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
     const int code = rows_->columnOf(OrderColumn::code);
     if (code >= 0)
-        setItemDelegateForColumn(code, new pos::ActionCellDelegate(
-                                           {pos::CellPart::textButton({}, [this](int row) {
-                                               const QModelIndex cell = rows_->index(row, 0);
-                                               pos::RouteStack::instance().push(
-                                                   QStringLiteral("/order-details"),
-                                                   cell.data(OrderColumnsModel::orderIdRole).toInt());
-                                           })},
-                                           this));
+        setItemDelegateForColumn(code,
+                                 new pos::ActionCellDelegate(
+                                     {pos::CellPart::textButton(
+                                         {},
+                                         [this](int row) {
+                                             const QModelIndex cell = rows_->index(row, 0);
+                                             pos::RouteStack::instance().push(
+                                                 QStringLiteral("/order-details"),
+                                                 cell.data(OrderColumnsModel::orderIdRole).toInt());
+                                         })},
+                                     this));
     const int counter = rows_->columnOf(OrderColumn::deliveryCounter);
     if (counter < 0)
         return;

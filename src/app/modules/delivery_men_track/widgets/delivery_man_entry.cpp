@@ -25,8 +25,7 @@ deliveryManEntry::deliveryManEntry(DeliveryMenModel man_, bool bordered,
 }
 
 QString deliveryManEntry::title(const DeliveryMenModel& man) {
-    return man.name() + QStringLiteral(" (") + man.phone.value_or(QString()) +
-           QLatin1Char(')');
+    return man.name() + QStringLiteral(" (") + man.phone.value_or(QString()) + QLatin1Char(')');
 }
 
 // A man whose count is not sent has none in hand.
