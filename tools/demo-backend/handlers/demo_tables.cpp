@@ -90,9 +90,10 @@ pos::http::HttpResponse refused(int status, const QString& message) {
     return jsonReply(status, {{"status", false}, {"message", message.toStdString()}});
 }
 
-QString todayAt(const QString& timeOfDay) {
+QString todayAt(const QString& timeOfDay, int daysAhead) {
     const QTime time = QTime::fromString(timeOfDay, QStringLiteral("HH:mm"));
-    const QDateTime moment(QDate::currentDate(), time.isValid() ? time : QTime(12, 0));
+    const QDateTime moment(QDate::currentDate().addDays(daysAhead),
+                           time.isValid() ? time : QTime(12, 0));
     return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
 }
 

@@ -49,7 +49,7 @@ pos::http::HttpResponse refused(int status, const QString& message);
 
 // Today's date with the given time of day, as the back-end writes it
 // ("2024-05-01T09:30:00.000000Z").
-QString todayAt(const QString& timeOfDay);
+QString todayAt(const QString& timeOfDay, int daysAhead = 0);
 QString now();
 
 // A value as the back office's pages show it: a text as it is, anything else as JSON, escaped.

@@ -9,14 +9,19 @@ using demo::json;
 using demo::matches;
 using pos::http::HttpResponse;
 
-// The seed gives each order its time of day; the orders are today's.
+// The seed gives each order its time of day; the orders are today's. A scheduled one is due
+// that many days ahead, at the same time of day.
 json& orders(DemoState& state) {
     json& all = demo::table(state, "orders");
     for (json& order : all)
         if (!order.contains("created_at")) {
-            const QString at = demo::todayAt(QString::fromStdString(order.value("time", "12:00")));
+            const QString time = QString::fromStdString(order.value("time", "12:00"));
+            const QString at = demo::todayAt(time);
             order["created_at"] = at.toStdString();
             order[order.value("order_status", "pending")] = at.toStdString();
+            if (order.contains("schedule_in_days"))
+                order["schedule_at"] =
+                    demo::todayAt(time, order["schedule_in_days"].get<int>()).toStdString();
         }
     return all;
 }

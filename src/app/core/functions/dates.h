@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <optional>
 
 namespace pos {
 
@@ -13,5 +14,11 @@ QString shortTime(const QTime& time);
 
 // Whether two moments fall on the same calendar day, whatever their times.
 bool isSameDate(const QDateTime& a, const QDateTime& b);
+
+// A picked day replaces a date box's moment with the day's midnight; no day leaves it.
+template <typename Moment> void setDay(Moment& moment, const std::optional<QDate>& day) {
+    if (day)
+        moment.set(day->startOfDay());
+}
 
 } // namespace pos

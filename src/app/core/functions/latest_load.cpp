@@ -25,15 +25,21 @@ LatestLoad::LatestLoad(Options options, QObject* parent)
     : QObject(parent)
     , options_(std::move(options)) {}
 
+void LatestLoad::setRunning(bool running) {
+    running_ = running;
+    if (options_.isRunning)
+        options_.isRunning->set(running);
+}
+
 quint64 LatestLoad::begin() {
-    running_ = true;
+    setRunning(true);
     if (options_.isLoading)
         options_.isLoading->set(true);
     return ++latest_;
 }
 
 void LatestLoad::finished() {
-    running_ = false;
+    setRunning(false);
     if (options_.isLoading)
         options_.isLoading->set(false);
 }
@@ -46,7 +52,7 @@ void LatestLoad::dropRunning() {
 }
 
 void LatestLoad::failed(const std::exception_ptr& failure) {
-    running_ = false;
+    setRunning(false);
     qCWarning(lcLoad).noquote() << options_.failureMessage << "-" << detailOf(failure);
     if (options_.onFailure == FailedLoad::endsLoading && options_.isLoading)
         options_.isLoading->set(false);

@@ -47,6 +47,10 @@ public:
         // Runs after the latest load failed, for a screen that stops showing the list it held
         // (it must live as long as this object too).
         std::function<void()> onFailed{};
+        // Set while the latest request runs, cleared once it is answered, whatever the answer:
+        // a search button disabled by it takes no second tap, yet a failed search can be sent
+        // again while the loading state stays.
+        Observable<bool>* isRunning = nullptr;
     };
 
     explicit LatestLoad(Options options, QObject* parent = nullptr);
@@ -66,6 +70,7 @@ public:
     bool isRunning() const { return running_; }
 
 private:
+    void setRunning(bool running);
     quint64 begin();
     bool isLatest(quint64 load) const { return load == latest_; }
     void finished();

@@ -210,13 +210,16 @@ bool ActionCellDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
 }
 
 bool ActionCellDelegate::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != table_ || event->type() != QEvent::KeyPress)
+    if (watched != table_)
         return CellDelegate::eventFilter(watched, event);
+    // The table is no editor of this delegate: its own focus and keys go on to it.
+    if (event->type() != QEvent::KeyPress)
+        return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     const QModelIndex current = table_->currentIndex();
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !current.isValid() ||
         table_->itemDelegateForIndex(current) != this)
-        return CellDelegate::eventFilter(watched, event);
+        return false;
     for (size_t i = 0; i < parts_.size(); ++i) {
         if (isShown(parts_[i], current)) {
             if (isEnabled(parts_[i], current))

@@ -73,6 +73,17 @@ appButton::appButton(const AppButtonOptions& options, QWidget* parent)
     onClick(this, options.onTap);
 }
 
+appButton* searchButton(std::function<void()> onTap) {
+    auto* button = new appButton({.caption = QStringLiteral("بحث"),
+                                  .onTap = std::move(onTap),
+                                  .height = 40,
+                                  .width = 112,
+                                  .style = styles{}.normalCustom(Qt::white),
+                                  .icon = QStringLiteral("search")});
+    button->setObjectName(QStringLiteral("searchButton"));
+    return button;
+}
+
 iconButton::iconButton(const IconButtonOptions& options, QWidget* parent)
     : QPushButton(parent) {
     setFixedSize(40, 40);

@@ -25,6 +25,9 @@ public:
     explicit appButton(const AppButtonOptions& options, QWidget* parent = nullptr);
 };
 
+// The lists' "بحث": a search icon before the caption, 40 high and 112 wide.
+appButton* searchButton(std::function<void()> onTap);
+
 struct IconButtonOptions {
     std::function<void()> onTap{};
     QString icon{};

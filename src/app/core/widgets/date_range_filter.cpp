@@ -51,17 +51,10 @@ DateRangeFilter::DateRangeFilter(DateRangeFilterOptions options, QWidget* parent
     layout->addWidget(buildEnd(from_), 1, across ? Qt::AlignBottom : Qt::Alignment());
     layout->addWidget(buildEnd(to_), 1, across ? Qt::AlignBottom : Qt::Alignment());
     if (options_.searchButton) {
-        search_ = new appButton({.caption = QStringLiteral("بحث"),
-                                 .onTap =
-                                     [this] {
-                                         if (options_.onSearch)
-                                             options_.onSearch(from_.date, to_.date);
-                                     },
-                                 .height = 40,
-                                 .width = 112,
-                                 .style = styles{}.normalCustom(Qt::white),
-                                 .icon = QStringLiteral("search")});
-        search_->setObjectName(QStringLiteral("searchButton"));
+        search_ = pos::searchButton([this] {
+            if (options_.onSearch)
+                options_.onSearch(from_.date, to_.date);
+        });
         layout->addWidget(search_, 0, across ? Qt::AlignBottom : Qt::AlignLeading);
     }
 }

@@ -6,35 +6,14 @@
 namespace pos {
 
 FlowLayout::FlowLayout(QWidget* parent, int spacing)
-    : QLayout(parent) {
+    : ItemsLayout(parent) {
     setSpacing(spacing);
     setContentsMargins(0, 0, 0, 0);
 }
 
-FlowLayout::~FlowLayout() {
-    for (QLayoutItem* item : items_)
-        delete item;
-}
-
-void FlowLayout::addItem(QLayoutItem* item) {
-    items_.push_back(item);
-}
-
-QLayoutItem* FlowLayout::itemAt(int index) const {
-    return index >= 0 && index < count() ? items_[size_t(index)] : nullptr;
-}
-
-QLayoutItem* FlowLayout::takeAt(int index) {
-    if (index < 0 || index >= count())
-        return nullptr;
-    QLayoutItem* item = items_[size_t(index)];
-    items_.erase(items_.begin() + index);
-    return item;
-}
-
 QSize FlowLayout::minimumSize() const {
     QSize size;
-    for (const QLayoutItem* item : items_)
+    for (const QLayoutItem* item : items())
         size = size.expandedTo(item->minimumSize());
     return size;
 }
@@ -50,7 +29,7 @@ int FlowLayout::arrange(const QRect& rect, bool place) const {
     int lineHeight = 0;
     const Qt::LayoutDirection direction =
         parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
-    for (QLayoutItem* item : items_) {
+    for (QLayoutItem* item : items()) {
         const QSize size = item->sizeHint();
         if (x + size.width() > rect.right() + 1 && lineHeight > 0) {
             x = rect.x();

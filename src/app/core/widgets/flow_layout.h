@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QLayout>
-#include <vector>
+#include "app/core/widgets/items_layout.h"
 
 namespace pos {
 
 // Lays its items out in reading order, one line after another, starting a new line where the
 // next item no longer fits.
-class FlowLayout : public QLayout {
+class FlowLayout : public ItemsLayout {
 public:
     explicit FlowLayout(QWidget* parent = nullptr, int spacing = 6);
-    ~FlowLayout() override;
 
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return int(items_.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
     QSize sizeHint() const override { return minimumSize(); }
     QSize minimumSize() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -24,8 +18,6 @@ public:
 
 private:
     int arrange(const QRect& rect, bool place) const;
-
-    std::vector<QLayoutItem*> items_;
 };
 
 } // namespace pos

@@ -25,6 +25,14 @@ StaticMapImage::StaticMapImage(StaticMapRequest map, StaticMapLoader& loader, QW
     });
 }
 
+void StaticMapImage::setMap(StaticMapRequest map) {
+    map_ = std::move(map);
+    stale_ = true;
+    asked_ = {};
+    if (!size().isEmpty())
+        fetch();
+}
+
 void StaticMapImage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     settle_.start();
@@ -40,10 +48,11 @@ QCoro::Task<> StaticMapImage::fetch() {
     QImage picture = co_await loader_.load(std::move(request));
     if (!guard || load != latest_)
         co_return;
-    if (!picture.isNull()) {
+    if (!picture.isNull() || stale_) {
         picture_ = std::move(picture);
         update();
     }
+    stale_ = false;
     Q_EMIT settled();
 }
 

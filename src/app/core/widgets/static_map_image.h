@@ -20,6 +20,9 @@ public:
                             QWidget* parent = nullptr);
 
     bool showsMap() const { return !picture_.isNull(); }
+    // Shows another map in the same pane, asked for at once when the pane has its size. The
+    // picture shown stays until the new one is in, or goes when the new one cannot be had.
+    void setMap(StaticMapRequest map);
 
 Q_SIGNALS:
     // A load has ended, with a picture or without one.
@@ -38,6 +41,8 @@ private:
     QSize asked_;
     quint64 latest_ = 0;
     QImage picture_;
+    // The picture shown is of a map shown before.
+    bool stale_ = false;
 };
 
 } // namespace pos

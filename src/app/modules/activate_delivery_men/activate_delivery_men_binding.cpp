@@ -3,5 +3,5 @@
 #include "app/modules/activate_delivery_men/activate_delivery_men_controller.h"
 
 void ActivateDeliveryMenBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ActivateDeliveryMenController>();
+    registrar.lazyPutStarted<ActivateDeliveryMenController>();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/core/navigation/binding.h"
+#include "app/modules/canceled_orders/canceled_orders_controller.h"
+#include "platform/core/navigation/clock_binding.h"
 
-class CanceledOrdersBinding : public pos::Binding {
+class CanceledOrdersBinding : public pos::ClockBinding<CanceledOrdersController> {
 public:
-    void dependencies(pos::Registrar& registrar) override;
+    using ClockBinding::ClockBinding;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/core/navigation/binding.h"
+#include "app/modules/delivery_man_orders/delivery_man_orders_controller.h"
+#include "platform/core/navigation/clock_binding.h"
 
-class DeliveryManOrdersBinding : public pos::Binding {
+class DeliveryManOrdersBinding : public pos::ClockBinding<DeliveryManOrdersController> {
 public:
-    void dependencies(pos::Registrar& registrar) override;
+    using ClockBinding::ClockBinding;
 };

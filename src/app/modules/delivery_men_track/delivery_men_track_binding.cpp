@@ -3,5 +3,5 @@
 #include "app/modules/delivery_men_track/delivery_men_track_controller.h"
 
 void DeliveryMenTrackBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<DeliveryMenTrackController>();
+    registrar.lazyPutStarted<DeliveryMenTrackController>();
 }

@@ -3,5 +3,5 @@
 #include "app/modules/hall_tables/hall_tables_controller.h"
 
 void HallTablesBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<HallTablesController>();
+    registrar.lazyPutStarted<HallTablesController>();
 }

@@ -6,8 +6,6 @@
 #include "platform/core/installation_settings.h"
 #include "platform/core/number_text.h"
 
-#include <QHash>
-
 namespace {
 
 const QString headings[OrderRowsModel::columnTotal] = {
@@ -45,11 +43,10 @@ const QString OrderRowsModel::scheduledMark = QStringLiteral("  (مجدول)");
 
 OrderRowsModel::OrderRowsModel(pos::Clock& clock, QObject* parent)
     : QAbstractTableModel(parent)
-    , clock_(clock) {}
+    , periods_(clock) {}
 
 OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order) {
     Row row;
-    row.hasId = order.id.has_value();
     row.orderId = order.id.value_or(0);
     row.texts[codeColumn] = order.orderCode;
     row.texts[linesColumn] = linesText(order);
@@ -69,11 +66,6 @@ OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order) {
 }
 
 void OrderRowsModel::setOrders(const std::vector<OrderModel>& orders) {
-    QHash<qint64, QDateTime> drawn;
-    for (const Row& row : rows_)
-        if (row.hasId && row.firstDrawn)
-            drawn.insert(row.orderId, *row.firstDrawn);
-
     // The status table and the dine-in title are worded by the vendor's mode: read them once per
     // reload.
     const std::vector<ChoiceEntry> statuses = orderStatuses();
@@ -81,44 +73,32 @@ void OrderRowsModel::setOrders(const std::vector<OrderModel>& orders) {
                               OrderTypesX::title(OrderTypes::takeaway),
                               OrderTypesX::title(OrderTypes::pos)};
     std::vector<Row> rows;
+    std::vector<std::optional<qint64>> keys;
     rows.reserve(orders.size());
+    keys.reserve(orders.size());
     for (const OrderModel& order : orders) {
         Row row = makeRow(order);
         row.texts[statusColumn] = statusLabel(order.orderStatus, statuses);
         row.texts[typeColumn] = titles[int(order.type())];
-        if (row.hasId) {
-            const auto found = drawn.constFind(row.orderId);
-            if (found != drawn.constEnd()) {
-                row.firstDrawn = *found;
-                row.drawnTick = pos::timeCounterLastTick(*found, clock_.now());
-            }
-        }
+        keys.push_back(order.id);
         rows.push_back(std::move(row));
     }
     beginResetModel();
     rows_ = std::move(rows);
+    periods_.reset(keys);
     endResetModel();
 }
 
 void OrderRowsModel::rowDrawn(int row) {
-    if (row < 0 || row >= int(rows_.size()))
-        return;
-    Row& r = rows_[size_t(row)];
-    const QDateTime now = clock_.now();
-    if (!r.firstDrawn)
-        r.firstDrawn = now;
-    r.drawnTick = pos::timeCounterLastTick(*r.firstDrawn, now);
+    periods_.drawn(row);
 }
 
 void OrderRowsModel::refreshCounters(int first, int last) {
-    const QDateTime now = clock_.now();
     first = std::max(first, 0);
     last = std::min(last, int(rows_.size()) - 1);
-    for (int row = first; row <= last; ++row) {
-        const Row& r = rows_[size_t(row)];
-        if (r.firstDrawn && pos::timeCounterLastTick(*r.firstDrawn, now) != r.drawnTick)
+    for (int row = first; row <= last; ++row)
+        if (periods_.turned(row))
             Q_EMIT dataChanged(index(row, orderTimeColumn), index(row, deliveryTimeColumn));
-    }
 }
 
 int OrderRowsModel::rowCount(const QModelIndex& parent) const {
@@ -129,13 +109,8 @@ int OrderRowsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : columnTotal;
 }
 
-QVariant OrderRowsModel::counter(const Row& row, const std::optional<QDateTime>& start,
-                                 int role) const {
-    const QDateTime now = clock_.now();
-    const QDateTime firstDrawn = row.firstDrawn.value_or(now);
-    // An unreadable start counts from the row's first drawing.
-    const int minutes = pos::timeCounterMinutes(start.value_or(firstDrawn),
-                                                pos::timeCounterLastTick(firstDrawn, now));
+QVariant OrderRowsModel::counter(int row, const std::optional<QDateTime>& start, int role) const {
+    const int minutes = periods_.minutesSince(row, start);
     if (role == Qt::ForegroundRole)
         return pos::timeCounterColor(minutes);
     return QString::number(minutes);
@@ -155,9 +130,9 @@ QVariant OrderRowsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ForegroundRole)
         return {};
     if (column == orderTimeColumn)
-        return counter(row, row.placedAt, role);
+        return counter(index.row(), row.placedAt, role);
     if (column == deliveryTimeColumn && row.pickedUp)
-        return counter(row, row.pickedUpAt, role);
+        return counter(index.row(), row.pickedUpAt, role);
     if (role == Qt::ForegroundRole)
         return {};
     if (column == deliveryTimeColumn)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/counter_periods.h"
 #include "app/models/order/order_model.h"
 #include "platform/core/clock.h"
 
@@ -56,19 +57,16 @@ public:
 private:
     struct Row {
         qint64 orderId = 0;
-        bool hasId = false;
         QString texts[columnTotal];
         bool scheduled = false;
         std::optional<QDateTime> placedAt;
         bool pickedUp = false;
         std::optional<QDateTime> pickedUpAt;
-        std::optional<QDateTime> firstDrawn;
-        QDateTime drawnTick;
     };
 
     static Row makeRow(const OrderModel& order);
-    QVariant counter(const Row& row, const std::optional<QDateTime>& start, int role) const;
+    QVariant counter(int row, const std::optional<QDateTime>& start, int role) const;
 
-    pos::Clock& clock_;
     std::vector<Row> rows_;
+    pos::CounterPeriods periods_;
 };

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include <QWidget>
 
 class KitchenController;
 
-class KitchenView : public PlaceholderPage {
+// An empty screen without a bar.
+class KitchenView : public QWidget {
+    Q_OBJECT
 public:
     KitchenView();
+
+    KitchenController* controller() const { return controller_; }
 
 private:
     KitchenController* controller_;

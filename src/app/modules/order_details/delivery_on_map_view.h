@@ -11,11 +11,7 @@ class deliveryOnMap : public QWidget {
 public:
     deliveryOnMap();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     OrderDetailsController* controller;
     QWidget* body_;
-    QWidget* mapButton_ = nullptr;
 };

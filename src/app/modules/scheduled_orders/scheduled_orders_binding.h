@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/core/navigation/binding.h"
+#include "app/modules/scheduled_orders/scheduled_orders_controller.h"
+#include "platform/core/navigation/clock_binding.h"
 
-class ScheduledOrdersBinding : public pos::Binding {
+class ScheduledOrdersBinding : public pos::ClockBinding<ScheduledOrdersController> {
 public:
-    void dependencies(pos::Registrar& registrar) override;
+    using ClockBinding::ClockBinding;
 };

@@ -26,14 +26,17 @@ public:
         lazyPut<T>([](const RouteArgument&) { return std::make_unique<T>(); });
     }
 
-    // Registers T, built with its default constructor and started with its onInit() at its
-    // first lookup: a screen that loads what it shows as soon as it is entered.
-    template <typename T> void lazyPutStarted() {
-        lazyPut<T>([](const RouteArgument&) {
-            auto controller = std::make_unique<T>();
+    // Registers T, built by the factory at its first lookup, which then starts the controller's
+    // loads with its onInit().
+    template <typename T, typename Factory> void lazyPutStarted(Factory factory) {
+        lazyPut<T>([factory = std::move(factory)](const RouteArgument&) {
+            std::unique_ptr<T> controller = factory();
             controller->onInit();
             return controller;
         });
+    }
+    template <typename T> void lazyPutStarted() {
+        lazyPutStarted<T>([] { return std::make_unique<T>(); });
     }
 
     // Registers Controller, built from the route's argument of type Argument.

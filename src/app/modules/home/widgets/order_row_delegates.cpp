@@ -14,16 +14,6 @@ constexpr int kButtonMargin = 6;
 
 } // namespace
 
-CounterDelegate::CounterDelegate(OrderRowsModel* rows, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , rows_(rows) {}
-
-void CounterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
-    rows_->rowDrawn(index.row());
-    QStyledItemDelegate::paint(painter, option, index);
-}
-
 void PaymentDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     if (!index.data(OrderRowsModel::scheduledRole).toBool()) {

@@ -5,19 +5,6 @@
 #include <QIcon>
 #include <QStyledItemDelegate>
 
-class OrderRowsModel;
-
-// Draws a minutes counter; drawing it is what starts its row's period.
-class CounterDelegate : public QStyledItemDelegate {
-public:
-    CounterDelegate(OrderRowsModel* rows, QObject* parent);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-
-private:
-    OrderRowsModel* rows_;
-};
-
 // The payment state, with a scheduled order's mark in red after it.
 class PaymentDelegate : public pos::CellDelegate {
 public:

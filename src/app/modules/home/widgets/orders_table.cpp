@@ -1,8 +1,7 @@
 #include "app/modules/home/widgets/orders_table.h"
 
+#include "app/core/widgets/counter_delegate.h"
 #include "app/modules/home/widgets/order_row_delegates.h"
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -24,7 +23,7 @@ OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
     setModel(rows_);
     // The headings of the narrow counter columns are the longest words over the least width.
     setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
-    auto* counters = new CounterDelegate(rows_, this);
+    auto* counters = new pos::CounterDelegate([this](int row) { rows_->rowDrawn(row); }, this);
     setItemDelegateForColumn(OrderRowsModel::orderTimeColumn, counters);
     setItemDelegateForColumn(OrderRowsModel::deliveryTimeColumn, counters);
     setItemDelegateForColumn(OrderRowsModel::paymentColumn, new PaymentDelegate(this));
@@ -36,10 +35,6 @@ OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
         if (index.column() == OrderRowsModel::codeColumn)
             Q_EMIT openRequested(index.data(OrderRowsModel::orderIdRole).toInt());
     });
-    clock.every(1s, this, [this] {
-        if (!isVisible())
-            return;
-        const auto [first, last] = visibleRows();
-        rows_->refreshCounters(first, last);
-    });
+    pos::refreshShownCounters(this, clock,
+                              [this](int first, int last) { rows_->refreshCounters(first, last); });
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QToolButton>
+#include <functional>
+
+namespace pos {
+
+// A round green button with a white icon that floats over its parent's bottom end corner (the
+// bottom left one in a right-to-left screen), staying there as the parent is resized.
+class FloatingButton : public QToolButton {
+    Q_OBJECT
+public:
+    FloatingButton(const QString& icon, std::function<void()> onTap, QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+};
+
+} // namespace pos

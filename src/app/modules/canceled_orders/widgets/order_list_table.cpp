@@ -1,0 +1,47 @@
+#include "app/modules/canceled_orders/widgets/order_list_table.h"
+
+#include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/counter_delegate.h"
+#include "app/services/navigation/route_openers.h"
+
+namespace {
+
+constexpr int kMinimumWidth = 600;
+constexpr int kRowHeight = 56;
+
+std::vector<pos::ColumnWidth> widthsFor(size_t columns) {
+    std::vector<pos::ColumnWidth> widths(columns, pos::ColumnWidth::small);
+    if (!widths.empty())
+        widths.front() = pos::ColumnWidth::large;
+    return widths;
+}
+
+} // namespace
+
+OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clock, QWidget* parent)
+    : DataTable(widthsFor(columns.size()), kMinimumWidth, kRowHeight, parent)
+    , rows_(new OrderColumnsModel(std::move(columns), clock, this)) {
+    setObjectName(QStringLiteral("orderListTable"));
+    setModel(rows_);
+    // Eleven or twelve headings share the least width.
+    setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
+    const int code = rows_->columnOf(OrderColumn::code);
+    if (code >= 0)
+        setItemDelegateForColumn(code,
+                                 new pos::ActionCellDelegate(
+                                     {pos::CellPart::textButton(
+                                         {},
+                                         [this](int row) {
+                                             const QModelIndex cell = rows_->index(row, 0);
+                                             openOrderDetails(
+                                                 cell.data(OrderColumnsModel::orderIdRole).toInt());
+                                         })},
+                                     this));
+    const int counter = rows_->columnOf(OrderColumn::deliveryCounter);
+    if (counter < 0)
+        return;
+    setItemDelegateForColumn(
+        counter, new pos::CounterDelegate([this](int row) { rows_->rowDrawn(row); }, this));
+    pos::refreshShownCounters(this, clock,
+                              [this](int first, int last) { rows_->refreshCounters(first, last); });
+}
