@@ -2,8 +2,8 @@
 
 #include "app/data/online/api_request.h"
 #include "app/services/auth/auth_functions.h"
-#include "support/core/await.h"
 #include "platform/core/installation_settings.h"
+#include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
 #include "support/core/scoped_stores.h"
 

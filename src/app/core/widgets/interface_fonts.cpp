@@ -1,5 +1,7 @@
 #include "app/core/widgets/interface_fonts.h"
 
+#include "platform/core/document/document_font.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QPainter>
@@ -23,10 +25,15 @@ void loadInterfaceFonts() {
         return;
     loaded = true;
     initUiResources();
+    // Cairo Regular is the documents' font as well; pos_core registers it, once.
+    if (document::documentFontFamily().isEmpty())
+        qWarning("could not load the font %s", qPrintable(document::documentFontFile()));
     QDirIterator it(QStringLiteral(":/fonts"));
     while (it.hasNext()) {
         const QString path = it.next();
         if (!path.endsWith(QLatin1String(".ttf")) && !path.endsWith(QLatin1String(".woff")))
+            continue;
+        if (path == document::documentFontFile())
             continue;
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) {
