@@ -6,6 +6,7 @@
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/list_screen.h"
@@ -91,9 +92,9 @@ PosCategoriesView::PosCategoriesView()
 QWidget* PosCategoriesView::filters() {
     auto& c = *controller_;
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
+    // The filters wrap onto a second line in a narrow window.
+    auto* layout = new pos::FlowLayout(row, 12);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
     pos::FormTextFieldOptions search;
     search.label = QStringLiteral("بحث");
     search.required = false;
@@ -101,9 +102,14 @@ QWidget* PosCategoriesView::filters() {
     search.action = [&c](const QString& text) { c.setSearchKey(text); };
     auto* searchField = new pos::formTextField(search);
     searchField->setObjectName(QStringLiteral("searchField"));
-    layout->addWidget(searchField, 0, Qt::AlignVCenter);
+    layout->addWidget(searchField);
+    // A box of its own, so that the choice can be rebuilt in place.
+    auto* parentBox = new QWidget;
+    auto* parentLayout = new QHBoxLayout(parentBox);
+    parentLayout->setContentsMargins(0, 0, 0, 0);
     parentChoice_ = new QWidget;
-    layout->addWidget(parentChoice_, 0, Qt::AlignVCenter);
+    parentLayout->addWidget(parentChoice_);
+    layout->addWidget(parentBox);
     rebuildParentChoice();
     auto* pointOfSale = filterBox(QStringLiteral("نقطة بيع"), [&c](bool on) { c.setIsPos(on); });
     pointOfSale->setObjectName(QStringLiteral("posFilter"));
@@ -114,16 +120,17 @@ QWidget* PosCategoriesView::filters() {
     auto* find = new pos::appButton({.caption = QStringLiteral("بحث"),
                                      .onTap = [&c] { pos::launch(c.getData(), "categories"); },
                                      .height = 44,
+                                     .width = 130,
                                      .icon = QStringLiteral("search")});
     find->setObjectName(QStringLiteral("searchButton"));
     layout->addWidget(find);
     auto* create = new pos::appButton({.caption = QStringLiteral("انشاء"),
                                        .onTap = [this] { openCreate(); },
                                        .height = 44,
+                                       .width = 130,
                                        .icon = QStringLiteral("add")});
     create->setObjectName(QStringLiteral("createButton"));
     layout->addWidget(create);
-    layout->addStretch(1);
     return row;
 }
 

@@ -55,6 +55,7 @@ ProductDetailsView::ProductDetailsView()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    pos::whiteBackground(scroll->viewport());
     column->addWidget(scroll, 1);
 }
 
