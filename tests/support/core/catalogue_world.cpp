@@ -5,9 +5,9 @@
 #include "support/core/board_fixture.h"
 #include "support/core/order_details_fixture.h"
 #include "support/core/requests_in_flight.h"
+#include "support/core/sent_lines.h"
 
 #include <QCoreApplication>
-#include <QUrl>
 
 namespace pos::test {
 
@@ -36,14 +36,7 @@ void CatalogueWorld::leave() {
 }
 
 QStringList CatalogueWorld::sent() const {
-    QStringList lines;
-    for (const auto& request : backend.requests()) {
-        QString line = QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
-        if (!request.rawQuery.isEmpty())
-            line += QLatin1Char('?') + QUrl::fromPercentEncoding(request.rawQuery);
-        lines << line;
-    }
-    return lines;
+    return sentLines(backend);
 }
 
 QStringList CatalogueWorld::fields(const RecordedRequest& request) {

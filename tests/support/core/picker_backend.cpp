@@ -3,8 +3,7 @@
 #include "app/data/online/api_request.h"
 #include "support/core/board_fixture.h"
 #include "support/core/requests_in_flight.h"
-
-#include <QUrl>
+#include "support/core/sent_lines.h"
 
 namespace pos::test {
 
@@ -20,14 +19,7 @@ PickerBackend::~PickerBackend() {
 }
 
 QStringList PickerBackend::sent() const {
-    QStringList lines;
-    for (const auto& request : backend.requests()) {
-        QString line = QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
-        if (!request.rawQuery.isEmpty())
-            line += QLatin1Char('?') + QUrl::fromPercentEncoding(request.rawQuery);
-        lines << line;
-    }
-    return lines;
+    return sentLines(backend);
 }
 
 } // namespace pos::test

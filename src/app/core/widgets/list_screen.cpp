@@ -1,8 +1,12 @@
 #include "app/core/widgets/list_screen.h"
 
 #include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/selectable_text_delegate.h"
+#include "app/core/widgets/white_background.h"
+#include "app/modules/home/home_controller.h"
+#include "platform/core/navigation/registry.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -24,6 +28,18 @@ DataTable* listTable(QAbstractItemModel* model, std::vector<ColumnWidth> widths,
     table->setItemDelegateForColumn(actionsColumn,
                                     new ActionCellDelegate(std::move(actions), table));
     return table;
+}
+
+QVBoxLayout* screenBody(QWidget* screen) {
+    whiteBackground(screen);
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new CustomizedAppbar(true, Registry::tryFind<HomeController>()));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 16, 16, 16);
+    body->setSpacing(16);
+    column->addLayout(body, 1);
+    return body;
 }
 
 QWidget* whileLoading(const Observable<bool>& isLoading, QWidget* content) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QVBoxLayout;
 class QWidget;
 
 namespace pos {
@@ -19,6 +20,10 @@ constexpr int kListTableMinimumWidth = 600;
 // The table over `model`; the last column draws `actions`.
 DataTable* listTable(QAbstractItemModel* model, std::vector<ColumnWidth> widths,
                      std::vector<CellPart> actions);
+
+// Lays a list screen out: the application bar with its back button over a white body, whose
+// column the screen fills.
+QVBoxLayout* screenBody(QWidget* screen);
 
 // Shows the indicator while `isLoading` holds and `content` otherwise.
 QWidget* whileLoading(const Observable<bool>& isLoading, QWidget* content);

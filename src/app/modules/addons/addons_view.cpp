@@ -2,12 +2,9 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/widgets/buttons.h"
-#include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/list_screen.h"
-#include "app/core/widgets/white_background.h"
 #include "app/modules/addons/addons_controller.h"
 #include "app/modules/addons/widgets/create_addons.h"
-#include "app/modules/home/home_controller.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay_host.h"
@@ -26,15 +23,8 @@ void showAddonForm(std::optional<AddOns> addOn) {
 AddonsView::AddonsView()
     : controller_(pos::Registry::find<AddonsController>()) {
     setObjectName(QStringLiteral("addonsView"));
-    pos::whiteBackground(this);
     auto& c = *controller_;
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(16);
+    auto* body = pos::screenBody(this);
     auto* create = new pos::appButton({.caption = QStringLiteral("انشاء"),
                                        .onTap = [] { showAddonForm(std::nullopt); },
                                        .height = 44,
@@ -59,5 +49,4 @@ AddonsView::AddonsView()
          })});
     table->setObjectName(QStringLiteral("addonsTable"));
     body->addWidget(pos::whileLoading(c.isLoading, table), 1);
-    column->addLayout(body, 1);
 }

@@ -31,8 +31,9 @@ QCoro::Task<> CreateAddonsState::save() {
     });
     bool stored = false;
     try {
-        stored = co_await ProductsRemoteDatasource().storeAddons(addOn_ ? addOn_->id : std::nullopt,
-                                                                 name_.value_or(QString()), price_);
+        const OptInt id = addOn_ ? addOn_->id : std::nullopt;
+        const QString name = name_.value_or(QString());
+        stored = co_await ProductsRemoteDatasource().storeAddons(id, name, price_);
     } catch (const std::exception& error) {
         qWarning() << "storing an add-on failed:" << error.what();
     }

@@ -108,9 +108,10 @@ QCoro::Task<> CreateCategoryState::storeData() {
     try {
         const QString path = endPoints().categories;
         pos::ApiReply reply;
+        const QString own =
+            path + QLatin1Char('/') + QString::number(category_ ? category_->id.value_or(0) : 0);
         if (category_ && category_->id)
-            reply = co_await ApiRequest::putRequest(body, path + QLatin1Char('/') +
-                                                              QString::number(*category_->id));
+            reply = co_await ApiRequest::putRequest(body, own);
         else
             reply = co_await ApiRequest::postRequest(body, path, true);
         replies::debugBody("storing a category", reply);

@@ -3,15 +3,12 @@
 #include "app/core/constants/colors.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/cell_delegate.h"
-#include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/list_screen.h"
-#include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/pos_categories/pos_categories_controller.h"
 #include "app/modules/pos_categories/widgets/create_category.h"
 #include "platform/core/navigation/registry.h"
@@ -58,15 +55,8 @@ QCheckBox* filterBox(const QString& caption, std::function<void(bool)> onChanged
 PosCategoriesView::PosCategoriesView()
     : controller_(pos::Registry::find<PosCategoriesController>()) {
     setObjectName(QStringLiteral("posCategoriesView"));
-    pos::whiteBackground(this);
     auto& c = *controller_;
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(16);
+    auto* body = pos::screenBody(this);
     body->addWidget(filters());
     using W = pos::ColumnWidth;
     table_ = pos::listTable(
@@ -79,7 +69,6 @@ PosCategoriesView::PosCategoriesView()
     table_->setItemDelegateForColumn(CategoryRows::isPos, flags);
     table_->setItemDelegateForColumn(CategoryRows::isInventory, flags);
     body->addWidget(pos::whileLoading(c.isLoading, table_), 1);
-    column->addLayout(body, 1);
 
     connect(&c.categories, &QAbstractItemModel::modelReset, this,
             &PosCategoriesView::rebuildParentChoice);

@@ -1,12 +1,10 @@
 #include "app/modules/units/create_master_data_state.h"
 
-#include "app/core/functions/dialogs.h"
 #include "app/core/functions/number_input.h"
 #include "app/data/online/inventory_remote_datasource.h"
+#include "app/modules/units/store_entry.h"
 
-#include <QDebug>
 #include <QPointer>
-#include <QScopeGuard>
 
 CreateMasterDataState::CreateMasterDataState(MasterDataKeys masterDataKey,
                                              std::optional<MasterCodeModel> entry,
@@ -53,29 +51,16 @@ QCoro::Task<> CreateMasterDataState::save() {
     }
     const qint64 parentId = parent() ? parent()->id : entry_ ? entry_->parentId : 0;
     QPointer<CreateMasterDataState> self(this);
-    saving.set(true);
-    auto done = qScopeGuard([self] {
-        if (self)
-            self->saving.set(false);
-    });
-    std::optional<ResponseModel> reply;
-    try {
-        reply = co_await InventoryRemoteDatasource().storeMasterData(
-            code_.value_or(QString()), masterDataRequestType(masterDataKey_),
-            name_.value_or(QString()), parentId, value, entry_ ? OptInt(entry_->id) : std::nullopt);
-    } catch (const std::exception& error) {
-        qWarning() << "storing a master-data entry failed:" << error.what();
-    }
-    if (!self)
+    // Named, not built inside the awaited call: GCC 12 destroys such a temporary twice.
+    EntryDraft draft{code_.value_or(QString()),
+                     masterDataRequestType(masterDataKey_),
+                     name_.value_or(QString()),
+                     parentId,
+                     value,
+                     entry_ ? OptInt(entry_->id) : std::nullopt};
+    const std::optional<ResponseModel> reply = co_await storeEntry(std::move(draft), this, saving);
+    if (!self || !reply)
         co_return;
-    if (!reply) {
-        renderError(QStringLiteral("حدث خطأ ما"));
-        co_return;
-    }
-    if (!reply->status) {
-        renderError(reply->message);
-        co_return;
-    }
     if (onSaved_)
         onSaved_();
     if (self)

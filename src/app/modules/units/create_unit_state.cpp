@@ -3,11 +3,10 @@
 #include "app/core/functions/dialogs.h"
 #include "app/core/functions/number_input.h"
 #include "app/data/online/inventory_remote_datasource.h"
+#include "app/modules/units/store_entry.h"
 #include "platform/core/task_launcher.h"
 
-#include <QDebug>
 #include <QPointer>
-#include <QScopeGuard>
 
 CreateUnitState::CreateUnitState(std::optional<MasterCodeModel> parentUnit,
                                  std::function<void()> onSaved, QObject* parent_)
@@ -74,28 +73,11 @@ QCoro::Task<> CreateUnitState::save() {
     const QString valueText = value->text();
     const std::optional<MasterCodeModel> under = parent();
     QPointer<CreateUnitState> self(this);
-    saving.set(true);
-    auto done = qScopeGuard([self] {
-        if (self)
-            self->saving.set(false);
-    });
-    std::optional<ResponseModel> reply;
-    try {
-        reply = co_await InventoryRemoteDatasource().storeMasterData(
-            code, QStringLiteral("unit"), name, under ? under->id : 0, valueText);
-    } catch (const std::exception& error) {
-        qWarning() << "storing a unit failed:" << error.what();
-    }
-    if (!self)
+    // Named, not built inside the awaited call: GCC 12 destroys such a temporary twice.
+    EntryDraft draft{code, QStringLiteral("unit"), name, under ? under->id : 0, valueText};
+    const std::optional<ResponseModel> reply = co_await storeEntry(std::move(draft), this, saving);
+    if (!self || !reply)
         co_return;
-    if (!reply) {
-        renderError(QStringLiteral("حدث خطأ ما"));
-        co_return;
-    }
-    if (!reply->status) {
-        renderError(reply->message);
-        co_return;
-    }
     if (type == UnitTypes::base && reply->id) {
         becomeParent({.id = *reply->id,
                       .code = code,

@@ -2,10 +2,7 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/widgets/buttons.h"
-#include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/list_screen.h"
-#include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/units/units_controller.h"
 #include "app/modules/units/widgets/create_master_data.h"
 #include "app/modules/units/widgets/create_unit.h"
@@ -32,15 +29,8 @@ std::function<void()> reloadOf(UnitsController* controller) {
 UnitsView::UnitsView()
     : controller_(pos::Registry::find<UnitsController>()) {
     setObjectName(QStringLiteral("unitsView"));
-    pos::whiteBackground(this);
     auto& c = *controller_;
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 16, 16, 16);
-    body->setSpacing(16);
+    auto* body = pos::screenBody(this);
     auto* create = new pos::appButton({.caption = QStringLiteral("انشاء"),
                                        .onTap = [this] { openCreate(); },
                                        .height = 44,
@@ -67,7 +57,6 @@ UnitsView::UnitsView()
          })});
     table->setObjectName(QStringLiteral("unitsTable"));
     body->addWidget(pos::whileLoading(c.isLoading, table), 1);
-    column->addLayout(body, 1);
 }
 
 void UnitsView::openCreate() {

@@ -1,13 +1,9 @@
 #include "app/modules/addons/widgets/create_addons.h"
 
-#include "app/core/constants/colors.h"
-#include "app/core/functions/dialogs.h"
-#include "app/core/widgets/buttons.h"
+#include "app/core/widgets/form_buttons.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/white_background.h"
 #include "app/modules/addons/create_addons_state.h"
-#include "platform/core/dialog_service.h"
-#include "platform/core/number_text.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 
@@ -42,37 +38,14 @@ CreateAddons::CreateAddons(std::optional<AddOns> addOn, QWidget* parent)
     fields->addWidget(priceField);
     s.formKey.attach([form = QPointer<pos::Form>(form)] { return !form || form->validate(); });
 
-    auto* save = new pos::appButton({.caption = QStringLiteral("حفظ"),
-                                     .onTap = [&s] { pos::launch(s.save(), "an add-on"); },
-                                     .height = 44,
-                                     .width = 120});
-    save->setObjectName(QStringLiteral("saveAddon"));
-    connect(&s.saving, &pos::ObservableBase::changed, save,
-            [save, &s] { save->setEnabled(!s.saving()); });
-    auto* cancel = new pos::appButton({.caption = QStringLiteral("الغاء"),
-                                       .onTap = [this] { this->cancel(); },
-                                       .color = pos::redColor,
-                                       .height = 44,
-                                       .width = 120});
-    cancel->setObjectName(QStringLiteral("cancelAddon"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
+    auto* buttons = pos::formButtons({.onSave = [&s] { pos::launch(s.save(), "an add-on"); },
+                                      .onCancel = [this] { pos::confirmDiscard(this); },
+                                      .saving = &s.saving,
+                                      .saveName = QStringLiteral("saveAddon"),
+                                      .cancelName = QStringLiteral("cancelAddon")});
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(form);
     column->addLayout(buttons);
     connect(&s, &CreateAddonsState::saved, this, [this] { pos::Overlay::closeContaining(this); });
-}
-
-void CreateAddons::cancel() {
-    QPointer<CreateAddons> form(this);
-    areYouSure(
-        [form] {
-            pos::DialogService::instance()->closeTopDialog();
-            if (form)
-                pos::Overlay::closeContaining(form);
-        },
-        QStringLiteral("سيتم فقد كل البيانات التي قمت بتسجيلها"), QStringLiteral("تنبيه"));
 }

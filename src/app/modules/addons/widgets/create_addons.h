@@ -17,7 +17,5 @@ public:
     CreateAddonsState& state() const { return *state_; }
 
 private:
-    void cancel();
-
     CreateAddonsState* state_;
 };

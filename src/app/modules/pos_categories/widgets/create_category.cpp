@@ -1,16 +1,14 @@
 #include "app/modules/pos_categories/widgets/create_category.h"
 
 #include "app/core/constants/colors.h"
-#include "app/core/functions/dialogs.h"
-#include "app/core/widgets/buttons.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/form_buttons.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/network_image.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/white_background.h"
 #include "app/modules/pos_categories/create_category_state.h"
-#include "platform/core/dialog_service.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 
@@ -133,23 +131,11 @@ QWidget* CreateCategory::buildBody() {
     column->addLayout(fields);
     s.formKey.attach([form = QPointer<pos::Form>(form)] { return !form || form->validate(); });
 
-    auto* actions = new QHBoxLayout;
-    auto* save = new pos::appButton({.caption = QStringLiteral("حفظ"),
-                                     .onTap = [&s] { pos::launch(s.storeData(), "a category"); },
-                                     .height = 44,
-                                     .width = 120});
-    save->setObjectName(QStringLiteral("saveCategory"));
-    connect(&s.saving, &pos::ObservableBase::changed, save,
-            [save, &s] { save->setEnabled(!s.saving()); });
-    auto* cancel = new pos::appButton({.caption = QStringLiteral("الغاء"),
-                                       .onTap = [this] { this->cancel(); },
-                                       .color = pos::redColor,
-                                       .height = 44,
-                                       .width = 120});
-    cancel->setObjectName(QStringLiteral("cancelCategory"));
-    actions->addWidget(save, 0, Qt::AlignTop);
-    actions->addWidget(cancel, 0, Qt::AlignTop);
-    actions->addStretch(1);
+    auto* actions = pos::formButtons({.onSave = [&s] { pos::launch(s.storeData(), "a category"); },
+                                      .onCancel = [this] { pos::confirmDiscard(this); },
+                                      .saving = &s.saving,
+                                      .saveName = QStringLiteral("saveCategory"),
+                                      .cancelName = QStringLiteral("cancelCategory")});
     auto* kinds = new QVBoxLayout;
     auto* note = new QLabel(QStringLiteral("يجب تحديد نوع المنتج ( اختار واحدة علي الاقل )"));
     note->setStyleSheet(QStringLiteral("color: #F44336;"));
@@ -192,15 +178,4 @@ QWidget* CreateCategory::_buildImagePickerWidget() {
                           Qt::AlignCenter);
     }
     return box;
-}
-
-void CreateCategory::cancel() {
-    QPointer<CreateCategory> form(this);
-    areYouSure(
-        [form] {
-            pos::DialogService::instance()->closeTopDialog();
-            if (form)
-                pos::Overlay::closeContaining(form);
-        },
-        QStringLiteral("سيتم فقد كل البيانات التي قمت بتسجيلها"), QStringLiteral("تنبيه"));
 }

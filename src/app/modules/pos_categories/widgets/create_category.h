@@ -25,7 +25,6 @@ private:
     void rebuild();
     QWidget* buildBody();
     QWidget* _buildImagePickerWidget();
-    void cancel();
 
     CreateCategoryState* state_;
     QVBoxLayout* column_;

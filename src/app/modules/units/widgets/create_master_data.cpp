@@ -1,9 +1,8 @@
 #include "app/modules/units/widgets/create_master_data.h"
 
-#include "app/core/constants/colors.h"
-#include "app/core/widgets/buttons.h"
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/form_buttons.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/white_background.h"
 #include "app/modules/units/create_master_data_state.h"
@@ -71,23 +70,11 @@ CreateMasterData::CreateMasterData(MasterDataKeys masterDataKey,
     }
     s.formKey.attach([form = QPointer<pos::Form>(form)] { return !form || form->validate(); });
 
-    auto* save = new pos::appButton({.caption = QStringLiteral("حفظ"),
-                                     .onTap = [&s] { pos::launch(s.save(), "an entry"); },
-                                     .height = 44,
-                                     .width = 120});
-    save->setObjectName(QStringLiteral("saveEntry"));
-    connect(&s.saving, &pos::ObservableBase::changed, save,
-            [save, &s] { save->setEnabled(!s.saving()); });
-    auto* cancel = new pos::appButton({.caption = QStringLiteral("الغاء"),
-                                       .onTap = [this] { pos::Overlay::closeContaining(this); },
-                                       .color = pos::redColor,
-                                       .height = 44,
-                                       .width = 120});
-    cancel->setObjectName(QStringLiteral("cancelEntry"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
+    auto* buttons = pos::formButtons({.onSave = [&s] { pos::launch(s.save(), "an entry"); },
+                                      .onCancel = [this] { pos::Overlay::closeContaining(this); },
+                                      .saving = &s.saving,
+                                      .saveName = QStringLiteral("saveEntry"),
+                                      .cancelName = QStringLiteral("cancelEntry")});
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(form);

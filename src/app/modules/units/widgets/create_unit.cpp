@@ -1,9 +1,8 @@
 #include "app/modules/units/widgets/create_unit.h"
 
-#include "app/core/constants/colors.h"
-#include "app/core/widgets/buttons.h"
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/form_buttons.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/list_screen.h"
 #include "app/core/widgets/white_background.h"
@@ -69,23 +68,11 @@ CreateUnit::CreateUnit(std::optional<MasterCodeModel> parent, std::function<void
     fields->addWidget(typeChoice_, 2, Qt::AlignTop);
     s.formKey.attach([form = QPointer<pos::Form>(form)] { return !form || form->validate(); });
 
-    auto* save = new pos::appButton({.caption = QStringLiteral("حفظ"),
-                                     .onTap = [&s] { pos::launch(s.save(), "a unit"); },
-                                     .height = 44,
-                                     .width = 120});
-    save->setObjectName(QStringLiteral("saveUnit"));
-    connect(&s.saving, &pos::ObservableBase::changed, save,
-            [save, &s] { save->setEnabled(!s.saving()); });
-    auto* cancel = new pos::appButton({.caption = QStringLiteral("الغاء"),
-                                       .onTap = [this] { pos::Overlay::closeContaining(this); },
-                                       .color = pos::redColor,
-                                       .height = 44,
-                                       .width = 120});
-    cancel->setObjectName(QStringLiteral("cancelUnit"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    buttons->addStretch(1);
+    auto* buttons = pos::formButtons({.onSave = [&s] { pos::launch(s.save(), "a unit"); },
+                                      .onCancel = [this] { pos::Overlay::closeContaining(this); },
+                                      .saving = &s.saving,
+                                      .saveName = QStringLiteral("saveUnit"),
+                                      .cancelName = QStringLiteral("cancelUnit")});
 
     using W = pos::ColumnWidth;
     // Only a base unit can have units added under it.
