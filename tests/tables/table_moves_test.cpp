@@ -10,12 +10,14 @@
 #include "support/core/await.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 using pos::test::FakeBackend;
@@ -31,10 +33,6 @@ const QString kMerge = QStringLiteral("v1/vendor/pos/merge-tables");
 
 pos::RouteStack& stack() {
     return pos::RouteStack::instance();
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 MasterData table(qint64 id, const char* name) {
@@ -258,6 +256,9 @@ private Q_SLOTS:
         QPointer<pos::Overlay> dialog =
             openFromMenu(QString::fromUtf8(merge ? "دمج طاولتان" : "نقل الطاولات"));
 
+        // A reply without a truth value says nothing to the cashier, but the log hears of it.
+        if (!moved && alert.isNull())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without a boolean"));
         await(merge ? home->mergeTable() : home->transferTable());
         flushDeletes();
 

@@ -5,8 +5,6 @@
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
-#include "platform/core/navigation/registry.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -34,7 +32,7 @@ QVBoxLayout* screenBody(QWidget* screen) {
     whiteBackground(screen);
     auto* column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new CustomizedAppbar(true, Registry::tryFind<HomeController>()));
+    column->addWidget(new CustomizedAppbar(true));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 16, 16, 16);
     body->setSpacing(16);

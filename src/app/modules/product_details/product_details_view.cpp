@@ -8,7 +8,6 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/search_component.h"
 #include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/pickers/widgets/search_products_widget.h"
 #include "app/modules/product_details/product_details_controller.h"
 #include "platform/core/navigation/registry.h"
@@ -37,7 +36,7 @@ ProductDetailsView::ProductDetailsView()
     pos::whiteBackground(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
+    column->addWidget(new pos::CustomizedAppbar(true));
 
     auto* content = new QWidget;
     pos::whiteBackground(content);

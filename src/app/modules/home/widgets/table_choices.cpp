@@ -27,7 +27,7 @@ pos::MenuPicker* tablePicker(QPointer<HomeController> board, const TableChoices:
     auto& chosen = choice.chosen;
     const auto& tables = choice.tables;
     auto* picker = new pos::MenuPicker(
-        tableLabel(chosen()),
+        QString(),
         [board, &tables] {
             QStringList names;
             if (!board)
@@ -41,8 +41,9 @@ pos::MenuPicker* tablePicker(QPointer<HomeController> board, const TableChoices:
                 chosen.set(tables()[size_t(index)]);
         },
         parent);
-    QObject::connect(&chosen, &pos::ObservableBase::changed, picker,
-                     [picker, &chosen] { picker->setLabel(tableLabel(chosen())); });
+    pos::follow(chosen, picker, [picker](const std::optional<MasterData>& table) {
+        picker->setLabel(tableLabel(table));
+    });
     return picker;
 }
 
@@ -65,12 +66,14 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
     layout->addWidget(new pos::sizer());
 
     QPointer<HomeController> board = homeController;
-    layout->addWidget(
+    auto* confirm =
         new pos::appButton({.caption = QStringLiteral("تأكيد"), .onTap = [board, move, what] {
                                 if (!board || !board->fromTable() || !board->toTable())
                                     return;
                                 pos::launch(((*board).*move)(), what);
-                            }}));
+                            }});
+    pos::Overlay::markPrimary(confirm);
+    layout->addWidget(confirm);
 
     connect(&home, &HomeController::tablesMoved, this,
             [this] { pos::Overlay::closeContaining(this); });
