@@ -3,8 +3,7 @@
 #include "app/data/online/api_request.h"
 #include "support/core/board_fixture.h"
 #include "support/core/requests_in_flight.h"
-
-#include <QUrl>
+#include "support/core/sent_lines.h"
 
 namespace pos::test {
 
@@ -21,17 +20,6 @@ PickerBackend::~PickerBackend() {
 
 QStringList PickerBackend::sent() const {
     return sentLines(backend);
-}
-
-QStringList sentLines(const FakeBackend& backend) {
-    QStringList lines;
-    for (const auto& request : backend.requests()) {
-        QString line = QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
-        if (!request.rawQuery.isEmpty())
-            line += QLatin1Char('?') + QUrl::fromPercentEncoding(request.rawQuery);
-        lines << line;
-    }
-    return lines;
 }
 
 } // namespace pos::test

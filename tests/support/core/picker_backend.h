@@ -1,13 +1,11 @@
 #pragma once
 
 #include "support/core/fake_backend.h"
+#include "support/core/sent_lines.h"
 
 #include <QStringList>
 
 namespace pos::test {
-
-// What a fake back-end was sent, one line a request: the method, the path and the query decoded.
-QStringList sentLines(const FakeBackend& backend);
 
 // A fake back-end serving as the signed-in API, with an idle board under the screen being
 // tested (the rules and settings read it), for one test.

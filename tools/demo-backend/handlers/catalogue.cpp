@@ -16,6 +16,11 @@ bool flagMatches(const json& record, const char* key, const std::optional<QStrin
     return !wanted || wanted->isEmpty() || QString::number(record.value(key, 0)) == *wanted;
 }
 
+// The category filters are tick boxes: 1 asks for the categories with the flag, 0 for all.
+bool tickedMatches(const json& record, const char* key, const std::optional<QString>& wanted) {
+    return wanted != QStringLiteral("1") || record.value(key, 0) == 1;
+}
+
 HttpResponse categories(DemoState& state, const DemoRequest& request) {
     const auto parent = demo::integer(request.query(QStringLiteral("parent_id")));
     const QString key = request.query(QStringLiteral("key")).value_or(QString());
@@ -24,8 +29,8 @@ HttpResponse categories(DemoState& state, const DemoRequest& request) {
         const json parentId = category.value("parent_id", json());
         const bool level = parent ? parentId == json(*parent) : parentId.is_null();
         if (level && textOf(category, "name").contains(key) &&
-            flagMatches(category, "is_pos", request.query(QStringLiteral("is_pos"))) &&
-            flagMatches(category, "is_inventory", request.query(QStringLiteral("is_inventory"))))
+            tickedMatches(category, "is_pos", request.query(QStringLiteral("is_pos"))) &&
+            tickedMatches(category, "is_inventory", request.query(QStringLiteral("is_inventory"))))
             list.push_back(category);
     }
     return jsonReply(200, list);

@@ -283,6 +283,24 @@ HttpResponse productTransactions(DemoState& state, const DemoRequest& request) {
                              {"today_sales", 0}}}});
 }
 
+// The recipe lines with the names of their products and unit.
+HttpResponse receiptCosts(DemoState& state, const DemoRequest&) {
+    json list = json::array();
+    for (json line : demo::table(state, "receipt_costs")) {
+        const auto nameIn = [&state](const char* table, const json& id) {
+            const json* record = id.is_number_integer()
+                                     ? demo::findById(demo::table(state, table), id.get<qint64>())
+                                     : nullptr;
+            return record ? record->value("name", json("")) : json("");
+        };
+        line["pos_product"] = nameIn("products", line.value("pos_item_id", json()));
+        line["inv_product"] = nameIn("products", line.value("inv_item_id", json()));
+        line["unit"] = nameIn("master", line.value("unit_id", json()));
+        list.push_back(line);
+    }
+    return jsonReply(200, {{"status", true}, {"data", list}});
+}
+
 } // namespace
 
 DEMO_ROUTE("GET", "v1/vendor/master/get", true, masterGet)
@@ -295,3 +313,4 @@ DEMO_ROUTE("DELETE", "v1/vendor/inventory/cancel/{id}", true, inventoryCancel)
 DEMO_ROUTE("POST", "v1/vendor/inventory/store", true, inventoryStore)
 DEMO_ROUTE("GET", "v1/vendor/inventory/stock", true, inventoryStock)
 DEMO_ROUTE("GET", "v1/vendor/inventory/product-transactions", true, productTransactions)
+DEMO_ROUTE("GET", "v1/vendor/receipt-cost/list", true, receiptCosts)

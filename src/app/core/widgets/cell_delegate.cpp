@@ -9,6 +9,8 @@ void CellDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem
     QStyleOptionViewItem plain = option;
     initStyleOption(&plain, index);
     plain.text.clear();
+    // A switch reads the check state too: the cell draws it, not the style's tick box.
+    plain.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);

@@ -3,5 +3,9 @@
 #include "app/modules/addons/addons_controller.h"
 
 void AddonsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<AddonsController>();
+    registrar.lazyPut<AddonsController>([](const pos::RouteArgument&) {
+        auto controller = std::make_unique<AddonsController>();
+        controller->onInit();
+        return controller;
+    });
 }

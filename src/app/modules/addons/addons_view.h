@@ -1,12 +1,16 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include <QWidget>
 
 class AddonsController;
 
-class AddonsView : public PlaceholderPage {
+// The add-ons: "انشاء", then the table of add-ons with their switch, "تعديل" and delete.
+class AddonsView : public QWidget {
+    Q_OBJECT
 public:
     AddonsView();
+
+    AddonsController* controller() const { return controller_; }
 
 private:
     AddonsController* controller_;

@@ -3,5 +3,9 @@
 #include "app/modules/pos_categories/pos_categories_controller.h"
 
 void PosCategoriesBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<PosCategoriesController>();
+    registrar.lazyPut<PosCategoriesController>([](const pos::RouteArgument&) {
+        auto controller = std::make_unique<PosCategoriesController>();
+        controller->onInit();
+        return controller;
+    });
 }

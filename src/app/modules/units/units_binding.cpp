@@ -3,7 +3,12 @@
 #include "app/modules/units/units_controller.h"
 
 void UnitsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPutFromArgument<UnitsController, MasterDataKeys>();
+    registrar.lazyPut<UnitsController>([](const pos::RouteArgument& argument) {
+        auto controller =
+            std::make_unique<UnitsController>(pos::requiredArgument<MasterDataKeys>(argument));
+        controller->onInit();
+        return controller;
+    });
 }
 
 pos::ArgumentRule UnitsBinding::argumentRule() const {

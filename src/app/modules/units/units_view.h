@@ -1,13 +1,24 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include <QWidget>
 
 class UnitsController;
 
-class UnitsView : public PlaceholderPage {
+namespace pos {
+class DataTable;
+}
+
+// The master data of one kind: "انشاء", then the table of entries with their actions.
+class UnitsView : public QWidget {
+    Q_OBJECT
 public:
     UnitsView();
 
+    UnitsController* controller() const { return controller_; }
+
 private:
+    void openCreate();
+    void openEdit(int row);
+
     UnitsController* controller_;
 };

@@ -1,11 +1,10 @@
 #include "app/modules/pickers/widgets/create_client_address.h"
 
-#include "app/core/functions/dialogs.h"
 #include "app/core/widgets/buttons.h"
+#include "app/core/widgets/form_buttons.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/searchable_drop_down.h"
 #include "app/modules/pickers/create_client_address_controller.h"
-#include "platform/core/dialog_service.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 
@@ -130,12 +129,5 @@ void CreateClientAddress::rebuildZones() {
 }
 
 void CreateClientAddress::cancel() {
-    QPointer<CreateClientAddress> form(this);
-    areYouSure(
-        [form] {
-            pos::DialogService::instance()->closeTopDialog();
-            if (form)
-                pos::Overlay::closeContaining(form);
-        },
-        QStringLiteral("سيتم فقد كل البيانات التي قمت بتسجيلها"), QStringLiteral("تنبيه"));
+    pos::confirmDiscard(this);
 }

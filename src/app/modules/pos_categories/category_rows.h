@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/models/menue/category_model.h"
+#include "platform/core/list_model.h"
+
+// The categories table: the name, main or sub-category, and the two flags, whose cells carry
+// their truth under flagRole for the view to draw as a box.
+class CategoryRows : public pos::ListModel<CategoryModel> {
+public:
+    enum Column { name, kind, isPos, isInventory, actions, columnCount };
+    static constexpr int flagRole = Qt::UserRole + 1;
+
+    using ListModel::ListModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+protected:
+    int columns() const override { return columnCount; }
+    QVariant rowData(const CategoryModel& row, int column, int role) const override;
+};
+
+// A category without a parent, or with parent 0, is a main category.
+bool isMainCategory(const CategoryModel& category);
