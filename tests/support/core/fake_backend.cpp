@@ -90,16 +90,37 @@ void FakeBackend::handle(const http::HttpRequest& request, const http::PendingRe
                          request.body});
 
     const ScriptedReply reply = next(request.method, path);
-    const auto answer = [reply, pending] {
+    const auto answer = [this, reply, pending] {
+        const http::HttpResponse response{reply.status, reply.contentType, reply.body,
+                                          reply.contentLength};
         if (reply.dropConnection)
             pending.drop();
+        else if (reply.trickleMs > 0)
+            trickle(response, pending, reply.trickleMs);
         else
-            pending.send({reply.status, reply.contentType, reply.body});
+            pending.send(response);
     };
     if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, this, answer);
     else
         answer();
+}
+
+void FakeBackend::trickle(const http::HttpResponse& response, const http::PendingReply& pending,
+                          int intervalMs) {
+    const QByteArray bytes = response.serialize();
+    qsizetype sent = bytes.size() - response.body.size();
+    pending.write(bytes.left(sent));
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, timer, [timer, bytes, pending, sent]() mutable {
+        if (!pending.isConnected() || sent >= bytes.size()) {
+            pending.drop();
+            timer->deleteLater();
+            return;
+        }
+        pending.write(bytes.mid(sent++, 1));
+    });
+    timer->start(intervalMs);
 }
 
 } // namespace pos::test

@@ -38,6 +38,11 @@ struct ScriptedReply {
     QByteArray contentType = "application/json";
     int delayMs = 0;
     bool dropConnection = false; // read the request, then close without answering
+    // The Content-Length sent instead of the body's own (a longer one makes a reply cut short);
+    // an empty text sends none, so the body ends where the connection closes.
+    std::optional<QByteArray> contentLength = {};
+    // Sends the head at once, then the body one byte every so many milliseconds.
+    int trickleMs = 0;
 };
 
 // A recording HTTP back-end on 127.0.0.1 (a free port). Replies are scripted by method and path;
@@ -82,6 +87,8 @@ private:
     };
 
     void handle(const http::HttpRequest& request, const http::PendingReply& pending);
+    void trickle(const http::HttpResponse& response, const http::PendingReply& pending,
+                 int intervalMs);
     ScriptedReply next(const QByteArray& method, const QString& path);
 
     http::HttpServer server_;
