@@ -93,7 +93,10 @@ QCoro::Task<> NewOrderAlert::handle(nlohmann::json data) {
     if (!data.is_object() || !isThisVendor(data))
         co_return;
     const auto id = data.find("orderId");
-    const bool whole = id != data.end() && id->is_number_integer();
+    // An unsigned id past the signed range would read as a negative order.
+    const bool whole =
+        id != data.end() && id->is_number_integer() &&
+        !(id->is_number_unsigned() && id->get<std::uint64_t>() > std::uint64_t(INT64_MAX));
     const qint64 orderId = whole ? id->get<qint64>() : 0;
     if (whole && isKnown(orderId))
         co_return;
