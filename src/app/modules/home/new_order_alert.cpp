@@ -67,7 +67,7 @@ QCoro::Task<> NewOrderAlert::listen() {
     if (!guard)
         co_return;
     if (!connected)
-        qCInfo(lcAlerts) << "the real-time service could not be reached; no alerts on this board";
+        qCInfo(lcAlerts) << "the real-time service is not reachable yet; trying again meanwhile";
     client_->subscribe(kChannel);
     client_->bind(kChannel, kEvent, [this](const nlohmann::json& data) {
         pos::launch(handle(data), "new order announcement");
