@@ -5,6 +5,7 @@
 #include "app/routes/app_pages.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/await.h"
@@ -13,6 +14,7 @@
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
@@ -277,6 +279,34 @@ private Q_SLOTS:
         }
         if (moved)
             QVERIFY(backend->waitForRequests(2));
+    }
+
+    // A second press of "تأكيد" while the first move waits for its slow reply sends nothing; the
+    // button is disabled meanwhile and comes back with the refusal.
+    void doublePressSendsOnce_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("transfer") << "نقل الطاولات" << kTransfer;
+        QTest::newRow("merge") << "دمج طاولتان" << kMerge;
+    }
+    void doublePressSendsOnce() {
+        QFETCH(QString, caption);
+        QFETCH(QString, path);
+        backend->reply(
+            "POST", path,
+            {.status = 200, .body = R"({"status": false, "message": "x"})", .delayMs = 300});
+        home->fromTable.set(table(3, "T1"));
+        home->toTable.set(table(4, "T2"));
+        pos::Overlay* dialog = openFromMenu(caption);
+        QAbstractButton* confirm = overlayButton(dialog, QStringLiteral("تأكيد"));
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QVERIFY(!confirm->isEnabled());
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        // Even a press that reaches the board (a key, a second dialog) sends nothing.
+        pos::launch(home->transferTable(), "second move");
+        QTRY_VERIFY(confirm->isEnabled());
+        QCOMPARE(backend->requests().size(), size_t(1));
+        QCOMPARE(overlayTexts(topOverlay()), (QStringList{"Error", "x"}));
     }
 
     // A lost connection ends the move silently; the dialog stays.

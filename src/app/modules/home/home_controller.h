@@ -45,7 +45,7 @@ public:
     void listenToPusher();
     // Moves the open order of fromTable to the free toTable. When the back-end agrees the board
     // reloads, tablesMoved() closes the dialog and the moved order's details open; a refusal shows
-    // the back-end's message and changes nothing.
+    // the back-end's message and changes nothing. Nothing is sent while a move is on its way.
     QCoro::Task<> transferTable();
     // Joins the order of fromTable into the order of toTable, with the outcome of a transfer.
     QCoro::Task<> mergeTable();
@@ -72,6 +72,8 @@ public:
     pos::Observable<std::optional<MasterData>> selectedWaiter{std::nullopt};
     pos::Observable<std::optional<MasterData>> fromTable{std::nullopt};
     pos::Observable<std::optional<MasterData>> toTable{std::nullopt};
+    // True while a transfer or a merge is on its way; the dialogs' "تأكيد" waits for it.
+    pos::Observable<bool> movingTables{false};
     // Orders announced by the real-time alert and not yet looked at.
     pos::Observable<std::vector<qint64>> notifiedOrderIds;
 

@@ -65,12 +65,16 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
     layout->addWidget(new pos::sizer());
 
     QPointer<HomeController> board = homeController;
-    layout->addWidget(
+    auto* confirm =
         new pos::appButton({.caption = QStringLiteral("تأكيد"), .onTap = [board, move, what] {
                                 if (!board || !board->fromTable() || !board->toTable())
                                     return;
                                 pos::launch(((*board).*move)(), what);
-                            }}));
+                            }});
+    layout->addWidget(confirm);
+    const auto follow = [confirm, &home] { confirm->setEnabled(!home.movingTables()); };
+    connect(&home.movingTables, &pos::ObservableBase::changed, confirm, follow);
+    follow();
 
     connect(&home, &HomeController::tablesMoved, this,
             [this] { pos::Overlay::closeContaining(this); });
