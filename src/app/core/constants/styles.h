@@ -8,13 +8,19 @@ namespace pos {
 
 enum class TextOverflow { wrap, ellipsis };
 
+// The weight of the face `family` really has nearest to `wanted` (the heavier of two as near,
+// from 500 up), so that no face is made up by emboldening another. The wanted weight itself when
+// the family is not loaded.
+QFont::Weight bundledWeight(const QString& family, QFont::Weight wanted);
+
 struct TextStyle {
     qreal size = 14;
     QFont::Weight weight = QFont::Normal;
     QColor color = Qt::black;
     TextOverflow overflow = TextOverflow::wrap;
 
-    // The style applied over a base font; without one, over the interface's font.
+    // The style applied over a base font; without one, over the interface's font. The weight
+    // is the nearest the base's family has.
     QFont font() const;
     QFont font(QFont base) const;
 };
