@@ -148,8 +148,9 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(new sizer);
     line->addWidget(new whiteCircle);
     line->addWidget(new sizer);
+    // One line, ending in an ellipsis when the row has no room for all of it.
     auto* name = new labelStyle(homeController_ ? userName(*homeController_) : QString(),
-                                styles{}.smallWhite);
+                                styles{}.smallWhite, {.maxLines = 1});
     name->setObjectName(QStringLiteral("userName"));
     line->addWidget(name);
     return row;
