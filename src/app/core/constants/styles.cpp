@@ -2,12 +2,29 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStringList>
 #include <cstdlib>
 #include <optional>
 
 namespace pos {
 
+namespace {
+
+QStringList& bundledFamilies() {
+    static QStringList families;
+    return families;
+}
+
+} // namespace
+
+void addBundledFamily(const QString& family) {
+    if (!bundledFamilies().contains(family, Qt::CaseInsensitive))
+        bundledFamilies().append(family);
+}
+
 QFont::Weight bundledWeight(const QString& family, QFont::Weight wanted) {
+    if (!bundledFamilies().contains(family, Qt::CaseInsensitive))
+        return wanted;
     std::optional<int> best;
     const auto nearer = [wanted](int weight, int than) {
         const int distance = std::abs(weight - int(wanted));

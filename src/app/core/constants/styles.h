@@ -8,9 +8,11 @@ namespace pos {
 
 enum class TextOverflow { wrap, ellipsis };
 
-// The weight of the face `family` really has nearest to `wanted` (the heavier of two as near,
-// from 500 up), so that no face is made up by emboldening another. The wanted weight itself when
-// the family is not loaded.
+// Registers a family whose faces the application carries (the font loader does, for each).
+void addBundledFamily(const QString& family);
+// For a bundled family, the weight of its face nearest to `wanted` (the heavier of two as near,
+// from 500 up), so that no face is made up by emboldening another; any other family is left to
+// the system and keeps `wanted`.
 QFont::Weight bundledWeight(const QString& family, QFont::Weight wanted);
 
 struct TextStyle {

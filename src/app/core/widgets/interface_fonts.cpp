@@ -1,5 +1,7 @@
 #include "app/core/widgets/interface_fonts.h"
 
+#include "app/core/constants/styles.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
@@ -84,6 +86,9 @@ void loadInterfaceFonts() {
             qWarning("could not load the font %s", qPrintable(path));
         } else if (path.contains(QLatin1String("MaterialIcons"))) {
             iconFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+        } else {
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+                addBundledFamily(family);
         }
     }
 }
