@@ -43,7 +43,6 @@ ScriptedReply json(QByteArray body) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(ScriptedReply)
 Q_DECLARE_METATYPE(Outcome)
 
 // Replies a broken, slow, huge or hostile server may send: each ends as a failure the callers

@@ -99,7 +99,7 @@ class TableMovesTest : public QObject {
 
 private Q_SLOTS:
     // A board whose profile could not be read (nothing is scripted for it), with tables set by
-    // hand, under a main window that shows the dialogs.
+    // hand, under a main window that shows the dialogs. The failure's alert is dismissed first.
     void init() {
         backend = std::make_unique<FakeBackend>();
         backend->useAsApi();
@@ -115,6 +115,9 @@ private Q_SLOTS:
         stack().clearAndPush(QStringLiteral("/home"));
         home = pos::Registry::find<HomeController>();
         QVERIFY(backend->waitForRequests(2));
+        QTRY_COMPARE(showingOverlays().size(), 1);
+        QCOMPARE(overlayTexts(topOverlay()).value(0), QStringLiteral("فشلت العملية!"));
+        closeOverlays();
         backend->clearRequests();
         home->isLoading.set(false);
         home->occupiedTables.set({table(3, "T1"), table(4, "T2"), table(6, nullptr)});
@@ -122,9 +125,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        for (pos::Overlay* overlay : showingOverlays())
-            overlay->close();
-        flushDeletes();
+        closeOverlays();
         window.reset();
         stack().clear();
         flushDeletes();

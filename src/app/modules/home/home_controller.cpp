@@ -1,5 +1,6 @@
 #include "app/modules/home/home_controller.h"
 
+#include "app/core/functions/dialogs.h"
 #include "app/core/functions/permissions.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser.h"
@@ -28,16 +29,25 @@ void HomeController::onInit() {
 
 QCoro::Task<> HomeController::getProfile() {
     QPointer<HomeController> guard(this);
-    const pos::ApiReply reply = co_await ApiRequest::getRequest(endPoints().profile, nullptr, true);
-    if (!guard)
-        co_return;
-    ConfigModel configuration = co_await DataParser().getConfig();
-    if (!guard)
-        co_return;
-    config = std::move(configuration);
+    SignedInProfile profile;
+    try {
+        const pos::ApiReply reply =
+            co_await ApiRequest::getRequest(endPoints().profile, nullptr, true);
+        if (!guard)
+            co_return;
+        ConfigModel configuration = co_await DataParser().getConfig();
+        if (!guard)
+            co_return;
+        config = std::move(configuration);
+        profile = readProfileReply(reply.data);
+    } catch (const std::exception&) {
+        // Nothing else of the board starts; the cause goes to the log with the failure.
+        if (guard)
+            renderError(QStringLiteral("تعذر تحميل بيانات الحساب، سجل الدخول مرة أخرى للمحاولة"));
+        throw;
+    }
 
     // The profile is set before the user type, so that whoever watches the type reads both.
-    const SignedInProfile profile = readProfileReply(reply.data);
     if (const auto* employee = std::get_if<EmployeeProfileModel>(&profile)) {
         employeeProfile.set(*employee);
         userType.set(2);
@@ -73,7 +83,15 @@ QCoro::Task<> HomeController::getOrders() {
     }
     query.active = 1;
     query.cashCollected = 0;
-    std::vector<OrderModel> list = co_await DataParser().getOrders(query);
+    std::vector<OrderModel> list;
+    try {
+        list = co_await DataParser().getOrders(query);
+    } catch (const std::exception&) {
+        // The rows and the indicator stay; the cashier hears of it once, the log gets the cause.
+        if (guard && reload == ordersReload_)
+            renderError(QStringLiteral("تعذر تحميل الطلبات، اضغط تحديث للمحاولة مرة أخرى"));
+        throw;
+    }
     if (!guard || reload != ordersReload_)
         co_return;
     orders.set(std::move(list));

@@ -30,11 +30,12 @@ public:
     void onInit();
     // The profile, then the configuration, then the employee's presets (a market cashier lands on
     // the point of sale above the board), then the board's loads. A failed request or a profile
-    // without its "data" object stops here: nobody is signed in as far as the rules go.
+    // without its "data" object stops here: nobody is signed in as far as the rules go, and an
+    // error alert says so.
     QCoro::Task<> getProfile();
     // Reloads the orders with the board's filters. When reloads overlap the latest one wins: an
     // older reply neither replaces its rows nor ends its loading state. A failed reload keeps the
-    // rows and the loading state.
+    // rows and the loading state, and the latest one's failure is told with an error alert.
     QCoro::Task<> getOrders();
     // Occupied tables, free tables and waiters, one request after the other.
     QCoro::Task<> getPOSRequiredData();
