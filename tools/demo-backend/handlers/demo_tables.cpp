@@ -79,14 +79,39 @@ pos::http::HttpResponse refused(int status, const QString& message) {
     return jsonReply(status, {{"status", false}, {"message", message.toStdString()}});
 }
 
-QString todayAt(const QString& timeOfDay) {
-    const QTime time = QTime::fromString(timeOfDay, QStringLiteral("HH:mm"));
-    const QDateTime moment(QDate::currentDate(), time.isValid() ? time : QTime(12, 0));
+namespace {
+
+struct Clock {
+    std::optional<QDateTime> fixed;
+    QDateTime started = QDateTime::currentDateTime();
+};
+
+Clock& demoClock() {
+    static Clock instance;
+    return instance;
+}
+
+QDateTime currentMoment() {
+    return demoClock().fixed.value_or(QDateTime::currentDateTime());
+}
+
+} // namespace
+
+void startClock(const std::optional<QDateTime>& fixed) {
+    demoClock().fixed = fixed;
+    demoClock().started = currentMoment();
+}
+
+QDateTime startedAt() {
+    return demoClock().started;
+}
+
+QString stamp(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
 }
 
 QString now() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
+    return stamp(currentMoment());
 }
 
 json& configOf(DemoState& state, const std::optional<qint64>& branch) {

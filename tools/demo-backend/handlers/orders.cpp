@@ -1,22 +1,33 @@
 #include "handlers/order_forms.h"
 
-#include <QDate>
-
 namespace {
 
 using demo::json;
 using pos::http::HttpResponse;
 
-// The seed gives each order its time of day; the orders are today's.
+// The seed dates each order so many minutes before the demo started, and a scheduled one so many
+// minutes after, so that the board shows the minutes of a busy evening whenever it is opened.
 json& orders(DemoState& state) {
     json& all = demo::table(state, "orders");
+    const QDateTime started = demo::startedAt();
     for (json& order : all)
         if (!order.contains("created_at")) {
-            const QString at = demo::todayAt(QString::fromStdString(order.value("time", "12:00")));
-            order["created_at"] = at.toStdString();
-            order[order.value("order_status", "pending")] = at.toStdString();
+            const qint64 minutes = order.value("minutes_ago", qint64(30));
+            const std::string at = demo::stamp(started.addSecs(-60 * minutes)).toStdString();
+            order["created_at"] = at;
+            order[order.value("order_status", "pending")] = at;
+            if (order.contains("scheduled_in_minutes"))
+                order["schedule_at"] =
+                    demo::stamp(started.addSecs(60 * order["scheduled_in_minutes"].get<qint64>()))
+                        .toStdString();
         }
     return all;
+}
+
+// An employee works in one branch and sees its orders only; the owner sees every branch's.
+bool inBranchOf(const json* account, const json& order) {
+    const json branch = account ? account->value("restaurant_id", json()) : json();
+    return !branch.is_number_integer() || order.value("restaurant_id", json()) == branch;
 }
 
 bool matches(const json& order, const char* key, const std::optional<QString>& wanted) {
@@ -51,9 +62,11 @@ bool withinDates(const json& order, const char* key, const std::optional<QString
 HttpResponse allOrders(DemoState& state, const DemoRequest& request) {
     const QStringList types = demo::queryValues(request, QStringLiteral("types[]"));
     const QStringList statuses = demo::queryValues(request, QStringLiteral("statuses[]"));
+    const json* account = demo::signedInAccount(state, request);
     json list = json::array();
     for (const json& order : orders(state)) {
         const bool wanted =
+            inBranchOf(account, order) &&
             matches(order, "order_status", request.query(QStringLiteral("status"))) &&
             matches(order, "order_type", request.query(QStringLiteral("type"))) &&
             inList(order, "order_type", types) && inList(order, "order_status", statuses) &&
