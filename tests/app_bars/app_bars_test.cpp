@@ -36,6 +36,16 @@ QString shownText(const QWidget& bar, const char* name) {
     return label ? label->text() : QStringLiteral("<none>");
 }
 
+// The owner signed in under that name, the bar redrawn.
+void signInOwnerNamed(BarFixture& fixture, const QString& first, const QString& last) {
+    fixture.signIn(QStringLiteral("owner"), false);
+    ProfileModel owner;
+    owner.fName = first;
+    owner.lName = last;
+    fixture.home().vendorProfile.set(owner);
+    flushDeletes();
+}
+
 } // namespace
 
 class AppBarsTest : public QObject {
@@ -87,11 +97,8 @@ private Q_SLOTS:
     // A long name stays on one line inside the bar, ending in an ellipsis where there is no room.
     void longNameIsElided() {
         BarFixture fixture;
-        fixture.signIn(QStringLiteral("owner"), false);
-        ProfileModel owner;
-        owner.fName = QStringLiteral("عبد الرحمن محمد");
-        owner.lName = QStringLiteral("السيد عبد العزيز الشربيني");
-        fixture.home().vendorProfile.set(owner);
+        signInOwnerNamed(fixture, QStringLiteral("عبد الرحمن محمد"),
+                         QStringLiteral("السيد عبد العزيز الشربيني"));
         fixture.window().resize(650, 700);
         flushDeletes();
         QCoreApplication::processEvents();
@@ -202,12 +209,7 @@ private Q_SLOTS:
         // As the application shows it: right to left, a named owner.
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         BarFixture fixture;
-        fixture.signIn(QStringLiteral("owner"), false);
-        ProfileModel owner;
-        owner.fName = QStringLiteral("سالم");
-        owner.lName = QStringLiteral("العلي");
-        fixture.home().vendorProfile.set(owner);
-        flushDeletes();
+        signInOwnerNamed(fixture, QStringLiteral("سالم"), QStringLiteral("العلي"));
         QToolButton* first = fixture.bar().findChildren<QToolButton*>("menu").value(0);
         QMenu* menu = first->menu();
         Q_EMIT menu->aboutToShow();

@@ -6,7 +6,6 @@
 #include "support/core/test_registry.h"
 
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace signin_test;
@@ -115,14 +114,7 @@ private Q_SLOTS:
     // address and the network's own words stay in the log.
     void offline() {
         SignInWorld world;
-        QTcpServer vacant;
-        QVERIFY(vacant.listen(QHostAddress::LocalHost));
-        auto settings = pos::installationSettings();
-        settings.apiBaseUrl =
-            QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(vacant.serverPort()));
-        vacant.close();
-        pos::setInstallationSettings(settings);
-        ApiRequest::resetClients();
+        pos::test::useUnreachableApi();
         auto& login = world.controller();
         login.email = QStringLiteral("a@b.c");
         login.password = QStringLiteral("x");

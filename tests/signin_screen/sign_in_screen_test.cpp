@@ -21,7 +21,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -127,14 +126,7 @@ private Q_SLOTS:
     // With the back-end unreachable the cashier sees one alert naming the cause in Arabic, its
     // text whole on its card, wide or narrow.
     void offlineShowsOneArabicAlert() {
-        QTcpServer vacant;
-        QVERIFY(vacant.listen(QHostAddress::LocalHost));
-        auto settings = pos::installationSettings();
-        settings.apiBaseUrl =
-            QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(vacant.serverPort()));
-        vacant.close();
-        pos::setInstallationSettings(settings);
-        ApiRequest::resetClients();
+        pos::test::useUnreachableApi();
         LoginView& view = start();
         pos::test::typeText(view.emailField()->input(), QStringLiteral("a@b.c"));
         pos::test::typeText(view.passwordField()->input(), QStringLiteral("x"));

@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +105,17 @@ void FakeBackend::handle(const http::HttpRequest& request, const http::PendingRe
         QTimer::singleShot(reply.delayMs, this, answer);
     else
         answer();
+}
+
+void useUnreachableApi() {
+    QTcpServer vacant;
+    if (!vacant.listen(QHostAddress::LocalHost))
+        qFatal("no free loopback port");
+    InstallationSettings settings = installationSettings();
+    settings.apiBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(vacant.serverPort()));
+    vacant.close();
+    setInstallationSettings(settings);
+    ApiRequest::resetClients();
 }
 
 void FakeBackend::trickle(const http::HttpResponse& response, const http::PendingReply& pending,

@@ -98,4 +98,8 @@ private:
     std::optional<InstallationSettings> savedSettings_;
 };
 
+// Points the installation settings' apiBaseUrl at a loopback port nobody listens on and resets
+// the frame's clients, as a back-end that is down; the caller restores the settings.
+void useUnreachableApi();
+
 } // namespace pos::test
