@@ -9,12 +9,9 @@
 #include "app/modules/home/widgets/orders_table.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QPixmap>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -61,36 +58,22 @@ std::vector<OrderModel> read(const std::string& bytes) {
     return orders;
 }
 
-void paint(QWidget& widget) {
-    QPixmap canvas(widget.size());
-    widget.render(&canvas);
-    benchmark::DoNotOptimize(canvas.cacheKey());
-}
-
 void BM_BoardFromBytes(benchmark::State& state) {
     OrdersTable table;
     table.resize(kWindow);
     table.show();
     for (auto _ : state) {
         table.rows().setOrders(read(allOrders()));
-        paint(table);
+        bench::paint(table);
     }
-}
-
-QString text(const nlohmann::json& value) {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>())
-                             : QString::fromStdString(value.dump());
 }
 
 void BM_BareTableFromBytes(benchmark::State& state) {
     const char* keys[] = {"order_code",   "order_note", "created_at",     "picked_up",
                           "order_status", "order_type", "payment_method", "payment_status",
                           "order_amount", "otp"};
-    QStandardItemModel model;
-    QTableView table;
-    table.setModel(&model);
-    table.resize(kWindow);
-    table.show();
+    bench::BareTable bare(kWindow);
+    QStandardItemModel& model = bare.model;
     for (auto _ : state) {
         const nlohmann::json json = nlohmann::json::parse(allOrders());
         model.clear();
@@ -98,10 +81,10 @@ void BM_BareTableFromBytes(benchmark::State& state) {
         for (const nlohmann::json& order : json) {
             QList<QStandardItem*> row;
             for (const char* key : keys)
-                row.append(new QStandardItem(text(order[key])));
+                row.append(new QStandardItem(bench::text(order[key])));
             model.appendRow(row);
         }
-        paint(table);
+        bench::paint(bare.table);
     }
 }
 
@@ -112,24 +95,18 @@ void BM_BoardFilterChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         table.rows().setOrders(read(allOrders()));
-        paint(table);
+        bench::paint(table);
         state.ResumeTiming();
         table.rows().setOrders(read(confirmedOrders()));
-        paint(table);
+        bench::paint(table);
     }
 }
-
-// The board's controller registered as its route does, without reading any profile.
-class IdleBoard : public pos::Binding {
-public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
-};
 
 // The controller only tells of a list that differs from the one it holds, so each timed step
 // starts from another list, set outside the timing.
 void boardScreen(benchmark::State& state, const std::string& before, const std::string& after) {
     auto& stack = pos::RouteStack::instance();
-    stack.setPages({{QStringLiteral("/home"), std::make_shared<IdleBoard>(), {}}});
+    stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
     stack.clearAndPush(QStringLiteral("/home"));
     HomeController& home = *pos::Registry::find<HomeController>();
     home.isLoading.set(false);
@@ -139,10 +116,10 @@ void boardScreen(benchmark::State& state, const std::string& before, const std::
     for (auto _ : state) {
         state.PauseTiming();
         home.orders.set(before.empty() ? std::vector<OrderModel>{} : read(before));
-        paint(*board);
+        bench::paint(*board);
         state.ResumeTiming();
         home.orders.set(read(after));
-        paint(*board);
+        bench::paint(*board);
     }
     board.reset();
     stack.clear();
@@ -164,10 +141,4 @@ BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFilterChange)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCH_WIDGETS_MAIN()

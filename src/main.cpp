@@ -1,4 +1,5 @@
 #include "app/modules/home/components/new_order_dialog.h"
+#include "app/modules/home/components/printing_window_dialogs.h"
 #include "app/my_app.h"
 #include "platform/core/audio.h"
 #include "platform/core/image_picker.h"
@@ -29,10 +30,12 @@ int main(int argc, char** argv) {
         pos::FileDialogImagePicker picker(&window);
         pos::MediaAudioPlayer audio;
         pos::NewOrderDialogs newOrderDialogs;
+        pos::PrintingWindowDialogs printingWindows;
         pos::UrlOpener::install(&browser);
         pos::ImagePicker::install(&picker);
         pos::AudioPlayer::install(&audio);
         NewOrderAlertPresenter::install(&newOrderDialogs);
+        PrintingWindowPresenter::install(&printingWindows);
         window.show();
         // Each service forgets its installation as it goes at the end of this scope.
         code = QApplication::exec();

@@ -21,6 +21,7 @@
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
 #include "support/core/test_registry.h"
+#include "support/ui/app_window.h"
 #include "support/ui/overlays.h"
 
 #include <QLabel>
@@ -84,7 +85,8 @@ class BoardScreenTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FakeBackend> backend_;
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<pos::test::AppWindow> app_;
+    QWidget* window_ = nullptr;
     pos::RouteHost* host_ = nullptr;
 
     HomeView& open(const QByteArray& config = kRestaurant, const QByteArray& men = kMen,
@@ -97,17 +99,11 @@ class BoardScreenTest : public QObject {
         backend_->reply("GET", kMasterData, 200, R"([{"id": 7, "name": "خالد"}])");
         backend_->reply("GET", kDeliveryMen, 200, men);
 
-        window_ = std::make_unique<QWidget>();
-        window_->resize(size);
-        new pos::OverlayHost(window_.get());
-        auto* layout = new QVBoxLayout(window_.get());
-        layout->setContentsMargins(0, 0, 0, 0);
+        pos::RouteStack::instance().setPages(AppPages::routes());
+        app_ = std::make_unique<pos::test::AppWindow>(size);
+        window_ = &app_->window();
+        host_ = &app_->routes();
         auto& stack = pos::RouteStack::instance();
-        stack.setPages(AppPages::routes());
-        stack.setStartPage([] { return new QWidget; });
-        host_ = new pos::RouteHost(stack);
-        layout->addWidget(host_);
-        window_->show();
         stack.clearAndPush(QStringLiteral("/home"));
         auto* view = qobject_cast<HomeView*>(host_->currentPage());
         if (!view)
@@ -166,7 +162,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        window_.reset();
+        app_.reset();
         pos::RouteStack::instance().clear();
         flushDeletes();
         ApiRequest::resetClients();

@@ -19,6 +19,16 @@ private Q_SLOTS:
         QLocale::setDefault(before);
     }
 
+    // Times show on a twelve-hour clock, also under an Arabic default locale.
+    void shortTime() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        QCOMPARE(pos::shortTime(QTime(0, 0)), QStringLiteral("12:00 AM"));
+        QCOMPARE(pos::shortTime(QTime(9, 5)), QStringLiteral("9:05 AM"));
+        QCOMPARE(pos::shortTime(QTime(14, 30)), QStringLiteral("2:30 PM"));
+        QLocale::setDefault(before);
+    }
+
     void isSameDate_data() {
         QTest::addColumn<QDateTime>("a");
         QTest::addColumn<QDateTime>("b");

@@ -142,6 +142,31 @@ private Q_SLOTS:
         toggle.setValue(true);
         QVERIFY(toggle.value());
     }
+
+    // A held switch asks and waits: it keeps its place, sends one wish however often it is
+    // tapped, and moves when the screen sets the value from the reply.
+    void heldSwitchWaitsForTheReply() {
+        QList<bool> wished;
+        pos::SwitchButton toggle(
+            {.value = false, .onChanged = [&](bool v) { wished << v; }, .held = true});
+        QTest::mouseClick(&toggle, Qt::LeftButton);
+        QTest::mouseClick(&toggle, Qt::LeftButton);
+        QCOMPARE(wished, QList<bool>{true});
+        QVERIFY(!toggle.value());
+        QVERIFY(toggle.isWaiting());
+
+        toggle.setValue(true);
+        QVERIFY(toggle.value());
+        QVERIFY(!toggle.isWaiting());
+        QTest::mouseClick(&toggle, Qt::LeftButton);
+        QCOMPARE(wished, (QList<bool>{true, false}));
+        QVERIFY(toggle.value());
+
+        // A refused wish: the screen sets the old value back, and the switch takes taps again.
+        toggle.setValue(true);
+        QTest::mouseClick(&toggle, Qt::LeftButton);
+        QCOMPARE(wished, (QList<bool>{true, false, false}));
+    }
 };
 
 POS_TEST(ChoiceComponentsTest)

@@ -39,6 +39,10 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(InstallationSettings::parse("apiBaseUrl=" + url.toUtf8(), &error),
                  qPrintable(error));
+        const auto maps =
+            InstallationSettings::parse("mapsImageBase=" + url.toUtf8() + "staticmap", &error);
+        QVERIFY2(maps, qPrintable(error));
+        QCOMPARE(maps->mapsImageBase, url + "staticmap");
     }
 
     void malformedValuesAreRefusedByKey_data() {
@@ -52,6 +56,12 @@ private Q_SLOTS:
             << QByteArray("apiBaseUrl=https://pos.example.org/api") << "apiBaseUrl";
         QTest::newRow("ftp website") << QByteArray("website=ftp://example.org/") << "website";
         QTest::newRow("maps site") << QByteArray("mapsSite=maps") << "mapsSite";
+        // The maps key rides in the picture's query.
+        QTest::newRow("cleartext map pictures")
+            << QByteArray("mapsImageBase=http://maps.example.org/staticmap") << "mapsImageBase";
+        QTest::newRow("map pictures with a query")
+            << QByteArray("mapsImageBase=https://maps.example.org/staticmap?key=x")
+            << "mapsImageBase";
         QTest::newRow("realtime host") << QByteArray("realtimeHost=wss://x/y") << "realtimeHost";
         QTest::newRow("timeout text")
             << QByteArray("requestTimeoutSeconds=soon") << "requestTimeoutSeconds";

@@ -198,6 +198,25 @@ private Q_SLOTS:
         QCOMPARE(showingOverlays().first()->kind(), pos::Overlay::Kind::snackBar);
     }
 
+    // A snack bar's action dismisses it after running its callback, which may be none.
+    void snackBarAction() {
+        int pressed = 0;
+        host_->showSnackBar(QStringLiteral("البيانات غير كافية"),
+                            {QStringLiteral("اغلاق"), [&pressed] { ++pressed; }});
+        pos::Overlay* bar = topOverlay();
+        QCOMPARE(bar->kind(), pos::Overlay::Kind::snackBar);
+        QCOMPARE(overlayTexts(bar), QStringList{QStringLiteral("البيانات غير كافية")});
+        QVERIFY(pressOverlayButton(bar, QStringLiteral("اغلاق")));
+        QCOMPARE(pressed, 1);
+        QVERIFY(showingOverlays().isEmpty());
+
+        host_->showSnackBar(QStringLiteral("x"), {QStringLiteral("اغلاق")});
+        QVERIFY(pressOverlayButton(topOverlay(), QStringLiteral("اغلاق")));
+        QVERIFY(showingOverlays().isEmpty());
+        host_->showSnackBar(QStringLiteral("y"));
+        QVERIFY(overlayButtons(topOverlay()).isEmpty());
+    }
+
 private:
     std::unique_ptr<QWidget> window_;
     pos::OverlayHost* host_ = nullptr;

@@ -20,7 +20,9 @@ public:
                           std::function<void()>) override {
         qCInfo(lcDialogs).noquote() << "confirmation not shown:" << title << message;
     }
-    void showSnackBar(const QString& text) override { qCInfo(lcDialogs).noquote() << text; }
+    void showSnackBar(const QString& text, const SnackBarAction&) override {
+        qCInfo(lcDialogs).noquote() << text;
+    }
     void closeTopDialog() override {}
 };
 

@@ -7,6 +7,13 @@ namespace pos {
 
 enum class AlertKind { error, success, info, warning };
 
+// The one button a snack bar may carry. Pressing it runs onPressed (when set) and dismisses the
+// snack bar.
+struct SnackBarAction {
+    QString caption;
+    std::function<void()> onPressed = {};
+};
+
 // The dialogs that controllers show, without knowing about widgets. The main window's overlay
 // layer implements it; nothing here blocks: every call returns at once.
 class DialogService {
@@ -20,7 +27,9 @@ public:
     // "لا" and a tap outside close it.
     virtual void showConfirmation(const QString& title, const QString& message,
                                   std::function<void()> onYes) = 0;
-    virtual void showSnackBar(const QString& text) = 0;
+    // A message at the bottom of the window that goes by itself after a few seconds; a new one
+    // takes its place.
+    virtual void showSnackBar(const QString& text, const SnackBarAction& action = {}) = 0;
     // Closes the topmost dialog or sheet: what an action calls to close the dialog it runs in.
     virtual void closeTopDialog() = 0;
 

@@ -50,6 +50,19 @@ QString checkWebAddress(const char* key, const QString& text, QString* out) {
     return {};
 }
 
+// The maps key travels in the picture's address: cleartext only where it never leaves the
+// machine, and no query of its own for the request's to collide with.
+QString checkMapsImageBase(const QString& text, QString* out) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!isWebAddress(url) || url.hasQuery() || url.hasFragment() ||
+        (url.scheme() != QLatin1String("https") && !isLoopbackHost(url.host())))
+        return QStringLiteral("mapsImageBase must be an https address without a query (http is "
+                              "allowed only for a loopback host): \"%1\"")
+            .arg(text);
+    *out = text;
+    return {};
+}
+
 QString checkHost(const QString& text, QString* out) {
     const QUrl url(QStringLiteral("wss://") + text + QStringLiteral("/"), QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
@@ -95,6 +108,10 @@ const std::map<QString, Apply>& appliers() {
         {QStringLiteral("inspectorPassword"), plain(&InstallationSettings::inspectorPassword)},
         {QStringLiteral("mapsKey"), plain(&InstallationSettings::mapsKey)},
         {QStringLiteral("mapsSite"), webAddress("mapsSite", &InstallationSettings::mapsSite)},
+        {QStringLiteral("mapsImageBase"),
+         [](InstallationSettings& s, const QString& v) {
+             return checkMapsImageBase(v, &s.mapsImageBase);
+         }},
         {QStringLiteral("realtimeKey"), plain(&InstallationSettings::realtimeKey)},
         {QStringLiteral("realtimeHost"),
          [](InstallationSettings& s, const QString& v) { return checkHost(v, &s.realtimeHost); }},

@@ -16,6 +16,8 @@ struct InstallationSettings {
     QString inspectorPassword; // secret
     QString mapsKey;           // secret
     QString mapsSite;
+    // The static-map service's picture address; the maps key travels in its query.
+    QString mapsImageBase;
     QString realtimeKey; // secret
     QString realtimeHost;
     QString appTitleSuffix;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/alert_content.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -81,15 +82,36 @@ void OverlayHost::showConfirmation(const QString& title, const QString& message,
     connect(no, &QPushButton::clicked, overlay, &Overlay::close);
 }
 
-void OverlayHost::showSnackBar(const QString& text) {
+void OverlayHost::showSnackBar(const QString& text, const SnackBarAction& action) {
     // A new message takes the place of the one showing.
     for (Overlay* overlay : showing()) {
         if (overlay->kind() == Overlay::Kind::snackBar)
             overlay->close();
     }
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    Overlay* overlay = show(label, Overlay::Kind::snackBar, false);
+    row->addWidget(label, 1);
+    QPushButton* button = nullptr;
+    if (!action.caption.isEmpty()) {
+        button = new QPushButton(action.caption);
+        button->setObjectName(QStringLiteral("snackBarAction"));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton{color:#8BC34A;border:none;padding:4px 8px;"
+                           "font-weight:bold}"));
+        row->addWidget(button);
+    }
+    Overlay* overlay = show(content, Overlay::Kind::snackBar, false);
+    if (button)
+        connect(button, &QPushButton::clicked, overlay, [overlay, onPressed = action.onPressed] {
+            overlay->close();
+            if (onPressed)
+                onPressed();
+        });
     QTimer::singleShot(kSnackBarMilliseconds, overlay, &Overlay::close);
 }
 

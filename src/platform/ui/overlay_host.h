@@ -26,7 +26,7 @@ public:
     void showAlert(AlertKind kind, const QString& message, const QString& title = {}) override;
     void showConfirmation(const QString& title, const QString& message,
                           std::function<void()> onYes) override;
-    void showSnackBar(const QString& text) override;
+    void showSnackBar(const QString& text, const SnackBarAction& action = {}) override;
     void closeTopDialog() override;
 
     // The host of the live main window, or nullptr.

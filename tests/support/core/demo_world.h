@@ -15,6 +15,9 @@ struct DemoWorld {
         settings.apiBaseUrl = backend.baseUrl();
         settings.realtimeHost = backend.realtimeHost();
         settings.realtimeKey = QStringLiteral("0123456789abcdef0123");
+        settings.mapsImageBase =
+            backend.baseUrl().toString() + QStringLiteral("maps/api/staticmap");
+        settings.mapsKey = QStringLiteral("demo-maps-key");
         pos::setInstallationSettings(settings);
         ApiRequest::resetClients();
     }

@@ -18,8 +18,9 @@ void RecordingDialogs::showConfirmation(const QString& title, const QString& mes
     confirmations.append({title, message, std::move(onYes)});
 }
 
-void RecordingDialogs::showSnackBar(const QString& text) {
+void RecordingDialogs::showSnackBar(const QString& text, const pos::SnackBarAction& action) {
     snackBars << text;
+    snackBarActions << action.caption;
 }
 
 void RecordingDialogs::closeTopDialog() {

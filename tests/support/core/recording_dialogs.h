@@ -29,12 +29,14 @@ public:
     void showAlert(pos::AlertKind kind, const QString& message, const QString& title) override;
     void showConfirmation(const QString& title, const QString& message,
                           std::function<void()> onYes) override;
-    void showSnackBar(const QString& text) override;
+    void showSnackBar(const QString& text, const pos::SnackBarAction& action) override;
     void closeTopDialog() override;
 
     QList<Alert> alerts;
     QList<Confirmation> confirmations;
     QStringList snackBars;
+    // The caption of each snack bar's button, empty for one without.
+    QStringList snackBarActions;
     int closedDialogs = 0;
 };
 

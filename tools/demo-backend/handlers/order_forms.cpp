@@ -25,6 +25,25 @@ double lineTax(DemoState& state, const json& line) {
     return lineTotal(line) * percent / 100.0;
 }
 
+// Where the order's delivery man last was, as the back-end reports a picked-up delivery order's
+// track: the man's position, written as texts.
+json trackOf(const json& order, const json* man) {
+    if (!man || order.value("order_type", "") != "delivery" ||
+        order.value("order_status", "") != "picked_up")
+        return nullptr;
+    const json latitude = man->value("latitude", json());
+    const json longitude = man->value("longitude", json());
+    if (!latitude.is_number() || !longitude.is_number())
+        return nullptr;
+    return {{"id", order["id"]},
+            {"order_id", order["id"]},
+            {"delivery_man_id", (*man)["id"]},
+            {"longitude", longitude.dump()},
+            {"latitude", latitude.dump()},
+            {"created_at", order.value("picked_up", json())},
+            {"updated_at", order.value("picked_up", json())}};
+}
+
 json customerOf(DemoState& state, const json& order) {
     const json* customer = byId(state, "customers", order.value("user_id", json()));
     if (!customer)
@@ -215,7 +234,7 @@ json detailForm(DemoState& state, const json& order) {
     form["details"] = details;
     const json* man = byId(state, "delivery_men", order.value("delivery_man_id", json()));
     form["delivery_man"] = man ? *man : json();
-    form["track"] = nullptr;
+    form["track"] = trackOf(order, man);
     return form;
 }
 

@@ -108,8 +108,13 @@ HttpResponse updateStatus(DemoState& state, const DemoRequest& request) {
         return demo::refused(404, QStringLiteral("Order not found"));
     if (body.value("status", json()).is_string()) {
         const std::string status = body["status"];
-        (*order)["order_status"] = status;
-        (*order)[status] = demo::now().toStdString();
+        // "paid" is the payment's state, the only one the order-details screen sends this way.
+        if (status == "paid") {
+            (*order)["payment_status"] = status;
+        } else {
+            (*order)["order_status"] = status;
+            (*order)[status] = demo::now().toStdString();
+        }
         demo::logChange(state, id, QStringLiteral("update_status"), QString::fromStdString(status));
     }
     if (body.value("payment_status", json()).is_string())
@@ -130,6 +135,18 @@ HttpResponse cancelOrder(DemoState& state, const DemoRequest& request) {
     demo::logChange(state, (*order)["id"], QStringLiteral("cancel"),
                     request.query(QStringLiteral("reason")).value_or(QString()));
     return jsonReply(200, {{"success", true}, {"message", "تم إلغاء الطلب"}});
+}
+
+HttpResponse assignDelivery(DemoState& state, const DemoRequest& request) {
+    json* order = orderOf(state, demo::integer(request.field(QStringLiteral("order_id"))));
+    const auto manId = demo::integer(request.field(QStringLiteral("delivery_man_id")));
+    if (!order || !manId || !demo::findById(demo::table(state, "delivery_men"), *manId))
+        return demo::refused(404, QStringLiteral("Order or delivery man not found"));
+    (*order)["delivery_man_id"] = *manId;
+    (*order)["updated_at"] = demo::now().toStdString();
+    demo::logChange(state, (*order)["id"], QStringLiteral("assign_delivery"),
+                    QString::number(*manId));
+    return demo::done(QStringLiteral("Delivery man assigned"));
 }
 
 HttpResponse collectCash(DemoState& state, const DemoRequest& request) {
@@ -179,6 +196,7 @@ DEMO_ROUTE("GET", "v1/vendor/all-orders", true, allOrders)
 DEMO_ROUTE("GET", "v1/vendor/order-details", true, orderDetails)
 DEMO_ROUTE("PUT", "v1/vendor/update-order-status", true, updateStatus)
 DEMO_ROUTE("GET", "v1/vendor/pos/cancel-order", true, cancelOrder)
+DEMO_ROUTE("POST", "v1/vendor/pos/assign-delivery", true, assignDelivery)
 DEMO_ROUTE("POST", "v1/vendor/collect-cash", true, collectCash)
 DEMO_ROUTE("GET", "v1/vendor/pos/logs", true, logs)
 DEMO_ROUTE("POST", "v1/vendor/pos/close-shift", true, closeShift)

@@ -13,6 +13,11 @@ QString getDate(const QDateTime& moment) {
     return getDate(moment.date());
 }
 
+QString shortTime(const QTime& time) {
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(time, QStringLiteral("h:mm AP"));
+}
+
 bool isSameDate(const QDateTime& a, const QDateTime& b) {
     const QDate x = a.date();
     const QDate y = b.date();

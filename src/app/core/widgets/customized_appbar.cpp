@@ -54,10 +54,11 @@ QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
 } // namespace
 
 CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
-                                   QWidget* parent)
+                                   std::function<void()> openEndDrawer, QWidget* parent)
     : QWidget(parent)
     , automaticallyImplyLeading_(automaticallyImplyLeading)
     , homeController_(homeController)
+    , openEndDrawer_(std::move(openEndDrawer))
     , layout_(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("customizedAppbar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -72,6 +73,14 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
                  &homeController_->userType, &homeController_->vendorProfile,
                  &homeController_->employeeProfile, &homeController_->notifiedOrderIds})
             connect(watched, &ObservableBase::changed, this, &CustomizedAppbar::rebuild);
+    }
+    // The drawer's button floats over the bar's end, where the row leaves room for it: a narrow
+    // window clips the row beneath it, never the way into the drawer.
+    if (openEndDrawer_) {
+        drawerButton_ = barIconButton(QStringLiteral("menu"), Qt::white, openEndDrawer_);
+        drawerButton_->setParent(this);
+        drawerButton_->setObjectName(QStringLiteral("openDrawer"));
+        drawerButton_->setStyleSheet(QStringLiteral("QToolButton{border:none;background:black}"));
     }
     rebuild();
 }
@@ -93,6 +102,13 @@ void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMobile(window()) != builtNarrow_)
         rebuild();
+    if (drawerButton_) {
+        const int margin = layout_->contentsMargins().left();
+        const int x = layoutDirection() == Qt::RightToLeft
+                          ? margin
+                          : width() - margin - drawerButton_->width();
+        drawerButton_->move(x, (height() - drawerButton_->height()) / 2);
+    }
 }
 
 // A menu may be the sender of the change (sign-out), so the old row goes when control returns.
@@ -102,7 +118,9 @@ void CustomizedAppbar::rebuild() {
         row_->deleteLater();
     }
     row_ = buildRow();
-    layout_->addWidget(row_);
+    layout_->insertWidget(0, row_);
+    if (drawerButton_)
+        drawerButton_->raise();
 }
 
 QWidget* CustomizedAppbar::buildRow() {
@@ -153,6 +171,8 @@ QWidget* CustomizedAppbar::buildRow() {
                                 styles{}.smallWhite, {.maxLines = 1});
     name->setObjectName(QStringLiteral("userName"));
     line->addWidget(name);
+    if (drawerButton_)
+        line->addSpacing(drawerButton_->width());
     return row;
 }
 

@@ -2,19 +2,22 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class HomeController;
 class QHBoxLayout;
+class QToolButton;
 
 namespace pos {
 
 // The black bar above every wide screen: new invoice, the main menus, the bell, refresh, the
-// gear and who is signed in. It is redrawn from the board whenever what it shows changes.
+// gear and who is signed in; on a screen with an end drawer, also the button that opens it, at the
+// far end. It is redrawn from the board whenever what it shows changes.
 class CustomizedAppbar : public QWidget {
     Q_OBJECT
 public:
     CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
-                     QWidget* parent = nullptr);
+                     std::function<void()> openEndDrawer = {}, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -32,8 +35,10 @@ private:
 
     bool automaticallyImplyLeading_;
     QPointer<HomeController> homeController_;
+    std::function<void()> openEndDrawer_;
     QHBoxLayout* layout_;
     QWidget* row_ = nullptr;
+    QToolButton* drawerButton_ = nullptr;
     bool builtNarrow_ = false;
 };
 

@@ -36,9 +36,11 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     header->setFont(headingFont);
     setStyleSheet(QStringLiteral("QTableView{background:white}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
+                                 "QTableView::item:selected{background:%2;color:black}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
                                  "border-bottom:2px solid %1;padding:6px}")
-                      .arg(mainColor.name()));
+                      .arg(mainColor.name(), mainColor.lighter(180).name()));
+    setSelectionBehavior(SelectRows);
 }
 
 std::pair<int, int> DataTable::visibleRows() const {
@@ -57,6 +59,26 @@ void DataTable::setModel(QAbstractItemModel* model) {
     if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &DataTable::spreadColumns);
     spreadColumns();
+}
+
+void DataTable::setPickedRow(std::optional<int> row) {
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection)
+        return;
+    if (!row || *row < 0 || *row >= model()->rowCount()) {
+        selection->clearSelection();
+        return;
+    }
+    selection->select(model()->index(*row, 0),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+std::optional<int> DataTable::pickedRow() const {
+    const QModelIndexList rows =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first().row();
 }
 
 void DataTable::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 #include <vector>
 
 namespace pos {
@@ -21,6 +22,11 @@ public:
     std::pair<int, int> visibleRows() const;
 
     void setModel(QAbstractItemModel* model) override;
+
+    // The row the host has picked, shown selected; none shows no row selected. A tap on a row
+    // only reports it (clicked()): the host decides what is picked.
+    void setPickedRow(std::optional<int> row);
+    std::optional<int> pickedRow() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -43,6 +43,7 @@ formTextField::formTextField(const FormTextFieldOptions& options, QWidget* paren
     : QWidget(parent)
     , required_(options.required)
     , isPhone_(options.isPhone)
+    , number_(options.number)
     , height_(options.height)
     , label_(options.label.value_or(QString()))
     , input_(new QLineEdit(this))
@@ -53,7 +54,7 @@ formTextField::formTextField(const FormTextFieldOptions& options, QWidget* paren
     input_->setStyleSheet(QStringLiteral("QLineEdit{background:transparent}"));
     input_->setPlaceholderText(options.hint.value_or(QString()));
     input_->setAlignment(options.textAlgin | Qt::AlignVCenter);
-    input_->setInputMethodHints(hintsFor(options.type));
+    input_->setInputMethodHints(hintsFor(options.number ? KeyboardType::number : options.type));
     input_->setReadOnly(options.readOnly);
     input_->setEchoMode(options.obsecure ? QLineEdit::Password : QLineEdit::Normal);
     input_->installEventFilter(this);
@@ -102,11 +103,16 @@ formTextField::formTextField(const FormTextFieldOptions& options, QWidget* paren
         input_->setText(*options.initialValue);
     }
     auto action = options.action;
-    connect(input_, &QLineEdit::textEdited, this, [this, action](const QString& text) {
+    auto onNumber = options.onNumber;
+    connect(input_, &QLineEdit::textEdited, this, [this, action, onNumber](const QString& text) {
         if (controller_)
             controller_->setText(text);
         if (action)
             action(text);
+        if (onNumber && number_) {
+            if (const auto value = number())
+                onNumber(*value);
+        }
     });
     if (auto confirm = options.onConfirm)
         connect(input_, &QLineEdit::returnPressed, this, [this, confirm] { confirm(text()); });
@@ -124,9 +130,18 @@ void formTextField::setObsecure(bool obsecure) {
     input_->setEchoMode(obsecure ? QLineEdit::Password : QLineEdit::Normal);
 }
 
+std::optional<Number> formTextField::number() const {
+    const QString typed = text();
+    if (typed.isEmpty() && !required_)
+        return Number(0);
+    return readNumberInput(typed, number_.value_or(NumberKind::decimal));
+}
+
 QString formTextField::check(const QString& text) const {
     if (text.isEmpty() && required_)
         return QStringLiteral("مطلوب");
+    if (number_ && !text.isEmpty() && !number())
+        return numberInputError();
     if (isPhone_ && text.size() != kPhoneLength)
         return QStringLiteral("ادخل رقم هاتف صحيح");
     return {};

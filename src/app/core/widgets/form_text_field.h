@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/number_input.h"
 #include "platform/core/input_handles.h"
 
 #include <QPointer>
@@ -38,6 +39,12 @@ struct FormTextFieldOptions {
     QWidget* suffix = nullptr;
     std::optional<int> width{};
     int height = 56;
+    // A numeric input: in a validated form, text that is not a number of this kind fails with
+    // "ادخل رقم صحيح" ("مطلوب" comes first when the field is required and empty).
+    std::optional<NumberKind> number{};
+    // Runs after every change by the user whose text reads as a number, so the host's kept value
+    // changes only from text that parses. An emptied field that is not required gives 0.
+    std::function<void(const Number&)> onNumber{};
 };
 
 // The outlined single-line input. It is validated only by the Form that encloses it; while it
@@ -53,6 +60,9 @@ public:
     bool hasError() const { return !error_.isEmpty(); }
     const QString& errorText() const { return error_; }
     QString text() const;
+    // The text as the numeric input reads it: nothing when it is not a number, and 0 for an
+    // empty field that is not required.
+    std::optional<Number> number() const;
     QLineEdit* input() const { return input_; }
     void setObsecure(bool obsecure);
 
@@ -67,6 +77,7 @@ private:
 
     bool required_;
     bool isPhone_;
+    std::optional<NumberKind> number_;
     int height_;
     QString label_;
     QString error_;

@@ -2,6 +2,8 @@
 
 #include "platform/core/number_text.h"
 
+#include <nlohmann/json.hpp>
+
 double Number::toDouble() const {
     if (const auto* integer = std::get_if<qint64>(&value_))
         return double(*integer);

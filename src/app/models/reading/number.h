@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <type_traits>
 #include <variant>
 

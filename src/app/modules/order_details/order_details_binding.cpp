@@ -3,7 +3,12 @@
 #include "app/modules/order_details/order_details_controller.h"
 
 void OrderDetailsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPutFromArgument<OrderDetailsController, int>();
+    registrar.lazyPut<OrderDetailsController>([](const pos::RouteArgument& argument) {
+        auto controller =
+            std::make_unique<OrderDetailsController>(pos::requiredArgument<int>(argument));
+        controller->onInit();
+        return controller;
+    });
 }
 
 pos::ArgumentRule OrderDetailsBinding::argumentRule() const {

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <qcoro/qcorotask.h>
 
 class QNetworkAccessManager;
@@ -22,8 +21,6 @@ public:
 
     // The loader of the process, caching under the user's cache location.
     static ImageLoader& instance();
-
-    static bool acceptsAddress(const QUrl& url);
 
     // The picture at `address`, or a null image when the address is refused, the transfer fails
     // or the bytes are no picture. A picture once loaded comes from the cache from then on.

@@ -6,17 +6,13 @@
 #include "app/services/auth/sign_out.h"
 #include "platform/core/navigation/route_stack.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kPanelWidth = 304;
 constexpr int kEntryHeight = 48;
 
 // One line of the drawer: its caption, and at the line's end an arrow when it leads on.
@@ -51,13 +47,7 @@ QPushButton* entry(const QString& caption, const QString& name, bool leadsOn) {
 } // namespace
 
 DrawerWidget::DrawerWidget(QWidget* screen)
-    : QWidget(screen)
-    , panel_(new QWidget(this)) {
-    setObjectName(QStringLiteral("drawer"));
-    panel_->setObjectName(QStringLiteral("drawerPanel"));
-    panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setStyleSheet(QStringLiteral("#drawerPanel{background:white}"));
-
+    : EndDrawer(screen) {
     QPushButton* products =
         entry(QStringLiteral("المنتجات"), QStringLiteral("productsEntry"), true);
     connect(products, &QPushButton::clicked, this, [this] {
@@ -69,52 +59,12 @@ DrawerWidget::DrawerWidget(QWidget* screen)
     QPushButton* leave = entry(QStringLiteral("تسجيل خروج"), QStringLiteral("signOutEntry"), false);
     connect(leave, &QPushButton::clicked, this, [] { signOut(); });
 
-    auto* column = new QVBoxLayout(panel_);
+    auto* entries = new QWidget;
+    auto* column = new QVBoxLayout(entries);
     column->setContentsMargins(0, 24, 0, 0);
     column->setSpacing(0);
     column->addWidget(pointOfSale_);
     column->addWidget(leave);
     column->addStretch(1);
-
-    screen->installEventFilter(this);
-    hide();
-}
-
-void DrawerWidget::openDrawer() {
-    setGeometry(parentWidget()->rect());
-    raise();
-    show();
-}
-
-void DrawerWidget::closeDrawer() {
-    hide();
-}
-
-bool DrawerWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
-}
-
-void DrawerWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 0x8a));
-}
-
-void DrawerWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton &&
-        !panel_->geometry().contains(event->position().toPoint()))
-        closeDrawer();
-}
-
-void DrawerWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placePanel();
-}
-
-// The end edge is the left one in a right-to-left screen.
-void DrawerWidget::placePanel() {
-    const int width = qMin(kPanelWidth, this->width());
-    const int x = layoutDirection() == Qt::RightToLeft ? 0 : this->width() - width;
-    panel_->setGeometry(x, 0, width, height());
+    setContent(entries);
 }

@@ -4,7 +4,6 @@
 #include "app/core/widgets/interface_fonts.h"
 #include "app/modules/home/order_rows_model.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,16 +13,6 @@ constexpr int kButtonSize = 32;
 constexpr int kButtonMargin = 6;
 
 } // namespace
-
-void CellDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index) const {
-    QStyleOptionViewItem plain = option;
-    initStyleOption(&plain, index);
-    plain.text.clear();
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
-}
 
 CounterDelegate::CounterDelegate(OrderRowsModel* rows, QObject* parent)
     : QStyledItemDelegate(parent)
@@ -67,7 +56,7 @@ void PaymentDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 }
 
 ActionsDelegate::ActionsDelegate(QObject* parent)
-    : CellDelegate(parent)
+    : pos::CellDelegate(parent)
     , view_(pos::materialIcon(QStringLiteral("visibility"), pos::secondaryColor))
     , print_(pos::materialIcon(QStringLiteral("print"), pos::mainColor)) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/widgets/cell_delegate.h"
+
 #include <QIcon>
 #include <QStyledItemDelegate>
 
@@ -16,26 +18,16 @@ private:
     OrderRowsModel* rows_;
 };
 
-// A cell that draws its own content over the row's usual background.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& index) const;
-};
-
 // The payment state, with a scheduled order's mark in red after it.
-class PaymentDelegate : public CellDelegate {
+class PaymentDelegate : public pos::CellDelegate {
 public:
-    using CellDelegate::CellDelegate;
+    using pos::CellDelegate::CellDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };
 
 // The view and print buttons at the two ends of the actions cell.
-class ActionsDelegate : public CellDelegate {
+class ActionsDelegate : public pos::CellDelegate {
     Q_OBJECT
 public:
     explicit ActionsDelegate(QObject* parent);
