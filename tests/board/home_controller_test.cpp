@@ -292,7 +292,7 @@ private Q_SLOTS:
 
         // A reload that fails again is told again, once; one that succeeds ends the indicator.
         if (message.contains(QStringLiteral("الطلبات"))) {
-            QVERIFY_THROWS_EXCEPTION(std::exception, run(home.getOrders()));
+            run(home.getOrders());
             QCOMPARE(dialogs.alerts.size(), 2);
         }
         backend->reply("GET", kOrders, 200, ordersOf({5}));
@@ -328,7 +328,7 @@ private Q_SLOTS:
         backend->replyOnce("GET", kOrders, ScriptedReply{500, R"({"message": "down"})"});
         auto first = home.getOrders();
         QVERIFY(backend->waitForRequests(1));
-        QVERIFY_THROWS_EXCEPTION(std::exception, run(home.getOrders()));
+        run(home.getOrders());
         QVERIFY(home.isLoading());
         run(std::move(first));
         QCOMPARE(home.orders().size(), size_t(2));

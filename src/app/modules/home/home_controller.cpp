@@ -21,7 +21,12 @@ OptInt idOf(const std::optional<MasterData>& selection) {
 } // namespace
 
 HomeController::HomeController(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , ordersLoad_(
+          {.failureMessage = QStringLiteral("تعذر تحميل الطلبات، اضغط تحديث للمحاولة مرة أخرى"),
+           .isLoading = &isLoading,
+           .onFailure = pos::FailedLoad::keepsLoading},
+          this) {}
 
 void HomeController::onInit() {
     pos::launch(getProfile(), "profile");
@@ -70,10 +75,6 @@ QCoro::Task<> HomeController::getProfile() {
 }
 
 QCoro::Task<> HomeController::getOrders() {
-    QPointer<HomeController> guard(this);
-    const quint64 reload = ++ordersReload_;
-    isLoading.set(true);
-
     OrdersQuery query;
     query.status = selectedStatus();
     query.type = selectedOrderType();
@@ -83,20 +84,11 @@ QCoro::Task<> HomeController::getOrders() {
     }
     query.active = 1;
     query.cashCollected = 0;
-    std::vector<OrderModel> list;
-    try {
-        list = co_await DataParser().getOrders(query);
-    } catch (const std::exception&) {
-        // The rows and the indicator stay; the cashier hears of it once, the log gets the cause.
-        if (guard && reload == ordersReload_)
-            renderError(QStringLiteral("تعذر تحميل الطلبات، اضغط تحديث للمحاولة مرة أخرى"));
-        throw;
-    }
-    if (!guard || reload != ordersReload_)
-        co_return;
-    orders.set(std::move(list));
-    pos::launch(getDeliveryMen(), "delivery men");
-    isLoading.set(false);
+    auto show = [this](std::vector<OrderModel> list) {
+        orders.set(std::move(list));
+        pos::launch(getDeliveryMen(), "delivery men");
+    };
+    co_await ordersLoad_.run(DataParser().getOrders(query), show);
 }
 
 QCoro::Task<> HomeController::getPOSRequiredData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/latest_load.h"
 #include "app/models/employee/profile_model.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_model.h"
@@ -35,7 +36,8 @@ public:
     QCoro::Task<> getProfile();
     // Reloads the orders with the board's filters. When reloads overlap the latest one wins: an
     // older reply neither replaces its rows nor ends its loading state. A failed reload keeps the
-    // rows and the loading state, and the latest one's failure is told with an error alert.
+    // rows and the loading state, and the latest one's failure is told with an error alert. Never
+    // throws.
     QCoro::Task<> getOrders();
     // Occupied tables, free tables and waiters, one request after the other.
     QCoro::Task<> getPOSRequiredData();
@@ -83,8 +85,8 @@ Q_SIGNALS:
     void tablesMoved();
 
 private:
-    // Numbers the reloads of the orders, so that only the latest one's reply is shown.
-    quint64 ordersReload_ = 0;
+    // The reloads of the orders: only the latest one's reply is shown.
+    pos::LatestLoad ordersLoad_;
     // Made by the first listenToPusher() that qualifies; a child of the board.
     NewOrderAlert* newOrderAlert_ = nullptr;
 };
