@@ -139,6 +139,38 @@ private Q_SLOTS:
         QVERIFY(dialogs.alerts.isEmpty());
     }
 
+    // A load dropped on its way ends the loading; its late reply, or failure, is neither shown
+    // nor told, and a load after it runs as usual.
+    void aDroppedLoadIsNeitherShownNorTold_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("reply") << false;
+        QTest::newRow("failure") << true;
+    }
+    void aDroppedLoadIsNeitherShownNorTold() {
+        QFETCH(bool, fails);
+        pos::test::RecordingDialogs dialogs;
+        Screen screen(pos::FailedLoad::keepsLoading);
+        Pending dropped;
+        auto search = screen.search(dropped);
+        screen.load.dropRunning();
+        QVERIFY(!screen.isLoading());
+        QVERIFY(!screen.load.isRunning());
+        if (fails)
+            dropped.fail();
+        else
+            dropped.answer({3});
+        QVERIFY(!QCoro::waitFor(std::move(search)));
+        QCOMPARE(screen.rows, (std::vector<int>{1, 2}));
+        QVERIFY(!screen.isLoading());
+        QVERIFY(dialogs.alerts.isEmpty());
+
+        Pending next;
+        auto again = screen.search(next);
+        next.answer({4});
+        QVERIFY(QCoro::waitFor(std::move(again)));
+        QCOMPARE(screen.rows, std::vector<int>{4});
+    }
+
     // The screen left while its request was out: the late reply, or failure, finds nobody.
     void aReplyAfterTheScreenLeftIsDropped_data() {
         QTest::addColumn<bool>("fails");
@@ -158,6 +190,22 @@ private Q_SLOTS:
             pending.answer({3});
         QVERIFY(!QCoro::waitFor(std::move(search)));
         QVERIFY(dialogs.alerts.isEmpty());
+    }
+
+    // A reply whose showing closes the screen (its host leaves on it) gives false, so that the
+    // coroutine goes no further with the controller.
+    void aReplyThatClosesTheScreenStopsTheCaller() {
+        auto screen = std::make_unique<Screen>(pos::FailedLoad::endsLoading);
+        Pending pending;
+        bool shown = false;
+        auto show = [&](std::vector<int>) {
+            shown = true;
+            screen.reset();
+        };
+        auto load = screen->load.run(pending.request(), show);
+        pending.answer({5});
+        QVERIFY(!QCoro::waitFor(std::move(load)));
+        QVERIFY(shown);
     }
 };
 

@@ -7,12 +7,10 @@
 #include "app/modules/order_details/widgets/order_cards.h"
 #include "app/my_app.h"
 #include "app/routes/app_pages.h"
-#include "app/services/auth/auth_functions.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/route_host.h"
-#include "support/core/await.h"
 #include "support/core/demo_world.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
@@ -68,10 +66,7 @@ private Q_SLOTS:
 
     void init() {
         world_ = std::make_unique<pos::test::DemoWorld>();
-        const auto token = pos::test::await(AuthFunctions().getToken(
-            QStringLiteral("demo@tendro.example"), QStringLiteral("demo1234")));
-        QVERIFY(token);
-        ApiRequest::createSignedInClient(*token);
+        QVERIFY(world_->signIn(QStringLiteral("demo")));
         auto& stack = pos::RouteStack::instance();
         stack.setPages(AppPages::routes());
         app_ = std::make_unique<pos::test::AppWindow>(QSize(1400, 900));

@@ -15,16 +15,19 @@ private Q_SLOTS:
         QString error;
         const auto settings = InstallationSettings::parse(
             "; an installation\n[General]\napiBaseUrl=https://pos.example.org/api/\n"
-            "mapsSite=https://maps.example.org/?a=1&q=\nrequestTimeoutSeconds=12\n",
+            "mapsSite=https://maps.example.org/?a=1&q=\nrequestTimeoutSeconds=12\n"
+            "printCaptureDir=/var/tmp/prints\n",
             &error);
         QVERIFY2(settings, qPrintable(error));
         QCOMPARE(settings->apiBaseUrl, QUrl(QStringLiteral("https://pos.example.org/api/")));
         QCOMPARE(settings->mapsSite, QStringLiteral("https://maps.example.org/?a=1&q="));
         QCOMPARE(settings->requestTimeoutSeconds, 12);
+        QCOMPARE(settings->printCaptureDir, QStringLiteral("/var/tmp/prints"));
         const auto defaults = InstallationSettings::defaults();
         QCOMPARE(settings->currencySuffix, defaults.currencySuffix);
         QCOMPARE(settings->realtimeHost, defaults.realtimeHost);
         QCOMPARE(settings->website, defaults.website);
+        QCOMPARE(defaults.printCaptureDir, QString());
     }
 
     void loopbackMayUseHttp_data() {
@@ -67,6 +70,8 @@ private Q_SLOTS:
             << QByteArray("requestTimeoutSeconds=soon") << "requestTimeoutSeconds";
         QTest::newRow("timeout zero")
             << QByteArray("requestTimeoutSeconds=0") << "requestTimeoutSeconds";
+        QTest::newRow("relative capture folder")
+            << QByteArray("printCaptureDir=prints") << "printCaptureDir";
         QTest::newRow("unknown key") << QByteArray("apiBaseURL=https://x/api/") << "apiBaseURL";
         QTest::newRow("other section") << QByteArray("[Other]\nwebsite=https://x/") << "[General]";
         QTest::newRow("no equals") << QByteArray("website") << "key=value";

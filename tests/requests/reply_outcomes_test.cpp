@@ -155,6 +155,25 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ReadError, run(DataParser().addCustomer("أحمد", "010")));
     }
 
+    // An address is saved exactly when the back-end answers 200, whatever the body says.
+    void addressSaving() {
+        SignedInBackend api;
+        auto& b = api.backend;
+        const auto save = [] {
+            return run(
+                DataParser().addCustomerAddress("شارع 9", "Ali", "010", "", 25, "", "", {}, "", 9));
+        };
+        b.replyOnce("POST", "v1/vendor/pos/add-customer-address", json(200, "{}"));
+        QVERIFY(save());
+        b.replyOnce("POST", "v1/vendor/pos/add-customer-address",
+                    json(422, R"({"status":true,"message":"العميل غير موجود"})"));
+        QVERIFY(!save());
+        b.replyOnce("POST", "v1/vendor/pos/add-customer-address", {500, "oops", "text/plain"});
+        QVERIFY(!save());
+        b.dropConnection("POST", "v1/vendor/pos/add-customer-address");
+        QVERIFY_THROWS_EXCEPTION(pos::TransportError, save());
+    }
+
     void configuration() {
         SignedInBackend api;
         auto& b = api.backend;

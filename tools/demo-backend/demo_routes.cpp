@@ -47,8 +47,13 @@ bool registerDemoRoute(const char* method, const char* path, bool signedIn, Demo
 
 pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::HttpRequest& request) {
     QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(request.path));
-    if (!path.startsWith(QLatin1String("/api/")))
-        return jsonReply(404, {{"status", false}, {"message", "not found"}});
+    if (!path.startsWith(QLatin1String("/api/"))) {
+        // The back office's own pages, registered by their whole path.
+        const auto page = routes().find({request.method, path});
+        if (page == routes().end())
+            return jsonReply(404, {{"status", false}, {"message", "not found"}});
+        return page->second.handler(state, DemoRequest{request, path});
+    }
     path = path.mid(5);
     std::optional<qint64> pathId;
     auto found = routes().find({request.method, path});

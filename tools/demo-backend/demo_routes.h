@@ -12,7 +12,7 @@
 // A request as the handlers read it.
 struct DemoRequest {
     const pos::http::HttpRequest& http;
-    QString path; // relative to "/api/"
+    QString path; // relative to "/api/", or the whole path of a site page
     // The number a route registered with "{id}" in its path matched there.
     std::optional<qint64> pathId = {};
 
@@ -28,8 +28,9 @@ using DemoHandler = std::function<pos::http::HttpResponse(DemoState&, const Demo
 pos::http::HttpResponse jsonReply(int status, const nlohmann::json& body);
 
 // Registers a handler for one method and path (one segment may be "{id}", matching a number);
-// `signedIn` routes answer 401 without a token issued by this back-end. Handler files call it
-// through DEMO_ROUTE at start-up.
+// `signedIn` routes answer 401 without a token issued by this back-end. A path that starts with
+// "/" is a page of the back office's site, outside "/api/", and takes no token. Handler files
+// call it through DEMO_ROUTE at start-up.
 bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler);
 
 // Answers one request from the registered routes (404 for any other).

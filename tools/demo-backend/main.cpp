@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
     }
     demo::startClock(fixed);
 
-    DemoState state(loadSeed(options.value(QStringLiteral("seed"))));
+    nlohmann::json seed = loadSeed(options.value(QStringLiteral("seed")));
+    demo::dateSeedOrders(seed);
+    DemoState state(std::move(seed));
     pos::PusherServer realtime;
     if (!realtime.listen(options.value(QStringLiteral("realtime-port")).toUShort()))
         qFatal("cannot listen for the real-time channels");

@@ -2,6 +2,7 @@
 
 #include "platform/core/host_address.h"
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <map>
@@ -83,6 +84,14 @@ QString checkTimeout(const QString& text, int* out) {
     return {};
 }
 
+QString checkFolder(const char* key, const QString& text, QString* out) {
+    if (!text.isEmpty() && !QDir::isAbsolutePath(text))
+        return QStringLiteral("%1 must be an absolute folder path or empty (\"%2\")")
+            .arg(QLatin1String(key), text);
+    *out = text;
+    return {};
+}
+
 using Apply = std::function<QString(InstallationSettings&, const QString&)>;
 
 Apply plain(QString InstallationSettings::*field) {
@@ -120,6 +129,10 @@ const std::map<QString, Apply>& appliers() {
         {QStringLiteral("requestTimeoutSeconds"),
          [](InstallationSettings& s, const QString& v) {
              return checkTimeout(v, &s.requestTimeoutSeconds);
+         }},
+        {QStringLiteral("printCaptureDir"),
+         [](InstallationSettings& s, const QString& v) {
+             return checkFolder("printCaptureDir", v, &s.printCaptureDir);
          }},
     };
     return table;

@@ -23,6 +23,8 @@ struct InstallationSettings {
     QString appTitleSuffix;
     QString currencySuffix;
     int requestTimeoutSeconds = 30;
+    // When set, printed documents go into this folder as numbered PDFs instead of to a printer.
+    QString printCaptureDir;
 
     // The compiled-in defaults.
     static InstallationSettings defaults();

@@ -1,6 +1,7 @@
 #include "support/core/board_fixture.h"
 
 #include "app/modules/home/home_binding.h"
+#include "platform/core/navigation/binding.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 
@@ -8,14 +9,33 @@
 #include <QEvent>
 
 namespace board {
+namespace {
 
-HomeController& open() {
+class IdleBoard : public pos::Binding {
+public:
+    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+};
+
+HomeController& openWith(std::shared_ptr<pos::Binding> binding, const QString& configJson) {
     auto& stack = pos::RouteStack::instance();
-    stack.setPages({{QStringLiteral("/home"), std::make_shared<HomeBinding>(), {}},
+    stack.setPages({{QStringLiteral("/home"), std::move(binding), {}},
                     {QStringLiteral("/login"), nullptr, {}}});
     stack.clearAndPush(QStringLiteral("/home"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return *pos::Registry::find<HomeController>();
+    HomeController& home = *pos::Registry::find<HomeController>();
+    if (!configJson.isEmpty())
+        home.config = config(configJson.toUtf8().constData());
+    return home;
+}
+
+} // namespace
+
+HomeController& open() {
+    return openWith(std::make_shared<HomeBinding>(), {});
+}
+
+HomeController& openIdle(const QString& configJson) {
+    return openWith(std::make_shared<IdleBoard>(), configJson);
 }
 
 void signOut() {
@@ -24,10 +44,7 @@ void signOut() {
 }
 
 HomeController& open(const QString& configJson) {
-    HomeController& home = open();
-    if (!configJson.isEmpty())
-        home.config = config(configJson.toUtf8().constData());
-    return home;
+    return openWith(std::make_shared<HomeBinding>(), configJson);
 }
 
 ConfigModel config(const char* json) {

@@ -12,6 +12,9 @@ namespace board {
 HomeController& open();
 // The same, with the configuration read from `configJson`; none loaded when it is empty.
 HomeController& open(const QString& configJson);
+// A board registered as "/home" registers it, but reading nothing (no profile, no orders), for
+// tests that count every request a screen above the board sends; the configuration as open().
+HomeController& openIdle(const QString& configJson = {});
 // Leaves every screen, as signing out does, and releases the board.
 void signOut();
 

@@ -106,6 +106,23 @@ QDateTime startedAt() {
     return demoClock().started;
 }
 
+void dateSeedOrders(json& seed) {
+    if (!seed["orders"].is_array())
+        return;
+    const QDateTime started = startedAt();
+    for (json& order : seed["orders"])
+        if (!order.contains("created_at")) {
+            const qint64 minutes = order.value("minutes_ago", qint64(30));
+            const std::string at = stamp(started.addSecs(-60 * minutes)).toStdString();
+            order["created_at"] = at;
+            order[order.value("order_status", "pending")] = at;
+            if (order.contains("scheduled_in_minutes"))
+                order["schedule_at"] =
+                    stamp(started.addSecs(60 * order["scheduled_in_minutes"].get<qint64>()))
+                        .toStdString();
+        }
+}
+
 QString stamp(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
 }

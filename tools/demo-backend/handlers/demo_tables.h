@@ -49,6 +49,10 @@ pos::http::HttpResponse refused(int status, const QString& message);
 void startClock(const std::optional<QDateTime>& fixed);
 // The moment the demo started; the seed's orders are dated from it.
 QDateTime startedAt();
+// Dates each of the seed's orders so many minutes before the demo started ("minutes_ago"), and a
+// scheduled one so many minutes after ("scheduled_in_minutes"), so that the board shows the
+// minutes of a busy evening whenever it is opened.
+void dateSeedOrders(json& seed);
 // A moment as the back-end writes it ("2024-05-01T09:30:00.000000").
 QString stamp(const QDateTime& moment);
 QString now();

@@ -5,25 +5,6 @@ namespace {
 using demo::json;
 using pos::http::HttpResponse;
 
-// The seed dates each order so many minutes before the demo started, and a scheduled one so many
-// minutes after, so that the board shows the minutes of a busy evening whenever it is opened.
-json& orders(DemoState& state) {
-    json& all = demo::table(state, "orders");
-    const QDateTime started = demo::startedAt();
-    for (json& order : all)
-        if (!order.contains("created_at")) {
-            const qint64 minutes = order.value("minutes_ago", qint64(30));
-            const std::string at = demo::stamp(started.addSecs(-60 * minutes)).toStdString();
-            order["created_at"] = at;
-            order[order.value("order_status", "pending")] = at;
-            if (order.contains("scheduled_in_minutes"))
-                order["schedule_at"] =
-                    demo::stamp(started.addSecs(60 * order["scheduled_in_minutes"].get<qint64>()))
-                        .toStdString();
-        }
-    return all;
-}
-
 // An employee works in one branch and sees its orders only; the owner sees every branch's.
 bool inBranchOf(const json* account, const json& order) {
     const json branch = account ? account->value("restaurant_id", json()) : json();
@@ -64,7 +45,7 @@ HttpResponse allOrders(DemoState& state, const DemoRequest& request) {
     const QStringList statuses = demo::queryValues(request, QStringLiteral("statuses[]"));
     const json* account = demo::signedInAccount(state, request);
     json list = json::array();
-    for (const json& order : orders(state)) {
+    for (const json& order : demo::table(state, "orders")) {
         const bool wanted =
             inBranchOf(account, order) &&
             matches(order, "order_status", request.query(QStringLiteral("status"))) &&
@@ -90,7 +71,7 @@ HttpResponse allOrders(DemoState& state, const DemoRequest& request) {
 }
 
 json* orderOf(DemoState& state, std::optional<qint64> id) {
-    return id ? demo::findById(orders(state), *id) : nullptr;
+    return id ? demo::findById(demo::table(state, "orders"), *id) : nullptr;
 }
 
 HttpResponse orderDetails(DemoState& state, const DemoRequest& request) {
@@ -171,7 +152,7 @@ HttpResponse closeShift(DemoState& state, const DemoRequest& request) {
     const double inHand = demo::decimal(request.field(QStringLiteral("in_hand"))).value_or(0);
     double orderTotal = 0;
     double delivery = 0;
-    for (const json& order : orders(state))
+    for (const json& order : demo::table(state, "orders"))
         if (order.value("payment_method", "") != "visa" &&
             order.value("order_status", "") != "canceled" &&
             order.value("cash_collected", 0) == 0) {

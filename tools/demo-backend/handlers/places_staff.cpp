@@ -112,13 +112,23 @@ HttpResponse activateDelivery(DemoState& state, const DemoRequest& request) {
     return demo::done(QStringLiteral("تم التعديل"));
 }
 
+// The seed names a logo by its path on this back-end; the client is given the whole address.
+json withLogoAddress(json config, const DemoRequest& request) {
+    const json logo = config.value("logo", json());
+    if (logo.is_string() && !logo.get<std::string>().starts_with("http"))
+        config["logo"] = "http://" + request.http.header("Host").toStdString() + "/api/" +
+                         logo.get<std::string>();
+    return config;
+}
+
 // Without a branch, the branch of the signed-in employee: the market staff see a market.
 HttpResponse getConfig(DemoState& state, const DemoRequest& request) {
     std::optional<qint64> branch = demo::integer(request.query(QStringLiteral("restaurant_id")));
     const json* account = demo::signedInAccount(state, request);
     if (!branch && account != nullptr && account->value("restaurant_id", json()).is_number())
         branch = (*account)["restaurant_id"].get<qint64>();
-    return jsonReply(200, {{"status", true}, {"data", demo::configOf(state, branch)}});
+    return jsonReply(
+        200, {{"status", true}, {"data", withLogoAddress(demo::configOf(state, branch), request)}});
 }
 
 // Form fields arrive as text; they go back to the kinds the configuration keeps.

@@ -32,10 +32,17 @@ quint64 LatestLoad::begin() {
     return ++latest_;
 }
 
-void LatestLoad::succeeded() {
+void LatestLoad::finished() {
     running_ = false;
     if (options_.isLoading)
         options_.isLoading->set(false);
+}
+
+void LatestLoad::dropRunning() {
+    if (!running_)
+        return;
+    ++latest_;
+    finished();
 }
 
 void LatestLoad::failed(const std::exception_ptr& failure) {

@@ -18,9 +18,9 @@ namespace pos {
 enum class FailedLoad { endsLoading, keepsLoading };
 
 // The loads of one list on a screen (its search, its reloads), by one rule: only the reply of
-// the latest request is shown, and a failed load tells the user once, with a clear message in an
-// error alert and the failure's detail in the log. Keep one as a member of the controller for
-// each list it loads:
+// the latest request is shown, and each failed load tells the user once (a retry that fails
+// again is told again), with a clear message in an error alert and the failure's detail in the
+// log. Keep one as a member of the controller for each list it loads:
 //
 //     pos::LatestLoad recordsLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الحركات"),
 //                                   .isLoading = &isLoading}};
@@ -30,8 +30,9 @@ enum class FailedLoad { endsLoading, keepsLoading };
 //     }
 //
 // `show` runs only while the load is alive and still the latest, so it may use the controller
-// freely; nothing else in the coroutine may touch the controller after the co_await. Name the
-// lambda before the co_await: GCC 12 miscompiles one written inside the awaited expression.
+// freely; nothing else in the coroutine may touch the controller after the co_await, unless it
+// gave true (a load in steps goes on to its next step only then). Name the lambda before the
+// co_await: GCC 12 miscompiles one written inside the awaited expression.
 class LatestLoad : public QObject {
     Q_OBJECT
 public:
@@ -48,8 +49,14 @@ public:
 
     // Awaits `request` as the latest load and hands its result to `show`. An older request's
     // reply, or its failure, is dropped and leaves the loading state to the newer one. Gives
-    // whether `show` ran; never throws.
+    // whether `show` ran and the controller is still there, so that a coroutine may go on to
+    // its next step; never throws.
     template <typename T, typename Show> QCoro::Task<bool> run(QCoro::Task<T> request, Show show);
+
+    // Drops the load on its way as a newer one would, without starting one: its reply or its
+    // failure is neither shown nor told, and the loading state ends (the list it would have
+    // filled no longer applies).
+    void dropRunning();
 
     // Whether a load has started and not yet been answered.
     bool isRunning() const { return running_; }
@@ -57,7 +64,7 @@ public:
 private:
     quint64 begin();
     bool isLatest(quint64 load) const { return load == latest_; }
-    void succeeded();
+    void finished();
     void failed(const std::exception_ptr& failure);
     void dropped(const std::exception_ptr& failure) const;
 
@@ -97,8 +104,9 @@ QCoro::Task<bool> LatestLoad::run(QCoro::Task<T> request, Show show) {
         show();
     else
         show(std::move(*result));
-    if (self)
-        self->succeeded();
+    if (!self)
+        co_return false;
+    self->finished();
     co_return true;
 }
 

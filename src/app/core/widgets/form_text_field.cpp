@@ -177,20 +177,21 @@ void formTextField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect box = outline();
+    // The caption sits on the top edge, with the edge left out behind it, so that whatever is
+    // behind the input shows through.
+    const QFont caption = captionFont(font());
+    const QFontMetrics metrics(caption);
+    const QRect gap =
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(10, 0, metrics.horizontalAdvance(label_) + 8, metrics.height()));
+    if (!label_.isEmpty())
+        painter.setClipRegion(QRegion(rect()).subtracted(gap));
     painter.setPen(QPen(border, input_->hasFocus() || hasError() ? 2 : 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box, 5, 5);
     if (label_.isEmpty())
         return;
-
-    // The caption sits on the top edge, with the edge cut away behind it.
-    const QFont caption = captionFont(font());
-    const QFontMetrics metrics(caption);
-    const int textWidth = metrics.horizontalAdvance(label_);
-    const int start = 10;
-    QRect gap(start, 0, textWidth + 8, metrics.height());
-    gap = QStyle::visualRect(layoutDirection(), rect(), gap);
-    painter.fillRect(gap, palette().color(QPalette::Window));
+    painter.setClipping(false);
     painter.setFont(caption);
     painter.setPen(hasError() ? redColor : (input_->hasFocus() ? mainColor : greyColor));
     painter.drawText(gap, Qt::AlignCenter, label_);

@@ -1,6 +1,7 @@
 #include "app/core/widgets/interface_fonts.h"
 
 #include "app/core/constants/styles.h"
+#include "platform/core/document/document_font.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -70,10 +71,17 @@ void loadInterfaceFonts() {
         return;
     loaded = true;
     initUiResources();
+    // Cairo Regular is the documents' font as well; pos_core registers it, once.
+    if (document::documentFontFamily().isEmpty())
+        qWarning("could not load the font %s", qPrintable(document::documentFontFile()));
+    else
+        addBundledFamily(document::documentFontFamily());
     QDirIterator it(QStringLiteral(":/fonts"));
     while (it.hasNext()) {
         const QString path = it.next();
         if (!path.endsWith(QLatin1String(".ttf")) && !path.endsWith(QLatin1String(".woff")))
+            continue;
+        if (path == document::documentFontFile())
             continue;
         QFile file(path);
         const int id =

@@ -104,10 +104,11 @@ public:
     // None when the back-end's reply names no new customer id: nothing was created.
     QCoro::Task<std::optional<CustomerSearchModel>> addCustomer(QString name, QString phone);
     QCoro::Task<std::vector<CustomerAddressModel>> getCustomerAddresses(qint64 userId);
-    QCoro::Task<> addCustomerAddress(QString address, QString contactPersonName,
-                                     QString contactPersonNumber, QString otherPhone,
-                                     double deliveryFee, QString floor, QString house,
-                                     OptText landmark, QString road, qint64 userId,
-                                     AddressExtras extras = {});
+    // True exactly when the back-end answers 200: the address was saved.
+    QCoro::Task<bool> addCustomerAddress(QString address, QString contactPersonName,
+                                         QString contactPersonNumber, QString otherPhone,
+                                         double deliveryFee, QString floor, QString house,
+                                         OptText landmark, QString road, qint64 userId,
+                                         AddressExtras extras = {});
     QCoro::Task<> deleteCustomerAddress(qint64 id);
 };

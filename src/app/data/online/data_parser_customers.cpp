@@ -48,11 +48,11 @@ QCoro::Task<std::vector<CustomerAddressModel>> DataParser::getCustomerAddresses(
     co_return replies::list<CustomerAddressModel>(reply);
 }
 
-QCoro::Task<> DataParser::addCustomerAddress(QString address, QString contactPersonName,
-                                             QString contactPersonNumber, QString otherPhone,
-                                             double deliveryFee, QString floor, QString house,
-                                             OptText landmark, QString road, qint64 userId,
-                                             AddressExtras extras) {
+QCoro::Task<bool> DataParser::addCustomerAddress(QString address, QString contactPersonName,
+                                                 QString contactPersonNumber, QString otherPhone,
+                                                 double deliveryFee, QString floor, QString house,
+                                                 OptText landmark, QString road, qint64 userId,
+                                                 AddressExtras extras) {
     const QString fullAddress = landmark.value_or(QString()) + QStringLiteral(" , ") + address;
     const ordered_json body{{"id", nullable(extras.id)},
                             {"user_id", userId},
@@ -66,7 +66,9 @@ QCoro::Task<> DataParser::addCustomerAddress(QString address, QString contactPer
                             {"road", replies::text(road)},
                             {"house", replies::text(house)},
                             {"deliveryFee", deliveryFee}};
-    co_await ApiRequest::postRequest(body, endPoints().addCustomerAddress, true);
+    const pos::ApiReply reply =
+        co_await ApiRequest::postRequest(body, endPoints().addCustomerAddress, true);
+    co_return reply.statusCode == 200;
 }
 
 QCoro::Task<> DataParser::deleteCustomerAddress(qint64 id) {

@@ -18,4 +18,6 @@ struct CategoryModel {
     OptInt isPos;
 
     static CategoryModel fromJson(const nlohmann::json& json);
+
+    friend bool operator==(const CategoryModel&, const CategoryModel&) = default;
 };

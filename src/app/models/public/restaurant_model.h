@@ -12,4 +12,6 @@ struct RestaurantModel {
     OptInt damageStockId;
 
     static RestaurantModel fromJson(const nlohmann::json& json);
+
+    friend bool operator==(const RestaurantModel&, const RestaurantModel&) = default;
 };

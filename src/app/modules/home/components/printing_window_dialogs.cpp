@@ -1,6 +1,6 @@
 #include "app/modules/home/components/printing_window_dialogs.h"
 
-#include "app/modules/home/widgets/order_printing.h"
+#include "app/modules/printing/widgets/printing_window.h"
 
 namespace pos {
 

@@ -4,8 +4,8 @@
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/widgets/available_delivery_men.h"
 #include "app/modules/home/widgets/board_filters.h"
-#include "app/modules/home/widgets/order_printing.h"
 #include "app/modules/home/widgets/orders_table.h"
+#include "app/modules/printing/widgets/printing_window.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 

@@ -1,0 +1,36 @@
+#include "platform/core/barcode_wedge.h"
+
+namespace pos {
+
+BarcodeWedge::BarcodeWedge(Clock& clock, std::chrono::milliseconds gap)
+    : clock_(clock)
+    , gap_(gap) {}
+
+bool BarcodeWedge::withinGap() const {
+    return !code_.isEmpty() && last_.msecsTo(clock_.now()) <= gap_.count();
+}
+
+void BarcodeWedge::character(const QString& text) {
+    if (!withinGap())
+        code_.clear();
+    code_ += text;
+    last_ = clock_.now();
+}
+
+bool BarcodeWedge::wouldEndCode() const {
+    return withinGap();
+}
+
+std::optional<QString> BarcodeWedge::enter() {
+    std::optional<QString> code;
+    if (withinGap())
+        code = code_;
+    reset();
+    return code;
+}
+
+void BarcodeWedge::reset() {
+    code_.clear();
+}
+
+} // namespace pos
