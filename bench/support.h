@@ -2,6 +2,7 @@
 
 // What the benchmark programs share: painting offscreen, the board's controller registered
 // without its loads, the bare table they compare against, and their main.
+#include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "platform/core/navigation/binding.h"
 
@@ -24,7 +25,9 @@ inline void paint(QWidget& widget) {
 // The board's controller registered as its route does, without reading any profile.
 class IdleBoard : public pos::Binding {
 public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+    void dependencies(pos::Registrar& registrar) override {
+        HomeBinding::registerBoard(registrar, false);
+    }
 };
 
 // A plain table view over a plain item model, shown: the yardstick of the screens' tables.

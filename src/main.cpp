@@ -1,15 +1,6 @@
-#include "app/modules/home/components/new_order_dialog.h"
-#include "app/modules/home/components/printing_window_dialogs.h"
+#include "app/desktop_services.h"
 #include "app/my_app.h"
-#include "platform/core/audio.h"
-#include "platform/core/document/print_service.h"
-#include "platform/core/image_picker.h"
 #include "platform/core/installation_settings.h"
-#include "platform/core/url_opener.h"
-#include "platform/ui/desktop_url_opener.h"
-#include "platform/ui/dialog_print_service.h"
-#include "platform/ui/file_dialog_image_picker.h"
-#include "platform/ui/media_audio_player.h"
 
 #include <QApplication>
 
@@ -28,20 +19,9 @@ int main(int argc, char** argv) {
     {
         const pos::InstallationSettings& settings = pos::installationSettings();
         MyApp window(settings.appTitleSuffix, settings.inspectorPassword);
-        pos::DesktopUrlOpener browser;
-        pos::FileDialogImagePicker picker(&window);
-        pos::MediaAudioPlayer audio;
-        pos::NewOrderDialogs newOrderDialogs;
-        pos::PrintingWindowDialogs printingWindows;
-        pos::DialogPrintService printer(&window);
-        pos::UrlOpener::install(&browser);
-        pos::ImagePicker::install(&picker);
-        pos::AudioPlayer::install(&audio);
-        NewOrderAlertPresenter::install(&newOrderDialogs);
-        PrintingWindowPresenter::install(&printingWindows);
-        pos::PrintService::install(&printer);
-        window.show();
         // Each service forgets its installation as it goes at the end of this scope.
+        const pos::InstalledDesktopServices services = pos::installDesktopServices(window);
+        window.show();
         code = QApplication::exec();
     }
     // Controllers released with the last screens are deleted before the application goes.

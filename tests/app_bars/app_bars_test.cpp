@@ -7,6 +7,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/route_host.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 #include "support/ui/screenshots.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,10 +27,6 @@ namespace {
 
 pos::RouteStack& stack() {
     return pos::RouteStack::instance();
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString shownText(const QWidget& bar, const char* name) {
@@ -67,6 +65,34 @@ private Q_SLOTS:
         QCOMPARE(showingOverlays().size(), 1);
         QCOMPARE(topOverlay()->kind(), pos::Overlay::Kind::bottomSheet);
         QCOMPARE(overlayTexts(topOverlay()).value(0), QStringLiteral("الإشعارات (3)"));
+    }
+
+    // An announcement and a new name are written into the bar as it stands: a menu open at that
+    // moment stays open. A new role builds the row anew.
+    void openMenuOutlivesAnnouncements() {
+        BarFixture fixture;
+        fixture.signIn(QStringLiteral("supervisor"), false);
+        QToolButton* first = fixture.bar().findChildren<QToolButton*>("menu").value(0);
+        QPointer<QMenu> menu = first->menu();
+        Q_EMIT menu->aboutToShow();
+        menu->popup(first->mapToGlobal(QPoint(0, first->height())));
+        QVERIFY(menu->isVisible());
+
+        fixture.home().notifiedOrderIds.edit([](std::vector<qint64>& ids) { ids.push_back(31); });
+        EmployeeProfileModel renamed = *fixture.home().employeeProfile();
+        renamed.fName = QStringLiteral("هدى");
+        fixture.home().employeeProfile.set(renamed);
+        flushDeletes();
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(shownText(fixture.bar(), "count"), QStringLiteral("1"));
+        QCOMPARE(shownText(fixture.bar(), "userName"), QStringLiteral("هدى "));
+        fixture.home().notifiedOrderIds.set({});
+        QCOMPARE(shownText(fixture.bar(), "count"), QStringLiteral("<none>"));
+        QVERIFY(menu && menu->isVisible());
+
+        fixture.signIn(QStringLiteral("admin"), false);
+        QVERIFY(!menu);
+        QVERIFY(fixture.bar().findChild<QToolButton*>(QStringLiteral("gear")));
     }
 
     void userName_data() {

@@ -8,6 +8,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
+#include "support/core/flush.h"
 #include "support/ui/overlays.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ BarFixture::BarFixture()
     window_->resize(1280, 700);
     new pos::OverlayHost(window_.get());
     auto* layout = new QVBoxLayout(window_.get());
-    bar_ = new pos::CustomizedAppbar(true, home_);
+    bar_ = new pos::CustomizedAppbar(true);
     layout->addWidget(bar_);
     layout->addStretch(1);
     window_->show();
@@ -50,7 +51,7 @@ BarFixture::BarFixture()
 BarFixture::~BarFixture() {
     window_.reset();
     pos::RouteStack::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pos::test::flushDeletes();
 }
 
 void BarFixture::signIn(const QString& who, bool market) {
@@ -68,7 +69,7 @@ void BarFixture::signIn(const QString& who, bool market) {
         home_->userType.set(2);
     }
     // The old row goes when control returns to the loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pos::test::flushDeletes();
 }
 
 QStringList BarFixture::menus() const {
@@ -101,7 +102,7 @@ QStringList BarFixture::openEveryItem() {
                 result = QStringLiteral("dialog ") + pos::test::overlayTexts(overlay).value(0);
                 overlay->close();
             }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            pos::test::flushDeletes();
             opened << action->text() + QStringLiteral(" → ") + result;
         }
     }

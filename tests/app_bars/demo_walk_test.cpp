@@ -5,6 +5,7 @@
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
 #include "support/core/demo_world.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!home.isLoading());
         QTRY_VERIFY(!home.waiters().empty());
         QTRY_VERIFY(!home.deliveryMen().empty());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
 
         const QStringList opened = fixture.openEveryItem();
         QCOMPARE(opened.size(), kOwnerItems);

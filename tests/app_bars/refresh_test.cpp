@@ -5,6 +5,7 @@
 #include "platform/core/key_value_store.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/memory_credential_store.h"
 #include "support/core/scoped_stores.h"
 #include "support/core/test_registry.h"
@@ -40,7 +41,7 @@ QStringList refreshRequests(const FakeBackend& backend) {
 class BarRefreshTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void cleanup() { pos::test::flushDeletes(); }
 
     void refresh_data() {
         QTest::addColumn<bool>("wide");

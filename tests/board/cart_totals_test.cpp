@@ -1,13 +1,12 @@
 #include "app/core/functions/cart_totals.h"
-#include "app/modules/home/home_binding.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/new_order/new_order_binding.h"
 #include "app/modules/new_order/new_order_controller.h"
+#include "app/modules/new_order/order_totals.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support/core/signed_in_fixture.h"
 #include "support/core/test_registry.h"
 
-#include <QCoreApplication>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<AddOns>)
@@ -42,17 +41,12 @@ std::vector<SelectedMealModel> cartOf(double subTotal) {
     return {line(subTotal * 0.25, 2), line(subTotal * 0.5, 1)};
 }
 
-void releaseStack() {
-    pos::RouteStack::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class CartTotalsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { releaseStack(); }
+    void cleanup() { signed_in::signOut(); }
 
     void lineTotal_data() {
         QTest::addColumn<double>("price");
@@ -164,21 +158,35 @@ private Q_SLOTS:
         QFETCH(bool, withDelivery);
         QFETCH(QString, totals);
 
-        auto& stack = pos::RouteStack::instance();
-        stack.setPages({{QStringLiteral("/home"), std::make_shared<HomeBinding>(), {}},
-                        {QStringLiteral("/new-order"), std::make_shared<NewOrderBinding>(), {}}});
-        stack.clearAndPush(QStringLiteral("/home"));
-        pos::Registry::find<HomeController>()->config =
-            ConfigModel::fromJson(nlohmann::json::parse(config.toStdString()));
-        stack.push(QStringLiteral("/new-order"));
-        auto* order = pos::Registry::find<NewOrderController>();
-        order->orderType.set(type);
-        order->discountType.set(discountType);
-        order->discount.set(discount);
-
+        // The totals answer from their inputs alone: no screen, no sign-in.
+        const ConfigModel vendor = signed_in::config(config.toUtf8().constData());
+        const ReceiptTerms terms{.orderType = type,
+                                 .discountType = discountType,
+                                 .discount = discount,
+                                 .addedPercentageOnDinning =
+                                     vendor.addedPercentageOnDinning.toDouble(),
+                                 .taxes = vendor.taxes.toDouble()};
         const nlohmann::ordered_json result =
-            calculateTotalReceipt(delivery, withDelivery, cartOf(subTotal));
+            calculateTotalReceipt(delivery, withDelivery, cartOf(subTotal), terms);
         QCOMPARE(QString::fromStdString(result.dump()), totals);
+    }
+
+    // The point-of-sale form reads the open screen's order and the signed-in vendor's settings,
+    // with no board on the stack.
+    void receiptOfThePointOfSale() {
+        signed_in::open(QStringLiteral(R"({"taxes": 14, "added_percentage_on_dinning": 12})"));
+        auto& stack = pos::RouteStack::instance();
+        stack.setPages({{QStringLiteral("/new-order"), std::make_shared<NewOrderBinding>(), {}}});
+        QVERIFY(stack.push(QStringLiteral("/new-order")));
+        auto* order = pos::Registry::find<NewOrderController>();
+        order->orderType.set(OrderTypes::pos);
+        order->discountType.set(QStringLiteral("percentage"));
+        order->discount.set(25);
+
+        const nlohmann::ordered_json result = calculateTotalReceipt(0, false, cartOf(100));
+        QCOMPARE(QString::fromStdString(result.dump()),
+                 QStringLiteral(R"({"sub_total":"100.00","taxes":"15.68","service":"12.00",)"
+                                R"("total":"99.68","delivery":"0.00","discount":28.0})"));
     }
 
     void receiptNeedsThePointOfSale() {

@@ -25,11 +25,6 @@ using namespace board_paths;
 
 namespace {
 
-const QByteArray kAllStatuses =
-    "statuses%5B%5D=pending&statuses%5B%5D=confirmed&statuses%5B%5D=processing&"
-    "statuses%5B%5D=picked_up&statuses%5B%5D=delivered&statuses%5B%5D=returned&"
-    "statuses%5B%5D=canceled";
-
 // The orders' list reply, with the amounts an order must carry.
 QByteArray ordersOf(std::initializer_list<int> ids) {
     QByteArrayList orders;

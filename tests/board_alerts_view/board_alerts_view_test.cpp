@@ -13,6 +13,7 @@
 #include "support/core/board_paths.h"
 #include "support/core/fake_audio_player.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -30,10 +31,6 @@ using pos::test::showingOverlays;
 using pos::test::topOverlay;
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QString topRoute() {
     return pos::RouteStack::instance().names().last();
@@ -87,7 +84,7 @@ private Q_SLOTS:
     void cleanup() {
         window.reset();
         pos::RouteStack::instance().clear();
-        flushDeletes();
+        pos::test::flushDeletes();
         // A reload an announcement started may still be on its way.
         pos::test::waitForRequestsToEnd();
         backend.reset();
@@ -142,12 +139,12 @@ private Q_SLOTS:
     // The bell's sheet lists the announced orders, follows the list, opens an order above itself
     // and forgets them all on "مسح الكل".
     void notificationSheet() {
-        auto* bar = new pos::CustomizedAppbar(true, home);
+        auto* bar = new pos::CustomizedAppbar(true);
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(bar);
         layout->addStretch(1);
         home->notifiedOrderIds.set({11, 12, 13});
-        flushDeletes();
+        pos::test::flushDeletes();
         QTest::mouseClick(bar->findChild<QToolButton*>(QStringLiteral("bell")), Qt::LeftButton);
         pos::Overlay* sheet = topOverlay();
         QCOMPARE(sheet->kind(), pos::Overlay::Kind::bottomSheet);
@@ -157,7 +154,7 @@ private Q_SLOTS:
                                                    QStringLiteral("يوجد طلب جديد, رقم: 13")}));
 
         home->notifiedOrderIds.edit([](std::vector<qint64>& ids) { ids.push_back(14); });
-        flushDeletes();
+        pos::test::flushDeletes();
         QCOMPARE(overlayTexts(sheet).value(0), QStringLiteral("الإشعارات (4)"));
 
         const auto rows = sheet->findChildren<QPushButton*>(QStringLiteral("notification"));
@@ -173,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(showingOverlays(), QList<pos::Overlay*>{sheet});
 
         QVERIFY(pos::test::pressOverlayButton(sheet, QStringLiteral("مسح الكل")));
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(home->notifiedOrderIds().empty());
         QCOMPARE(overlayTexts(sheet), QStringList({QStringLiteral("الإشعارات (0)")}));
         QVERIFY(sheet->findChildren<QPushButton*>(QStringLiteral("notification")).isEmpty());
@@ -189,14 +186,14 @@ private Q_SLOTS:
         QVERIFY(pos::test::grabToPng(window.get(), path + QStringLiteral("/new_order_alert.png")));
         QVERIFY(pos::test::pressOverlayButton(topOverlay(), QStringLiteral("اغلاق")));
         home->notifiedOrderIds.set({11, 12, 13});
-        pos::OverlayHost::instance()->showBottomSheet(new notificationWidget(home));
+        pos::OverlayHost::instance()->showBottomSheet(new notificationWidget(&home->signedIn));
         QVERIFY(pos::test::grabToPng(window.get(), path + QStringLiteral("/notifications.png")));
     }
 
     // Leaving the screen the sheet was opened on while an order is open above it ends the sheet.
     void sheetGoesWithItsScreen() {
         home->notifiedOrderIds.set({21});
-        auto* content = new notificationWidget(home);
+        auto* content = new notificationWidget(&home->signedIn);
         pos::Overlay* sheet = pos::OverlayHost::instance()->showBottomSheet(content);
         QTest::mouseClick(content->findChild<QPushButton*>(QStringLiteral("notification")),
                           Qt::LeftButton);
@@ -204,7 +201,7 @@ private Q_SLOTS:
         QPointer<pos::Overlay> watched = sheet;
         pos::RouteStack::instance().clearAndPush(QStringLiteral("/login"));
         QVERIFY(showingOverlays().isEmpty());
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(!watched);
     }
 };

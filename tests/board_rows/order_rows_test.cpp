@@ -4,6 +4,7 @@
 #include "support/core/fake_clock.h"
 #include "support/core/test_registry.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +13,8 @@ using pos::test::boardOrder;
 using M = OrderRowsModel;
 
 namespace {
+
+constexpr auto kReportToQtTest = QAbstractItemModelTester::FailureReportingMode::QtTest;
 
 QString cell(const M& rows, int row, int column, int role = Qt::DisplayRole) {
     return rows.data(rows.index(row, column), role).toString();
@@ -34,6 +37,7 @@ private Q_SLOTS:
     void realisticOrder() {
         pos::test::FakeClock clock;
         M rows(clock);
+        QAbstractItemModelTester tester(&rows, kReportToQtTest);
         rows.setOrders({boardOrder()});
         QCOMPARE(rows.rowCount(), 1);
         QCOMPARE(rows.columnCount(), 10);
@@ -98,6 +102,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         pos::test::FakeClock clock;
         M rows(clock);
+        QAbstractItemModelTester tester(&rows, kReportToQtTest);
         rows.setOrders({boardOrder("2024-03-07T11:30:00", patch.constData())});
         QCOMPARE(cell(rows, 0, column), shown);
         QCOMPARE(rows.data(rows.index(0, column), M::scheduledRole).toBool(),
@@ -107,6 +112,7 @@ private Q_SLOTS:
     void countersKeepTheirOwnPeriod() {
         pos::test::FakeClock clock;
         M rows(clock);
+        QAbstractItemModelTester tester(&rows, kReportToQtTest);
         // 30 min 30 s old, and an order whose time cannot be read.
         rows.setOrders({boardOrder("2024-03-07T11:29:30"), boardOrder("x", R"({"id":813})")});
         QSignalSpy changed(&rows, &M::dataChanged);

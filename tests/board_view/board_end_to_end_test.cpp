@@ -13,6 +13,7 @@
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
 #include "support/core/demo_world.h"
+#include "support/core/flush.h"
 #include "support/core/scoped_stores.h"
 #include "support/core/test_registry.h"
 #include "support/ui/screenshots.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
     void cleanup() {
         app_.reset();
         pos::RouteStack::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         credentials_.reset();
         world_.reset();
     }

@@ -1,9 +1,13 @@
+#include "app/data/online/api_request.h"
 #include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/widgets/available_delivery_men.h"
 #include "app/modules/home/widgets/board_filters.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support/core/board_paths.h"
+#include "support/core/fake_backend.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
 #include <QLabel>
@@ -44,15 +48,27 @@ MasterData record(qint64 id, const OptText& name) {
 
 } // namespace
 
+// The pickers over a board whose profile the back-end does not serve, so that the only orders
+// requests are the reloads the pickers start.
 class BoardFiltersTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { pos::RouteStack::instance().clear(); }
+    void init() {
+        backend_ = std::make_unique<pos::test::FakeBackend>();
+        backend_->useAsApi();
+        ApiRequest::createSignedInClient(QStringLiteral("token"));
+    }
+
+    void cleanup() {
+        pos::RouteStack::instance().clear();
+        QVERIFY(pos::test::waitForRequestsToEnd());
+        ApiRequest::resetClients();
+        backend_.reset();
+    }
 
     void statusPicker() {
         HomeController& home = openBoard();
-        int reloads = 0;
-        std::unique_ptr<pos::MenuPicker> picker(orderTypeFilter(home, [&reloads] { ++reloads; }));
+        std::unique_ptr<pos::MenuPicker> picker(orderTypeFilter(home));
         QCOMPARE(picker->text(), QStringLiteral("اختر حالة الطلب"));
         QCOMPARE(entries(picker.get()).first(), QStringLiteral("اختر حالة الطلب"));
         QCOMPARE(entries(picker.get()).at(2), QStringLiteral("مؤكد"));
@@ -60,11 +76,11 @@ private Q_SLOTS:
         choose(picker.get(), 2);
         QCOMPARE(home.selectedStatus(), std::optional<QString>(QStringLiteral("confirmed")));
         QCOMPARE(picker->text(), QStringLiteral("مؤكد"));
-        QCOMPARE(reloads, 1);
+        QTRY_COMPARE(reloads(), 1);
         choose(picker.get(), 0);
         QCOMPARE(home.selectedStatus(), std::nullopt);
         QCOMPARE(picker->text(), QStringLiteral("اختر حالة الطلب"));
-        QCOMPARE(reloads, 2);
+        QTRY_COMPARE(reloads(), 2);
 
         home.selectedStatus.set(QStringLiteral("on_the_way"));
         QCOMPARE(picker->text(), QStringLiteral("اختر الحالة"));
@@ -72,8 +88,7 @@ private Q_SLOTS:
 
     void typePickerAndTheTableFilters() {
         HomeController& home = openBoard();
-        int reloads = 0;
-        std::unique_ptr<pos::MenuPicker> picker(statusFilter(home, [&reloads] { ++reloads; }));
+        std::unique_ptr<pos::MenuPicker> picker(statusFilter(home));
         QCOMPARE(picker->text(), QStringLiteral("اختر نوع الطلب"));
         QCOMPARE(entries(picker.get()),
                  QStringList({"اختر نوع الطلب", "صالة", "تيك اواي", "توصيل"}));
@@ -85,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(boardShowsTableFilters(home));
         choose(picker.get(), 2);
         QVERIFY(!boardShowsTableFilters(home));
-        QCOMPARE(reloads, 2);
+        QTRY_COMPARE(reloads(), 2);
 
         // In market mode the dine-in type is not offered and the table filters never show.
         home.config = ConfigModel{};
@@ -99,9 +114,8 @@ private Q_SLOTS:
         HomeController& home = openBoard();
         home.waiters.set({record(9, QStringLiteral("سامي")), record(10, std::nullopt)});
         home.occupiedTables.set({record(4, QStringLiteral("طاولة 4"))});
-        int reloads = 0;
-        std::unique_ptr<pos::MenuPicker> waiter(waiterFilter(home, [&reloads] { ++reloads; }));
-        std::unique_ptr<pos::MenuPicker> table(tableFilter(home, [&reloads] { ++reloads; }));
+        std::unique_ptr<pos::MenuPicker> waiter(waiterFilter(home));
+        std::unique_ptr<pos::MenuPicker> table(tableFilter(home));
         QCOMPARE(waiter->text(), QStringLiteral("اختر العامل"));
         QCOMPARE(table->text(), QStringLiteral("اختر الطاولة"));
         QCOMPARE(entries(waiter.get()), QStringList({"الكل", "سامي", ""}));
@@ -121,7 +135,7 @@ private Q_SLOTS:
         choose(table.get(), 1);
         QCOMPARE(home.selectedTable()->id, OptInt(4));
         QCOMPARE(table->text(), QStringLiteral("طاولة 4"));
-        QCOMPARE(reloads, 4);
+        QTRY_COMPARE(reloads(), 4);
     }
 
     void deliveryMenPanel() {
@@ -146,6 +160,17 @@ private Q_SLOTS:
         home.deliveryMen.set({});
         QVERIFY(!panel->isVisible());
     }
+
+private:
+    // The board's reloads so far.
+    int reloads() const {
+        int count = 0;
+        for (const auto& request : backend_->requests())
+            count += request.path == board_paths::kOrders ? 1 : 0;
+        return count;
+    }
+
+    std::unique_ptr<pos::test::FakeBackend> backend_;
 };
 
 POS_TEST(BoardFiltersTest)

@@ -20,6 +20,7 @@
 #include "support/core/board_orders.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/app_window.h"
 #include "support/ui/overlays.h"
@@ -43,10 +44,6 @@ const QByteArray kMen = R"([{"id": 9, "f_name": "سامي", "l_name": "علي"}]
 
 // What every reload of the owner's board sends, around the filters under test.
 const QByteArray kOwnerTypes = "types%5B%5D=pos&types%5B%5D=take_away&types%5B%5D=delivery&";
-const QByteArray kAllStatuses =
-    "statuses%5B%5D=pending&statuses%5B%5D=confirmed&statuses%5B%5D=processing&"
-    "statuses%5B%5D=picked_up&statuses%5B%5D=delivered&statuses%5B%5D=returned&"
-    "statuses%5B%5D=canceled";
 const QByteArray kTail = "&active=1&cash_collected=0";
 
 QByteArray ordersReply() {
@@ -71,10 +68,6 @@ void choose(pos::MenuPicker* picker, const QString& entry) {
         }
     }
     QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -164,7 +157,7 @@ private Q_SLOTS:
     void cleanup() {
         app_.reset();
         pos::RouteStack::instance().clear();
-        flushDeletes();
+        pos::test::flushDeletes();
         ApiRequest::resetClients();
         backend_.reset();
     }
@@ -175,8 +168,8 @@ private Q_SLOTS:
         HomeController& home = *view.controller();
         QCOMPARE(ordersQueries(), QList<QByteArray>{kOwnerTypes + kAllStatuses + kTail});
         QCOMPARE(table()->rows().rowCount(), 2);
-        auto* status = shown<pos::MenuPicker>("orderTypeFilter");
-        auto* type = shown<pos::MenuPicker>("statusFilter");
+        auto* status = shown<pos::MenuPicker>("statusPicker");
+        auto* type = shown<pos::MenuPicker>("typePicker");
         auto* waiter = shown<pos::MenuPicker>("waiterFilter");
         auto* tables = shown<pos::MenuPicker>("tableFilter");
 
@@ -217,7 +210,7 @@ private Q_SLOTS:
         home.selectedOrderType.set(QStringLiteral("pos"));
         QVERIFY(!shown<pos::MenuPicker>("waiterFilter")->isVisible());
         QVERIFY(!shown<pos::MenuPicker>("tableFilter")->isVisible());
-        QVERIFY(shown<pos::MenuPicker>("statusFilter")->isVisible());
+        QVERIFY(shown<pos::MenuPicker>("typePicker")->isVisible());
     }
 
     // The progress indicator stands in for the table during every reload, not only the first.
@@ -272,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(!shown<HomeMobile>());
         QCOMPARE(view.controller(), home);
         QCOMPARE(table()->rows().rowCount(), 2);
-        QCOMPARE(shown<pos::MenuPicker>("orderTypeFilter")->text(), QStringLiteral("مؤكد"));
+        QCOMPARE(shown<pos::MenuPicker>("statusPicker")->text(), QStringLiteral("مؤكد"));
     }
 
     // The code and the view button open the order and reload at once; print opens its window.
@@ -331,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(names(), (QStringList{"/home", "/products"}));
         QCOMPARE(std::any_cast<bool>(pos::RouteStack::instance().top()->argument()), false);
         QVERIFY(pos::RouteStack::instance().back());
-        flushDeletes();
+        pos::test::flushDeletes();
 
         QTest::mouseClick(shown<QToolButton>("openDrawer"), Qt::LeftButton);
         QTest::mouseClick(shown<QPushButton>("signOutEntry"), Qt::LeftButton);
@@ -353,7 +346,7 @@ private Q_SLOTS:
         backend_->reply("GET", kOrders, slow);
         QTRY_VERIFY(!ordersQueries().isEmpty());
         pos::RouteStack::instance().clearAndPush(QStringLiteral("/login"));
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(!pos::Registry::isRegistered<HomeController>());
 
         ScriptedReply later{200, "{}"};

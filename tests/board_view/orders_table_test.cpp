@@ -3,7 +3,9 @@
 #include "support/core/board_orders.h"
 #include "support/core/fake_clock.h"
 #include "support/core/test_registry.h"
+#include "support/ui/screenshots.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -57,6 +59,36 @@ private Q_SLOTS:
         QCOMPARE(opened.at(1).at(0).toInt(), 812);
         QCOMPARE(printed.count(), 1);
         QCOMPARE(printed.at(0).at(0).toInt(), 812);
+    }
+
+    // The table takes the focus; the arrows move its current row and leave the picked row, which
+    // is the host's, alone.
+    void arrowsMoveTheCurrentRow() {
+        pos::test::FakeClock clock;
+        OrdersTable table(clock);
+        table.resize(1000, 500);
+        table.rows().setOrders(
+            {boardOrder(), boardOrder("x", R"({"id":813})"), boardOrder("x", R"({"id":814})")});
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QCOMPARE(table.focusPolicy(), Qt::StrongFocus);
+        table.setCurrentIndex(table.model()->index(0, M::codeColumn));
+        QTest::keyClick(&table, Qt::Key_Down);
+        QTest::keyClick(&table, Qt::Key_Down);
+        QCOMPARE(table.currentIndex().row(), 2);
+        QTest::keyClick(&table, Qt::Key_Up);
+        QCOMPARE(table.currentIndex().row(), 1);
+        QCOMPARE(table.pickedRow(), std::nullopt);
+
+        // The current row's frame, for looking at.
+        const QString pictures = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (pictures.isEmpty())
+            return;
+        table.setLayoutDirection(Qt::RightToLeft);
+        QApplication::setActiveWindow(&table);
+        table.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        QVERIFY(pos::test::grabToPng(&table, pictures + QStringLiteral("/table_current_row.png")));
     }
 
     void widthsAndSidewaysScrolling() {

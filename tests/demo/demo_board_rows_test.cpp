@@ -1,5 +1,6 @@
 #include "app/data/online/api_request.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
+#include "app/data/online/data_parser_tables.h"
 #include "app/data/online/end_points.h"
 #include "app/models/reading/iso_date_time.h"
 #include "app/modules/home/order_rows_model.h"

@@ -1,4 +1,4 @@
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "support/core/await.h"

@@ -1,5 +1,6 @@
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,7 @@ QString run(const QString& step) {
         return stack.names().join(QLatin1Char(','));
     if (op == QLatin1String("log")) {
         // Released controllers die when control returns to the event loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         const QString log = lifeLog().join(QLatin1Char(','));
         lifeLog().clear();
         return log;
@@ -152,7 +153,7 @@ private Q_SLOTS:
 
     void cleanup() {
         pos::RouteStack::instance().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
     }
 
     // Each step is "operation -> what it yields".

@@ -8,6 +8,7 @@
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/order_details_fixture.h"
 #include "support/core/recording_dialogs.h"
 #include "support/core/recording_printing_windows.h"
@@ -34,10 +35,6 @@ QString decoded(const QByteArray& query) {
     return QUrlQuery(QString::fromUtf8(query)).toString(QUrl::FullyDecoded);
 }
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class OrderDetailsControllerTest : public QObject {
@@ -55,7 +52,7 @@ class OrderDetailsControllerTest : public QObject {
              {QStringLiteral("/new-order"), std::make_shared<NewOrderBinding>(), {}},
              {QStringLiteral("/login"), nullptr, {}}});
         stack.clearAndPush(QStringLiteral("/home"));
-        flushDeletes();
+        pos::test::flushDeletes();
         HomeController& home = *pos::Registry::find<HomeController>();
         home.config = board::config(config);
         board::signIn(home, who);
@@ -371,7 +368,7 @@ private Q_SLOTS:
         const auto params = std::any_cast<NewOrderParams>(stack.top()->argument());
         QCOMPARE(params.orderId, std::optional<int>(40));
         QVERIFY(!params.orderType);
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(!pos::Registry::isRegistered<OrderDetailsController>());
     }
 
@@ -382,7 +379,7 @@ private Q_SLOTS:
         QPointer<OrderDetailsController> details = &open();
         QVERIFY(backend_->waitForRequests(2));
         QVERIFY(pos::RouteStack::instance().back());
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(details.isNull());
         QVERIFY(pos::test::waitForRequestsToEnd());
         QVERIFY(dialogs_->alerts.isEmpty());

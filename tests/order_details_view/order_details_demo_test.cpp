@@ -12,6 +12,7 @@
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/route_host.h"
 #include "support/core/demo_world.h"
+#include "support/core/flush.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
@@ -40,7 +41,7 @@ class OrderDetailsDemoTest : public QObject {
         auto& stack = pos::RouteStack::instance();
         while (stack.names().size() > 1)
             stack.back();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         stack.push(QStringLiteral("/order-details"), id);
         auto* view = qobject_cast<OrderDetailsView*>(host_->currentPage());
         const bool loaded = view && QTest::qWaitFor([view] {
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(pos::test::waitForRequestsToEnd());
         pos::RouteStack::instance().clear();
         app_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         ApiRequest::dropSignedInClient();
         world_.reset();
     }

@@ -19,6 +19,7 @@
 #include "support/core/board_fixture.h"
 #include "support/core/board_orders.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/order_details_fixture.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
@@ -42,10 +43,6 @@ namespace {
 
 const QString kMapPath = QStringLiteral("maps/api/staticmap");
 const QString kMapsKey = QStringLiteral("k3y-0123456789_abcdefghijklmnopqrstuvw");
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QStringList names() {
     return pos::RouteStack::instance().names();
@@ -147,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(pos::test::waitForRequestsToEnd());
         board::signOut();
         app_.reset();
-        flushDeletes();
+        pos::test::flushDeletes();
         ApiRequest::dropSignedInClient();
         settings_.reset();
         backend_.reset();
@@ -252,7 +249,7 @@ private Q_SLOTS:
         OrderDetailsView& view = open();
         window_->resize(650, 900);
         QTRY_VERIFY(view.isNarrow());
-        flushDeletes();
+        pos::test::flushDeletes();
         auto* main = view.findChild<foodList*>();
         QVERIFY(main && main->isVisible());
         QVERIFY(main->width() <= 650);
@@ -424,7 +421,7 @@ private Q_SLOTS:
         OrderDetailsView& view = open();
         QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("editLink")), Qt::LeftButton);
         QCOMPARE(names(), (QStringList{"/home", "/new-order"}));
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(!pos::Registry::isRegistered<OrderDetailsController>());
     }
 
@@ -437,7 +434,7 @@ private Q_SLOTS:
         pos::launch(view.controller()->getOrderDetails(), "reload");
         QVERIFY(backend_->waitForRequests(1));
         QVERIFY(pos::RouteStack::instance().back());
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(page.isNull());
         QVERIFY(pos::test::waitForRequestsToEnd());
     }

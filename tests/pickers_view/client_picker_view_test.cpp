@@ -15,6 +15,7 @@
 #include "support/ui/overlays.h"
 #include "support/ui/typing.h"
 
+#include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,6 +111,11 @@ private Q_SLOTS:
         world.backend.reply("GET", kCustomers, 200, kCustomerList);
         world.backend.reply("GET", kAddresses, 200, kAddressList);
         ShownPicker shown;
+        using Tester = QAbstractItemModelTester;
+        Tester customerRows(shown.table("customersTable")->model(),
+                            Tester::FailureReportingMode::QtTest);
+        Tester addressRows(shown.table("addressesTable")->model(),
+                           Tester::FailureReportingMode::QtTest);
         auto* addAddress = shown.picker->findChild<QPushButton*>("addAddress");
         QVERIFY(!addAddress->isVisible());
         QVERIFY(!shown.table("customersTable")->isVisible());

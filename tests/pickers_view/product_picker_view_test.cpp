@@ -19,6 +19,7 @@
 #include "support/ui/typing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -93,6 +94,8 @@ private Q_SLOTS:
         board::signInOwner(*pos::Registry::find<HomeController>());
         serveCatalogue(world);
         ShownPicker shown;
+        QAbstractItemModelTester productRows(
+            shown.picker->table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(
             QApplication::focusWidget(),
             shown.picker->findChild<pos::formTextField*>(QStringLiteral("searchField"))->input());

@@ -28,6 +28,30 @@ private Q_SLOTS:
         QCOMPARE(value.get(), 2);
     }
 
+    // A follower hears the value at once and after each real change, until its receiver goes.
+    void followCallsNowAndOnChange() {
+        pos::Observable<int> value(1);
+        pos::Observable<QString> name(QStringLiteral("a"));
+        QList<int> seen;
+        int both = 0;
+        {
+            QObject receiver;
+            pos::follow(value, &receiver, [&seen](int now) { seen << now; });
+            pos::follow({&value, &name}, &receiver, [&both] { ++both; });
+            QCOMPARE(seen, QList<int>{1});
+            QCOMPARE(both, 1);
+            value.set(1);
+            value.set(2);
+            name.set(QStringLiteral("b"));
+            QCOMPARE(seen, (QList<int>{1, 2}));
+            QCOMPARE(both, 3);
+        }
+        value.set(3);
+        name.set(QStringLiteral("c"));
+        QCOMPARE(seen, (QList<int>{1, 2}));
+        QCOMPARE(both, 3);
+    }
+
     void editAlwaysNotifies() {
         pos::Observable<std::vector<int>> list;
         QSignalSpy spy(&list, &pos::ObservableBase::changed);

@@ -8,6 +8,7 @@
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
 #include "support/core/fake_print_service.h"
+#include "support/core/flush.h"
 #include "support/core/printing_fixture.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
@@ -40,10 +41,6 @@ QString plain(QString text) {
     text.remove(QChar(0x2068));
     text.remove(QChar(0x2069));
     return text;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -269,7 +266,7 @@ private Q_SLOTS:
             backend_->replyOnce("GET", kDetails, late);
             showPrintingWindow(5);
             tapOutside(topOverlay());
-            flushDeletes();
+            pos::test::flushDeletes();
             QVERIFY(waitForRequestsToEnd());
             QVERIFY(showingOverlays().isEmpty());
         }
@@ -280,7 +277,7 @@ private Q_SLOTS:
         QTest::mouseClick(button(window, "clientButton"), Qt::LeftButton);
         QTRY_COMPARE(printer.jobs.size(), size_t(1));
         tapOutside(topOverlay());
-        flushDeletes();
+        pos::test::flushDeletes();
         QVERIFY(showingOverlays().isEmpty());
         backend_->clearRequests();
         printer.release();
@@ -306,7 +303,7 @@ private Q_SLOTS:
                                                           .arg(QString::fromUtf8(mode))
                                                           .arg(size.width()))));
                 tapOutside(topOverlay());
-                flushDeletes();
+                pos::test::flushDeletes();
                 Q_UNUSED(window);
             }
             board::signOut();

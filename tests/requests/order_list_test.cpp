@@ -1,7 +1,8 @@
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
 #include "app/models/reading/read_error.h"
 #include "request_harness.h"
 #include "support/core/board_fixture.h"
+#include "support/core/board_paths.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/test_registry.h"
 
@@ -12,10 +13,6 @@ using namespace pos::test;
 namespace {
 
 const QByteArray kCashierTypes = "types%5B%5D=pos&types%5B%5D=take_away";
-const QByteArray kStatuses = "statuses%5B%5D=pending&statuses%5B%5D=confirmed&"
-                             "statuses%5B%5D=processing&statuses%5B%5D=picked_up&"
-                             "statuses%5B%5D=delivered&statuses%5B%5D=returned&"
-                             "statuses%5B%5D=canceled";
 const QByteArray kOrder = R"({"id":7,"order_amount":"150.50","coupon_discount_amount":0,)"
                           R"("total_tax_amount":0,"details":[]})";
 
@@ -33,7 +30,7 @@ private Q_SLOTS:
         SignedInBackend api;
         api.backend.reply("GET", "v1/vendor/all-orders", 200, "[" + kOrder + "]");
         const auto orders = run(DataParser().getOrders());
-        QCOMPARE(api.backend.last().rawQuery, kCashierTypes + "&" + kStatuses);
+        QCOMPARE(api.backend.last().rawQuery, kCashierTypes + "&" + board_paths::kAllStatuses);
         QCOMPARE(api.backend.last().header("Authorization"), QByteArray(SignedInBackend::kBearer));
         QCOMPARE(orders.size(), 1u);
         QCOMPARE(orders[0].orderAmount, 150.5);

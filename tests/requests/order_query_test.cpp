@@ -1,5 +1,6 @@
 #include "app/data/online/order_query.h"
 #include "platform/core/http/query_string.h"
+#include "support/core/board_paths.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -29,12 +30,8 @@ private Q_SLOTS:
         QTest::addColumn<OrdersQuery>("query");
         QTest::addColumn<QByteArray>("sent");
         QTest::newRow("defaults") << OrdersQuery{}
-                                  << QByteArray(
-                                         "types%5B%5D=delivery&types%5B%5D=take_away&"
-                                         "statuses%5B%5D=pending&statuses%5B%5D=confirmed&"
-                                         "statuses%5B%5D=processing&statuses%5B%5D=picked_up&"
-                                         "statuses%5B%5D=delivered&statuses%5B%5D=returned&"
-                                         "statuses%5B%5D=canceled");
+                                  << "types%5B%5D=delivery&types%5B%5D=take_away&" +
+                                         board_paths::kAllStatuses;
         OrdersQuery user = unfiltered();
         user.userId = 12;
         QTest::newRow("one filter") << user << QByteArray("user_id=12");

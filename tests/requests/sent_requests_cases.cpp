@@ -2,7 +2,12 @@
 
 #include "app/data/online/barcode_data_feature.h"
 #include "app/data/online/category_remote_datasource.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_catalogue.h"
+#include "app/data/online/data_parser_customers.h"
+#include "app/data/online/data_parser_orders.h"
+#include "app/data/online/data_parser_shift.h"
+#include "app/data/online/data_parser_staff.h"
+#include "app/data/online/data_parser_tables.h"
 #include "app/data/online/delivery_men_remote_data_source.h"
 #include "app/data/online/inventory_remote_datasource.h"
 #include "app/data/online/products_remote_datasource.h"

@@ -7,33 +7,45 @@
 
 using namespace pos::test;
 
+namespace {
+
+const std::vector<Sent>& calls() {
+    static const std::vector<Sent> every = everyCall();
+    return every;
+}
+
+} // namespace
+
 // Every call sends exactly the request the back-end expects, signed in, whatever it answers.
 class SentRequestsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void everyCallSendsItsRequest_data() {
+        QTest::addColumn<int>("call");
+        for (size_t index = 0; index < calls().size(); ++index)
+            QTest::newRow(calls()[index].name) << int(index);
+    }
+
     void everyCallSendsItsRequest() {
+        QFETCH(int, call);
+        const Sent& sent = calls()[size_t(call)];
         SignedInBackend api;
         RecordingDialogs dialogs;
-        for (const Sent& sent : everyCall()) {
-            api.backend.clearRequests();
-            try {
-                run(sent.call());
-            } catch (const std::exception&) {
-                // The fake's default reply fits no record; only the request matters here.
-            }
-            const QByteArray name = sent.name;
-            QVERIFY2(api.backend.requests().size() == 1, name);
-            const RecordedRequest& request = api.backend.last();
-            QVERIFY2(request.method == sent.method, name + ": " + request.method);
-            QVERIFY2(request.path == sent.path, name + ": " + request.path.toUtf8());
-            QVERIFY2(request.rawQuery == sent.query, name + ": " + request.rawQuery);
-            QVERIFY2(request.header("Authorization") == SignedInBackend::kBearer, name);
-            if (sent.method == "POST")
-                QVERIFY2(formLines(request) == sent.form,
-                         name + ": " + formLines(request).join(QLatin1Char('|')).toUtf8());
-            else
-                QVERIFY2(request.body == sent.body, name + ": " + request.body);
+        try {
+            run(sent.call());
+        } catch (const std::exception&) {
+            // The fake's default reply fits no record; only the request matters here.
         }
+        QCOMPARE(api.backend.requests().size(), size_t(1));
+        const RecordedRequest& request = api.backend.last();
+        QCOMPARE(request.method, sent.method);
+        QCOMPARE(request.path, sent.path);
+        QCOMPARE(request.rawQuery, sent.query);
+        QCOMPARE(request.header("Authorization"), QByteArray(SignedInBackend::kBearer));
+        if (sent.method == "POST")
+            QCOMPARE(formLines(request), sent.form);
+        else
+            QCOMPARE(request.body, sent.body);
     }
 };
 

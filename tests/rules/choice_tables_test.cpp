@@ -2,7 +2,7 @@
 #include "app/enums/order_types.h"
 #include "app/models/order/order_details_model.h"
 #include "platform/core/navigation/route_argument.h"
-#include "support/core/board_fixture.h"
+#include "support/core/signed_in_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -25,7 +25,7 @@ QStringList shown(const std::vector<ChoiceEntry>& entries) {
 class ChoiceTablesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { board::signOut(); }
+    void cleanup() { signed_in::signOut(); }
 
     void orderTypesByRoleAndMode_data() {
         QTest::addColumn<QString>("who");
@@ -61,8 +61,8 @@ private Q_SLOTS:
         QFETCH(QString, who);
         QFETCH(QString, config);
         QFETCH(QStringList, types);
-        HomeController& home = board::open(config);
-        board::signIn(home, who);
+        SignedInState& state = signed_in::open(config);
+        signed_in::signIn(state, who);
         QCOMPARE(shown(orderTypes()), types);
     }
 
@@ -80,11 +80,11 @@ private Q_SLOTS:
         QCOMPARE(shown(orderStatuses()), cooking);
         QCOMPARE(OrderTypesX::title(OrderTypes::pos), QStringLiteral("صالة"));
 
-        HomeController& home = board::open();
-        home.config = board::config(market);
+        SignedInState& state = signed_in::open();
+        state.config = signed_in::config(market);
         QCOMPARE(shown(orderStatuses()), preparing);
         QCOMPARE(OrderTypesX::title(OrderTypes::pos), QStringLiteral("ماركت"));
-        home.config = board::config(restaurant);
+        state.config = signed_in::config(restaurant);
         QCOMPARE(shown(orderStatuses()), cooking);
         QCOMPARE(OrderTypesX::title(OrderTypes::pos), QStringLiteral("صالة"));
         QCOMPARE(OrderTypesX::title(OrderTypes::delivery), QStringLiteral("توصيل"));
@@ -92,7 +92,7 @@ private Q_SLOTS:
     }
 
     void orderTypesWithoutBoard() {
-        board::signOut();
+        signed_in::signOut();
         QVERIFY_THROWS_EXCEPTION(pos::NotRegistered, orderTypes());
     }
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, order);
         QFETCH(QString, who);
         QFETCH(bool, available);
-        board::signIn(board::open(), who);
+        signed_in::signIn(signed_in::open(), who);
         QCOMPARE(
             Order::fromJson(nlohmann::json::parse(order.toStdString())).isClientReceiptAvailable(),
             available);

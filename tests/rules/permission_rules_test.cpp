@@ -1,6 +1,6 @@
 #include "app/core/functions/permissions.h"
 #include "platform/core/navigation/route_argument.h"
-#include "support/core/board_fixture.h"
+#include "support/core/signed_in_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -30,7 +30,7 @@ QString permissions() {
 class PermissionRulesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { board::signOut(); }
+    void cleanup() { signed_in::signOut(); }
 
     void answers_data() {
         QTest::addColumn<QString>("who");
@@ -73,8 +73,8 @@ private Q_SLOTS:
         QFETCH(bool, restaurantMode);
         QFETCH(bool, marketCashier);
 
-        HomeController& home = board::open(config);
-        board::signIn(home, who);
+        SignedInState& state = signed_in::open(config);
+        signed_in::signIn(state, who);
 
         QCOMPARE(permissions(), granted);
         QCOMPARE(isResetaurant(), restaurantMode);
@@ -84,18 +84,18 @@ private Q_SLOTS:
     // The modes follow the configuration as it is at each call, also when the settings screen
     // swaps it.
     void modeFollowsConfigurationSwap() {
-        HomeController& home = board::open();
-        board::signInEmployee(home, QStringLiteral("cashier"));
+        SignedInState& state = signed_in::open();
+        signed_in::signInEmployee(state, QStringLiteral("cashier"));
         QVERIFY(isResetaurant());
-        home.config = board::config(market);
+        state.config = signed_in::config(market);
         QVERIFY(!isResetaurant());
         QVERIFY(isMarketCashier());
-        home.config = board::config(restaurant);
+        state.config = signed_in::config(restaurant);
         QVERIFY(!isMarketCashier());
     }
 
     void withoutBoard() {
-        board::signOut();
+        signed_in::signOut();
         QVERIFY_THROWS_EXCEPTION(pos::NotRegistered, checkPermission({QStringLiteral("admin")}));
         QVERIFY(isResetaurant());
         QVERIFY(!isMarketCashier());
@@ -103,12 +103,12 @@ private Q_SLOTS:
 
     // A released board answers nothing: after signing out the next board starts unknown.
     void newBoardStartsUnknown() {
-        HomeController& first = board::open();
-        board::signInOwner(first);
+        SignedInState& first = signed_in::open();
+        signed_in::signInOwner(first);
         QVERIFY(checkPermission({QStringLiteral("admin")}));
-        board::signOut();
-        HomeController& second = board::open();
-        second.config = board::config(market);
+        signed_in::signOut();
+        SignedInState& second = signed_in::open();
+        second.config = signed_in::config(market);
         QCOMPARE(second.userType(), userTypeUnknown);
         QVERIFY(!checkPermission({QStringLiteral("admin")}));
         QVERIFY(isMarketCashier());

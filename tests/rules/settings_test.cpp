@@ -1,7 +1,7 @@
 #include "app/data/config/settings.h"
 #include "platform/core/installation_settings.h"
 #include "platform/core/navigation/route_argument.h"
-#include "support/core/board_fixture.h"
+#include "support/core/signed_in_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -27,10 +27,10 @@ QString texts() {
 class SettingsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { board::signOut(); }
+    void cleanup() { signed_in::signOut(); }
 
     void fromConfiguration() {
-        board::open().config = board::config(vendorA);
+        signed_in::open().config = signed_in::config(vendorA);
         const Settings s;
         QCOMPARE(s.logo, QStringLiteral("images/a.png"));
         QCOMPARE(s.taxes, 10.0);
@@ -54,7 +54,7 @@ private Q_SLOTS:
     void defaults() {
         QFETCH(QString, config);
         QFETCH(double, deliveryCharge);
-        board::open(config);
+        signed_in::open(config);
         const Settings s;
         QCOMPARE(s.deliveryCharge, deliveryCharge);
         QCOMPARE(s.taxes, 0.0);
@@ -69,10 +69,10 @@ private Q_SLOTS:
     // The values are read when a Settings is made; the texts stay as their first use on a board
     // read them, even when the settings screen swaps in a branch's configuration.
     void textsFixedPerBoard() {
-        HomeController& home = board::open();
-        home.config = board::config(vendorA);
+        SignedInState& state = signed_in::open();
+        state.config = signed_in::config(vendorA);
         QCOMPARE(Settings::phone(), QStringLiteral("0100"));
-        home.config = board::config(vendorB);
+        state.config = signed_in::config(vendorB);
         QCOMPARE(Settings().taxes, 0.0);
         QCOMPARE(Settings::phone(), QStringLiteral("0100"));
         // Not read before the swap: fixed at its own first use.
@@ -80,21 +80,21 @@ private Q_SLOTS:
     }
 
     void nextSignInReadsTheNewBoard() {
-        board::open().config = board::config(vendorA);
+        signed_in::open().config = signed_in::config(vendorA);
         QCOMPARE(Settings().taxes, 10.0);
         QCOMPARE(texts(), QStringLiteral("A|A slogan|A slogan|0100|A street"));
 
-        board::signOut();
-        HomeController& second = board::open();
-        QCOMPARE(&Settings::homeController(), &second);
-        second.config = board::config(vendorB);
+        signed_in::signOut();
+        SignedInState& second = signed_in::open();
+        QCOMPARE(&Settings::signedInState(), &second);
+        second.config = signed_in::config(vendorB);
         QCOMPARE(Settings().taxes, 0.0);
         QCOMPARE(Settings::phone(), QStringLiteral("0200"));
         QCOMPARE(texts(), QStringLiteral("B|||0200|"));
     }
 
     void withoutBoard() {
-        board::signOut();
+        signed_in::signOut();
         QVERIFY_THROWS_EXCEPTION(pos::NotRegistered, Settings());
         QVERIFY_THROWS_EXCEPTION(pos::NotRegistered, Settings::phone());
         QCOMPARE(Settings::website(), pos::installationSettings().website);

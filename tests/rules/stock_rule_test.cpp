@@ -1,6 +1,6 @@
 #include "app/core/functions/permissions.h"
 #include "platform/core/navigation/route_argument.h"
-#include "support/core/board_fixture.h"
+#include "support/core/signed_in_fixture.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -23,7 +23,7 @@ SelectedMealModel line(OptInt id, Number quantity) {
 class StockRuleTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { board::signOut(); }
+    void cleanup() { signed_in::signOut(); }
 
     void refusal_data() {
         QTest::addColumn<QString>("config"); // empty: none loaded
@@ -48,15 +48,15 @@ private Q_SLOTS:
         QFETCH(double, ordered);
         QFETCH(bool, refused);
 
-        board::open(config);
+        signed_in::open(config);
         // Lines of other products do not count.
         const std::vector<SelectedMealModel> cart{line(7, ordered - 1), line(8, 100), line(7, 1)};
         QCOMPARE(isNotAvailableStock(meal(7, available), cart), refused);
     }
 
     void productsWithoutIdCountTogether() {
-        HomeController& home = board::open();
-        home.config = board::config(R"({"is_stock_automatic": 1})");
+        SignedInState& state = signed_in::open();
+        state.config = signed_in::config(R"({"is_stock_automatic": 1})");
         const std::vector<SelectedMealModel> cart{line(std::nullopt, 2), line(std::nullopt, 2),
                                                   line(3, 9)};
         QVERIFY(isNotAvailableStock(meal(std::nullopt, 3), cart));
@@ -65,7 +65,7 @@ private Q_SLOTS:
     }
 
     void withoutBoard() {
-        board::signOut();
+        signed_in::signOut();
         QVERIFY_THROWS_EXCEPTION(pos::NotRegistered, isNotAvailableStock(meal(1, 0), {}));
     }
 };

@@ -1,11 +1,13 @@
 #include "app/core/functions/dialogs.h"
 #include "app/core/widgets/default_alert.h"
 #include "platform/ui/overlay_host.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,7 +28,7 @@ private Q_SLOTS:
 
     void cleanup() {
         window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
     }
 
     void alertTitles_data() {
@@ -196,6 +198,60 @@ private Q_SLOTS:
         tapOutside(sheet);
         QCOMPARE(showingOverlays().size(), 1);
         QCOMPARE(showingOverlays().first()->kind(), pos::Overlay::Kind::snackBar);
+    }
+
+    // Escape closes the dialog or sheet on top, as a tap outside does, wherever the focus is in
+    // the window; it leaves a dialog that is not dismissible, and a snack bar does not stand in
+    // its way.
+    void escapeClosesTheTopOverlay() {
+        auto* field = new QLineEdit(window_.get());
+        field->show();
+        pos::Overlay* sheet = host_->showBottomSheet(new QLabel(QStringLiteral("sheet")));
+        renderError(QStringLiteral("x"));
+        host_->showSnackBar(QStringLiteral("saved"));
+        QTest::keyClick(topOverlay()->content(), Qt::Key_Escape);
+        QCOMPARE(showingOverlays().size(), 2);
+        QCOMPARE(showingOverlays().first(), sheet);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(showingOverlays().size(), 1);
+        QCOMPARE(showingOverlays().first()->kind(), pos::Overlay::Kind::snackBar);
+
+        pos::Overlay* fixed = host_->showDialog(new QLabel(QStringLiteral("b")), false);
+        QTest::keyClick(fixed->content(), Qt::Key_Escape);
+        QVERIFY(showingOverlays().contains(fixed));
+    }
+
+    // Enter presses the confirmation's "نعم", or the button that has the focus; a primary button
+    // that is disabled (its request running) is not pressed.
+    void enterPressesThePrimaryButton() {
+        int yes = 0;
+        areYouSure([&yes] { ++yes; }, QStringLiteral("m"), QStringLiteral("t"));
+        pos::Overlay* dialog = topOverlay();
+        QTest::keyClick(dialog->content(), Qt::Key_Return);
+        QCOMPARE(yes, 1);
+        QTest::keyClick(dialog->content(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(yes, 2);
+        QAbstractButton* no = overlayButton(dialog, QStringLiteral("لا"));
+        no->setFocus();
+        QTest::keyClick(no, Qt::Key_Return);
+        QCOMPARE(yes, 2);
+        QVERIFY(showingOverlays().isEmpty());
+
+        renderSuccess(QStringLiteral("done"));
+        QTest::keyClick(topOverlay()->content(), Qt::Key_Return);
+        QVERIFY(showingOverlays().isEmpty());
+
+        int sent = 0;
+        auto* send = new QPushButton(QStringLiteral("إرسال"));
+        connect(send, &QPushButton::clicked, send, [&sent] { ++sent; });
+        pos::Overlay::markPrimary(send);
+        pos::Overlay* form = showDefaultAlert(send);
+        send->setEnabled(false);
+        QTest::keyClick(form->content(), Qt::Key_Return);
+        QCOMPARE(sent, 0);
+        send->setEnabled(true);
+        QTest::keyClick(form->content(), Qt::Key_Return);
+        QCOMPARE(sent, 1);
     }
 
     // A snack bar's action dismisses it after running its callback, which may be none.

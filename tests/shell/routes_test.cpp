@@ -7,6 +7,7 @@
 #include "app/routes/app_pages.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/ui/route_host.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,6 @@ pos::RouteArgument argumentFor(const QString& route) {
     return {};
 }
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 template <typename... T> int registeredCount() {
     return (int(pos::Registry::isRegistered<T>()) + ...);
 }
@@ -56,7 +53,7 @@ private Q_SLOTS:
     void cleanup() {
         stack().clear();
         host_.reset();
-        flushDeletes();
+        pos::test::flushDeletes();
     }
 
     void table() {
@@ -86,13 +83,17 @@ private Q_SLOTS:
         // A screen still drawn as a placeholder names its route; a built one is itself.
         if (auto* name = host_->currentPage()->findChild<QLabel*>(QStringLiteral("routeName")))
             QCOMPARE(name->text(), route);
-        QCOMPARE(stack().top()->instances().size(), size_t(1));
-        QPointer<QObject> controller = stack().top()->instances().front();
+        // The board's binding registers the signed-in state beside its controller.
+        const size_t built = route == QLatin1String("/home") ? 2 : 1;
+        QCOMPARE(stack().top()->instances().size(), built);
+        std::vector<QPointer<QObject>> controllers(stack().top()->instances().begin(),
+                                                   stack().top()->instances().end());
         QPointer<QWidget> page = host_->currentPage();
 
         QVERIFY(stack().back());
-        flushDeletes();
-        QVERIFY(controller.isNull());
+        pos::test::flushDeletes();
+        for (const QPointer<QObject>& controller : controllers)
+            QVERIFY(controller.isNull());
         QVERIFY(page.isNull());
         QCOMPARE(host_->count(), 1);
         QCOMPARE(stack().names(), QStringList{QStringLiteral("/home")});

@@ -5,6 +5,7 @@
 #include "platform/ui/inspector/inspector.h"
 #include "platform/ui/inspector/inspector_panel.h"
 #include "platform/ui/route_host.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 
 #include <QApplication>
@@ -16,10 +17,6 @@
 #include <memory>
 
 namespace {
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 bool showsSignIn(const MyApp& app) {
     return qobject_cast<LoginView*>(app.routeHost()->currentPage()) != nullptr;
@@ -34,7 +31,7 @@ private Q_SLOTS:
 
     void cleanup() {
         app_.reset();
-        flushDeletes();
+        pos::test::flushDeletes();
     }
 
     void shell() {
@@ -57,14 +54,14 @@ private Q_SLOTS:
         QCOMPARE(stack.names(), QStringList{QStringLiteral("/login")});
         QVERIFY(showsSignIn(*app_));
         QVERIFY(!stack.back());
-        flushDeletes();
+        pos::test::flushDeletes();
         QCOMPARE(app_->routeHost()->count(), 1);
         QVERIFY(showsSignIn(*app_));
 
         // Signing out starts over at the splash, which leads to "/login" again.
         QVERIFY(stack.push(QStringLiteral("/home")));
         stack.restart();
-        flushDeletes();
+        pos::test::flushDeletes();
         QCOMPARE(stack.names(), QStringList{QStringLiteral("/login")});
         QCOMPARE(app_->routeHost()->count(), 1);
     }

@@ -3,6 +3,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "sign_in_fixture.h"
 #include "support/core/await.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 
 #include <QRegularExpression>
@@ -149,7 +150,7 @@ private Q_SLOTS:
         world.backend.reply("POST", kLoginPath, slow);
         auto running = world.controller().login();
         pos::RouteStack::instance().restart();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         await(std::move(running));
         QCOMPARE(world.backend.requests().size(), size_t(1));
         QCOMPARE(world.routes(), QStringList{QString()});

@@ -5,6 +5,7 @@
 #include "platform/core/key_value_store.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support/core/flush.h"
 #include "support/core/memory_credential_store.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ SignInWorld::SignInWorld()
 
 SignInWorld::~SignInWorld() {
     pos::RouteStack::instance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pos::test::flushDeletes();
     ApiRequest::resetClients();
 }
 

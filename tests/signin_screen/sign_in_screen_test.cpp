@@ -11,6 +11,7 @@
 #include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/memory_credential_store.h"
 #include "support/core/scoped_stores.h"
 #include "support/core/test_registry.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
 
     void cleanup() {
         app_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
         credentials_.reset();
         keyValues_.reset();
         backend_.reset();
@@ -249,7 +250,7 @@ private Q_SLOTS:
         QTest::mouseClick(view.signInButton(), Qt::LeftButton);
         QCOMPARE(backend_->waitForRequests(1), true);
         pos::RouteStack::instance().clearAndPush(QStringLiteral("/kitchen"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pos::test::flushDeletes();
 
         // A later, slower reply: by the time it is in, the sign-in reply has been handled.
         ScriptedReply later{200, "{}"};

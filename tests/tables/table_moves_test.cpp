@@ -11,13 +11,16 @@
 #include "support/core/await.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 using pos::test::FakeBackend;
@@ -33,10 +36,6 @@ const QString kMerge = QStringLiteral("v1/vendor/pos/merge-tables");
 
 pos::RouteStack& stack() {
     return pos::RouteStack::instance();
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 MasterData table(qint64 id, const char* name) {
@@ -261,6 +260,9 @@ private Q_SLOTS:
         QPointer<pos::Overlay> dialog =
             openFromMenu(QString::fromUtf8(merge ? "دمج طاولتان" : "نقل الطاولات"));
 
+        // A reply without a truth value says nothing to the cashier, but the log hears of it.
+        if (!moved && alert.isNull())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without a boolean"));
         await(merge ? home->mergeTable() : home->transferTable());
         flushDeletes();
 
@@ -339,6 +341,23 @@ private Q_SLOTS:
         flushDeletes();
         QCOMPARE(pickerLabels(openFromMenu(QStringLiteral("نقل الطاولات"))),
                  (QStringList{"T1", "T5"}));
+    }
+
+    // The transfer dialog with both tables chosen, wide and narrow, for looking at its captions.
+    void screenshots() {
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (path.isEmpty())
+            QSKIP("POS_SCREENSHOT_DIR names where the pictures go");
+        for (const int width : {1400, 650}) {
+            window->resize(width, 900);
+            pos::Overlay* transfer = openFromMenu(QStringLiteral("نقل الطاولات"));
+            choose(transfer, 0, 1);
+            choose(transfer, 1, 0);
+            QVERIFY(pos::test::grabToPng(
+                window.get(), path + QStringLiteral("/transfer_dialog_%1.png").arg(width)));
+            closeOverlays();
+            flushDeletes();
+        }
     }
 
     void lateReply_data() {

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// The argument of "/new-order": an order to edit, or an order type to start with.
+// The argument of the new-order screen (route::newOrder): an order to edit, or an order type to
+// start with.
 struct NewOrderParams {
     std::optional<int> orderId;
     std::optional<OrderTypes> orderType;

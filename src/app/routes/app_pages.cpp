@@ -64,62 +64,62 @@
 #include "app/modules/users/users_view.h"
 #include "app/modules/zones/zones_binding.h"
 #include "app/modules/zones/zones_view.h"
+#include "app/services/navigation/route_openers.h"
 
 namespace {
 
-template <typename View, typename Binding> pos::RoutePage page(const char* name) {
-    return {QString::fromLatin1(name), std::make_shared<Binding>(),
-            []() -> QObject* { return new View; }};
+template <typename View, typename Binding> pos::RoutePage page(const QString& name) {
+    return {name, std::make_shared<Binding>(), []() -> QObject* { return new View; }};
 }
 
 } // namespace
 
 const std::vector<pos::RoutePage>& AppPages::routes() {
     static const std::vector<pos::RoutePage> routes{
-        page<HomeView, HomeBinding>("/home"),
-        page<KitchenView, KitchenBinding>("/kitchen"),
-        page<NewOrderView, NewOrderBinding>("/new-order"),
-        page<LoginView, LoginBinding>("/login"),
-        page<OrderDetailsView, OrderDetailsBinding>("/order-details"),
-        page<TreasuryReviewView, TreasuryReviewBinding>("/treasury-review"),
-        page<CallCenterView, CallCenterBinding>("/call-center"),
-        page<DeliveryMenTrackView, DeliveryMenTrackBinding>("/delivery-men-track"),
-        page<ActivateDeliveryMenView, ActivateDeliveryMenBinding>("/activate-delivery-men"),
-        page<OrderLogsView, OrderLogsBinding>("/order-logs"),
-        page<ScheduledOrdersView, ScheduledOrdersBinding>("/scheduled-orders"),
-        page<ProductsBarcodeInitView, ProductsBarcodeInitBinding>("/products-barcode-init"),
-        page<ScheduledPaymentsView, ScheduledPaymentsBinding>("/scheduled-payments"),
-        page<HallTablesView, HallTablesBinding>("/hall-tables"),
-        page<ProductsView, ProductsBinding>("/products"),
-        page<AddonsView, AddonsBinding>("/addons"),
-        page<UnitsView, UnitsBinding>("/units"),
-        page<PosCategoriesView, PosCategoriesBinding>("/pos-categories"),
-        page<InventoryTransactionView, InventoryTransactionBinding>("/inventory-transaction"),
+        page<HomeView, HomeBinding>(route::home),
+        page<KitchenView, KitchenBinding>(route::kitchen),
+        page<NewOrderView, NewOrderBinding>(route::newOrder),
+        page<LoginView, LoginBinding>(route::login),
+        page<OrderDetailsView, OrderDetailsBinding>(route::orderDetails),
+        page<TreasuryReviewView, TreasuryReviewBinding>(route::treasuryReview),
+        page<CallCenterView, CallCenterBinding>(route::callCenter),
+        page<DeliveryMenTrackView, DeliveryMenTrackBinding>(route::deliveryMenTrack),
+        page<ActivateDeliveryMenView, ActivateDeliveryMenBinding>(route::activateDeliveryMen),
+        page<OrderLogsView, OrderLogsBinding>(route::orderLogs),
+        page<ScheduledOrdersView, ScheduledOrdersBinding>(route::scheduledOrders),
+        page<ProductsBarcodeInitView, ProductsBarcodeInitBinding>(route::productsBarcodeInit),
+        page<ScheduledPaymentsView, ScheduledPaymentsBinding>(route::scheduledPayments),
+        page<HallTablesView, HallTablesBinding>(route::hallTables),
+        page<ProductsView, ProductsBinding>(route::products),
+        page<AddonsView, AddonsBinding>(route::addons),
+        page<UnitsView, UnitsBinding>(route::units),
+        page<PosCategoriesView, PosCategoriesBinding>(route::posCategories),
+        page<InventoryTransactionView, InventoryTransactionBinding>(route::inventoryTransaction),
         page<CreateInventoryTransactionView, CreateInventoryTransactionBinding>(
-            "/create-inventory-transaction"),
-        page<StockView, StockBinding>("/stock"),
+            route::createInventoryTransaction),
+        page<StockView, StockBinding>(route::stock),
         page<ProductInvTransactionsView, ProductInvTransactionsBinding>(
-            "/product-inv-transactions"),
-        page<UsersView, UsersBinding>("/users"),
-        page<ZonesView, ZonesBinding>("/zones"),
-        page<DeliveryMenView, DeliveryMenBinding>("/delivery-men"),
-        page<CanceledOrdersView, CanceledOrdersBinding>("/canceled-orders"),
-        page<DailySalesReportView, SalesReportBinding>("/daily-sales-report"),
-        page<WeeklySalesReportView, SalesReportBinding>("/weekly-sales-report"),
-        page<MonthlySalesReportView, SalesReportBinding>("/monthly-sales-report"),
-        page<YearlySalesReportView, SalesReportBinding>("/yearly-sales-report"),
-        page<ConsumptionRateDailyView, ConsumptionRateBinding>("/consumption-rate-daily-report"),
-        page<ConsumptionRateWeeklyView, ConsumptionRateBinding>("/consumption-rate-weekly-report"),
-        page<ConsumptionRateYearlyView, ConsumptionRateBinding>("/consumption-rate-yearly-report"),
+            route::productInvTransactions),
+        page<UsersView, UsersBinding>(route::users),
+        page<ZonesView, ZonesBinding>(route::zones),
+        page<DeliveryMenView, DeliveryMenBinding>(route::deliveryMen),
+        page<CanceledOrdersView, CanceledOrdersBinding>(route::canceledOrders),
+        page<DailySalesReportView, SalesReportBinding>(route::dailySalesReport),
+        page<WeeklySalesReportView, SalesReportBinding>(route::weeklySalesReport),
+        page<MonthlySalesReportView, SalesReportBinding>(route::monthlySalesReport),
+        page<YearlySalesReportView, SalesReportBinding>(route::yearlySalesReport),
+        page<ConsumptionRateDailyView, ConsumptionRateBinding>(route::consumptionRateDailyReport),
+        page<ConsumptionRateWeeklyView, ConsumptionRateBinding>(route::consumptionRateWeeklyReport),
+        page<ConsumptionRateYearlyView, ConsumptionRateBinding>(route::consumptionRateYearlyReport),
         page<ConsumptionRateMonthlyView, ConsumptionRateBinding>(
-            "/consumption-rate-monthly-report"),
-        page<LeastSoldProductsView, ConsumptionRateBinding>("/least-sold-products-report"),
-        page<MostSoldProductsView, ConsumptionRateBinding>("/most-sold-products-report"),
-        page<PeakHoursView, ConsumptionRateBinding>("/peak-hours-report"),
-        page<DeliveryManOrdersView, DeliveryManOrdersBinding>("/delivery-man-orders"),
-        page<SettingView, SettingBinding>("/setting"),
-        page<ProductDetailsView, ProductDetailsBinding>("/product-details"),
-        page<SalesReturnView, SalesReturnBinding>("/sales-return"),
+            route::consumptionRateMonthlyReport),
+        page<LeastSoldProductsView, ConsumptionRateBinding>(route::leastSoldProductsReport),
+        page<MostSoldProductsView, ConsumptionRateBinding>(route::mostSoldProductsReport),
+        page<PeakHoursView, ConsumptionRateBinding>(route::peakHoursReport),
+        page<DeliveryManOrdersView, DeliveryManOrdersBinding>(route::deliveryManOrders),
+        page<SettingView, SettingBinding>(route::setting),
+        page<ProductDetailsView, ProductDetailsBinding>(route::productDetails),
+        page<SalesReturnView, SalesReturnBinding>(route::salesReturn),
     };
     return routes;
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -57,5 +58,29 @@ public:
 private:
     T value_;
 };
+
+// Calls `fn` now and again after every change of `observable`, for as long as both the observable
+// and `receiver` live: a view's first drawing and its redrawing in one place. `fn` takes the value
+// or nothing.
+template <typename T, typename Fn>
+QMetaObject::Connection follow(const Observable<T>& observable, const QObject* receiver, Fn fn) {
+    auto call = [&observable, fn = std::move(fn)]() mutable {
+        if constexpr (std::is_invocable_v<Fn&, const T&>)
+            fn(observable.get());
+        else
+            fn();
+    };
+    call();
+    return QObject::connect(&observable, &ObservableBase::changed, receiver, std::move(call));
+}
+
+// The same over several observables: `fn`, taking nothing, runs now and after a change of any.
+template <typename Fn>
+void follow(std::initializer_list<const ObservableBase*> observables, const QObject* receiver,
+            Fn fn) {
+    fn();
+    for (const ObservableBase* observable : observables)
+        QObject::connect(observable, &ObservableBase::changed, receiver, fn);
+}
 
 } // namespace pos

@@ -1,5 +1,6 @@
 #include "platform/ui/alert_content.h"
 
+#include "platform/ui/overlay.h"
 #include "platform/ui/wrapped_text.h"
 
 #include <QBoxLayout>
@@ -97,6 +98,7 @@ QWidget* alertContent(AlertKind kind, const QString& title, const QString& messa
     (*confirm)->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
                                              " border-radius: 6px; padding: 8px 24px; }")
                                   .arg(kindColor(kind).name()));
+    Overlay::markPrimary(*confirm);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(*confirm);
@@ -108,6 +110,7 @@ QWidget* confirmationContent(const QString& title, const QString& message, QPush
                              QPushButton** no) {
     *yes = flatButton(QStringLiteral("نعم"));
     *no = flatButton(QStringLiteral("لا"));
+    Overlay::markPrimary(*yes);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(*yes);
     buttons->addWidget(*no);

@@ -1,5 +1,6 @@
 #include "platform/ui/overlay.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFrame>
@@ -11,6 +12,7 @@ namespace pos {
 namespace {
 
 constexpr int kMargin = 24;
+constexpr char kPrimary[] = "posPrimaryButton";
 constexpr int kSnackBarHeight = 64;
 
 QString cardStyle(Overlay::Kind kind) {
@@ -61,7 +63,10 @@ Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible)
     fitWindow();
     raise();
     show();
-    content->setFocus();
+    // The keys go to the dialog or sheet just shown; a snack bar only informs and leaves them
+    // where they were.
+    if (kind != Kind::snackBar)
+        content->setFocus();
 }
 
 void Overlay::close() {
@@ -85,6 +90,22 @@ Overlay* Overlay::containing(const QWidget* widget) {
 void Overlay::closeContaining(const QWidget* widget) {
     if (Overlay* overlay = containing(widget))
         overlay->close();
+}
+
+void Overlay::markPrimary(QAbstractButton* button) {
+    button->setProperty(kPrimary, true);
+}
+
+QAbstractButton* Overlay::primaryButton() const {
+    QList<QAbstractButton*> buttons = content_->findChildren<QAbstractButton*>();
+    if (auto* itself = qobject_cast<QAbstractButton*>(content_))
+        buttons.prepend(itself);
+    for (QAbstractButton* button : buttons) {
+        if (button->property(kPrimary).toBool() && button->isEnabled() &&
+            (button == content_ || button->isVisibleTo(content_)))
+            return button;
+    }
+    return nullptr;
 }
 
 bool Overlay::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QFrame;
 
 namespace pos {
@@ -28,6 +29,12 @@ public:
     static Overlay* containing(const QWidget* widget);
     // Closes the overlay a widget sits in, if it still sits in one.
     static void closeContaining(const QWidget* widget);
+
+    // Marks the button that Enter presses while its overlay is on top; content marks it before
+    // it is shown.
+    static void markPrimary(QAbstractButton* button);
+    // The marked button, when it can be pressed now; nullptr otherwise.
+    QAbstractButton* primaryButton() const;
 
 Q_SIGNALS:
     void closed();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/alert_content.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,7 @@ OverlayHost::OverlayHost(QWidget* window)
     , window_(window) {
     current() = this;
     DialogService::install(this);
+    window->installEventFilter(this);
 }
 
 OverlayHost::~OverlayHost() {
@@ -40,8 +42,54 @@ OverlayHost* OverlayHost::instance() {
 Overlay* OverlayHost::show(QWidget* content, Overlay::Kind kind, bool dismissible) {
     auto* overlay = new Overlay(window_, content, kind, dismissible);
     overlays_.append(overlay);
-    connect(overlay, &Overlay::closed, this, [this, overlay] { overlays_.removeAll(overlay); });
+    connect(overlay, &Overlay::closed, this, [this, overlay] {
+        overlays_.removeAll(overlay);
+        // The keys go back to the dialog beneath, if one is left.
+        if (Overlay* beneath = topmost())
+            beneath->content()->setFocus();
+    });
     return overlay;
+}
+
+Overlay* OverlayHost::topmost() const {
+    const QList<Overlay*> list = showing();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if ((*it)->kind() != Overlay::Kind::snackBar && !(*it)->isHidden())
+            return *it;
+    }
+    return nullptr;
+}
+
+// Keys the widgets under the focus left unused reach the window. While a dialog or sheet is on
+// top, Escape closes it as a tap outside does, and Enter presses the button that has the focus
+// or else the dialog's primary one. A scanner's code never gets here: the wedge listener takes
+// the Enter that ends it before any widget sees it.
+bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::KeyPress)
+        return pressKey(*static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool OverlayHost::pressKey(const QKeyEvent& key) {
+    Overlay* top = topmost();
+    if (!top || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (key.key() == Qt::Key_Escape) {
+        if (!top->isDismissible())
+            return false;
+        top->close();
+        return true;
+    }
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    auto* focused = qobject_cast<QAbstractButton*>(window_->focusWidget());
+    QAbstractButton* button = focused && Overlay::containing(focused) == top && focused->isEnabled()
+                                  ? focused
+                                  : top->primaryButton();
+    if (!button)
+        return false;
+    button->click();
+    return true;
 }
 
 Overlay* OverlayHost::showDialog(QWidget* content, bool dismissible) {

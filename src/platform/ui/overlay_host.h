@@ -3,6 +3,7 @@
 #include "platform/core/dialog_service.h"
 #include "platform/ui/overlay.h"
 
+#include <QKeyEvent>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -32,8 +33,14 @@ public:
     // The host of the live main window, or nullptr.
     static OverlayHost* instance();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Overlay* show(QWidget* content, Overlay::Kind kind, bool dismissible);
+    // The dialog or sheet on top that the user sees; snack bars do not count.
+    Overlay* topmost() const;
+    bool pressKey(const QKeyEvent& key);
 
     QWidget* window_;
     QList<QPointer<Overlay>> overlays_;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/modules/home/home_controller.h"
+#include "support/core/signed_in_fixture.h"
 
 #include <QString>
 
 // Puts a board on the route stack the way the application does, by entering "/home", and shapes
-// the signed-in state the rules read.
+// the signed-in state it fills. Tests of the rules alone need no board: see signed_in_fixture.h.
 namespace board {
 
 // A fresh stack holding "/home" alone; returns its controller.
@@ -18,14 +19,17 @@ HomeController& openIdle(const QString& configJson = {});
 // Leaves every screen, as signing out does, and releases the board.
 void signOut();
 
-// A configuration read from a JSON object's text, the way the back-end sends it.
-ConfigModel config(const char* json);
+using signed_in::config;
 
-void signInOwner(HomeController& home);
-// An employee whose role's modules text is `modules`; no role at all when `hasRole` is false.
-void signInEmployee(HomeController& home, const OptText& modules, bool hasRole = true);
-// Who is signed in, by a word: "owner", "unknown" (the profile not read yet), "no role",
-// "no modules", or else an employee whose modules text is `who`.
-void signIn(HomeController& home, const QString& who);
+inline void signInOwner(HomeController& home) {
+    signed_in::signInOwner(home.signedIn);
+}
+inline void signInEmployee(HomeController& home, const OptText& modules, bool hasRole = true) {
+    signed_in::signInEmployee(home.signedIn, modules, hasRole);
+}
+// Who is signed in, by the words of signed_in::signIn.
+inline void signIn(HomeController& home, const QString& who) {
+    signed_in::signIn(home.signedIn, who);
+}
 
 } // namespace board

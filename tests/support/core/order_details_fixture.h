@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/order/order_details_model.h"
+#include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "platform/core/navigation/binding.h"
 
@@ -23,7 +24,9 @@ OrderDetailsModel orderDetails(const char* patch = "{}");
 // to the back-end; tests shape who is signed in themselves (board::signIn).
 class IdleBoardBinding : public pos::Binding {
 public:
-    void dependencies(pos::Registrar& registrar) override { registrar.lazyPut<HomeController>(); }
+    void dependencies(pos::Registrar& registrar) override {
+        HomeBinding::registerBoard(registrar, false);
+    }
 };
 
 // The order-details request's path, and the delivery men's.

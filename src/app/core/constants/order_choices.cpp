@@ -1,5 +1,6 @@
 #include "app/core/constants/order_choices.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 
 #include <algorithm>
@@ -29,16 +30,16 @@ std::vector<ChoiceEntry> orderTypes() {
         if (std::find(types.begin(), types.end(), entry) == types.end())
             types.push_back(entry);
     };
-    if (checkPermission({QStringLiteral("cashier")})) {
+    if (checkPermission({permission::cashier})) {
         if (restaurant)
             add(dineIn);
         add(takeaway);
     }
-    if (checkPermission({QStringLiteral("callcenter")})) {
+    if (checkPermission({permission::callcenter})) {
         add(takeaway);
         add(delivery);
     }
-    if (checkPermission({QStringLiteral("supervisor")})) {
+    if (checkPermission({permission::supervisor})) {
         if (restaurant)
             add(dineIn);
         add(takeaway);

@@ -1,9 +1,6 @@
 #include "app/core/functions/cart_totals.h"
 
-#include "app/data/config/settings.h"
 #include "app/models/reading/text_numbers.h"
-#include "app/modules/new_order/new_order_controller.h"
-#include "platform/core/navigation/registry.h"
 
 #include <cmath>
 
@@ -61,21 +58,20 @@ Number calculateTotalQTY(const std::vector<SelectedMealModel>& cart) {
 }
 
 nlohmann::ordered_json calculateTotalReceipt(double delivery, bool withDelivery,
-                                             const std::vector<SelectedMealModel>& cart) {
-    const NewOrderController& order = *pos::Registry::find<NewOrderController>();
-    const Settings settings;
-    const bool dineIn = order.orderType() == OrderTypes::pos;
+                                             const std::vector<SelectedMealModel>& cart,
+                                             const ReceiptTerms& terms) {
+    const bool dineIn = terms.orderType == OrderTypes::pos;
 
     const double sub = calculateTotalCart(cart);
-    const double service = dineIn ? (sub * settings.addedPercentageOnDinning) / 100 : 0;
+    const double service = dineIn ? (sub * terms.addedPercentageOnDinning) / 100 : 0;
     const double countedDelivery = withDelivery ? delivery : 0;
     const double base = dineIn ? sub + service : sub;
     // The unrounded discount goes on the wire, so the order of these operations matters.
-    const double discount = order.discountType() == QStringLiteral("percentage")
-                                ? base * (order.discount() / 100)
-                                : order.discount();
+    const double discount = terms.discountType == QStringLiteral("percentage")
+                                ? base * (terms.discount / 100)
+                                : terms.discount;
     const double taxed = base + countedDelivery;
-    const double taxes = taxed * (settings.taxes / 100);
+    const double taxes = taxed * (terms.taxes / 100);
     const double total = (taxed + taxes) - discount;
 
     nlohmann::ordered_json totals;

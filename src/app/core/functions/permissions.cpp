@@ -1,19 +1,13 @@
 #include "app/core/functions/permissions.h"
 
-#include "app/modules/home/home_controller.h"
-#include "platform/core/navigation/registry.h"
-
-namespace {
-
-constexpr int vendorOwner = 1;
-
-} // namespace
+#include "app/core/constants/permission_keys.h"
+#include "app/services/session/signed_in_state.h"
 
 bool checkPermission(const QStringList& keys) {
-    const HomeController& home = *pos::Registry::find<HomeController>();
-    if (home.userType() == vendorOwner)
+    const SignedInState& state = SignedInState::current();
+    if (state.userType() == userTypeOwner)
         return true;
-    const auto& employee = home.employeeProfile();
+    const auto& employee = state.employeeProfile();
     if (!employee || !employee->role || !employee->role->modules)
         return false;
     const QString& modules = *employee->role->modules;
@@ -25,20 +19,20 @@ bool checkPermission(const QStringList& keys) {
 }
 
 bool isResetaurant() {
-    const HomeController* home = pos::Registry::tryFind<HomeController>();
-    if (home == nullptr || !home->config)
+    const SignedInState* state = SignedInState::tryCurrent();
+    if (state == nullptr || !state->config)
         return true;
-    return home->config->isRestaurant;
+    return state->config->isRestaurant;
 }
 
 bool isMarketCashier() {
     if (isResetaurant())
         return false;
-    return !checkPermission({QStringLiteral("supervisor"), QStringLiteral("callcenter")});
+    return !checkPermission({permission::supervisor, permission::callcenter});
 }
 
 bool isNotAvailableStock(const MealModel& meal, const std::vector<SelectedMealModel>& cart) {
-    const HomeController& home = *pos::Registry::find<HomeController>();
+    const SignedInState& state = SignedInState::current();
     double inCart = 0;
     for (const SelectedMealModel& line : cart) {
         if (line.meal.id == meal.id)
@@ -46,5 +40,5 @@ bool isNotAvailableStock(const MealModel& meal, const std::vector<SelectedMealMo
     }
     if (meal.availableQty.toDouble() >= inCart)
         return false;
-    return home.config && home.config->isStockAutomatic;
+    return state.config && state.config->isStockAutomatic;
 }

@@ -28,20 +28,32 @@ notificationBell::notificationBell(int count, QWidget* parent)
     setIconSize({24, 24});
     setFixedSize(48, 48);
     setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent}"));
-    if (count <= 0)
+    setCount(count);
+}
+
+// No badge at all while there is nothing to count.
+void notificationBell::setCount(int count) {
+    if (count <= 0) {
+        delete badge_;
+        badge_ = nullptr;
         return;
-    auto* badge = new QLabel(QString::number(count), this);
-    badge->setObjectName(QStringLiteral("count"));
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setFixedSize(20, 20);
-    QFont font = styles{}.smallWhite.font();
-    font.setPointSizeF(9);
-    badge->setFont(font);
-    badge->setStyleSheet(
-        QStringLiteral("background:%1;color:white;border-radius:10px").arg(redColor.name()));
-    // The bottom corner on the reading side's end.
-    const int x = layoutDirection() == Qt::RightToLeft ? 0 : width() - badge->width();
-    badge->move(x, height() - badge->height());
+    }
+    if (!badge_) {
+        badge_ = new QLabel(this);
+        badge_->setObjectName(QStringLiteral("count"));
+        badge_->setAlignment(Qt::AlignCenter);
+        badge_->setFixedSize(20, 20);
+        QFont font = styles{}.smallWhite.font();
+        font.setPointSizeF(9);
+        badge_->setFont(font);
+        badge_->setStyleSheet(
+            QStringLiteral("background:%1;color:white;border-radius:10px").arg(redColor.name()));
+        // The bottom corner on the reading side's end.
+        const int x = layoutDirection() == Qt::RightToLeft ? 0 : width() - badge_->width();
+        badge_->move(x, height() - badge_->height());
+        badge_->show();
+    }
+    badge_->setText(QString::number(count));
 }
 
 whiteCircle::whiteCircle(QWidget* parent)

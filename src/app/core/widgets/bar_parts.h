@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <functional>
 
+class QLabel;
+
 namespace pos {
 
 // A flat icon button of the application bars.
@@ -14,6 +16,11 @@ QToolButton* barIconButton(const QString& icon, const QColor& color, std::functi
 class notificationBell : public QToolButton {
 public:
     explicit notificationBell(int count, QWidget* parent = nullptr);
+
+    void setCount(int count);
+
+private:
+    QLabel* badge_ = nullptr;
 };
 
 // The plain white circle before the user's name.

@@ -1,19 +1,21 @@
 #include "app/core/widgets/customized_appbar.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/functions/refresh_board.h"
 #include "app/core/widgets/bar_parts.h"
+#include "app/core/widgets/board_dialogs.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/sizer.h"
-#include "app/modules/home/components/notification_widget.h"
-#include "app/modules/home/home_controller.h"
+#include "app/services/navigation/route_openers.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/route_stack.h"
-#include "platform/ui/overlay_host.h"
+#include "platform/core/task_launcher.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -23,10 +25,6 @@ namespace pos {
 namespace {
 
 const QString versionText = QStringLiteral("#v.0.0.5");
-
-QString joinName(const OptText& first, const OptText& last) {
-    return first.value_or(QString()) + QLatin1Char(' ') + last.value_or(QString());
-}
 
 // The menu's items are read when it opens, not when the bar was drawn.
 QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
@@ -53,11 +51,11 @@ QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
 
 } // namespace
 
-CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
+CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading,
                                    std::function<void()> openEndDrawer, QWidget* parent)
     : QWidget(parent)
     , automaticallyImplyLeading_(automaticallyImplyLeading)
-    , homeController_(homeController)
+    , signedIn_(SignedInState::tryCurrent())
     , openEndDrawer_(std::move(openEndDrawer))
     , layout_(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("customizedAppbar"));
@@ -68,12 +66,6 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
     // clips its end rather than keeping the window (and the narrow layouts below 700) out of reach.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout_->setContentsMargins(8, 0, 8, 0);
-    if (homeController_) {
-        for (ObservableBase* watched : std::initializer_list<ObservableBase*>{
-                 &homeController_->userType, &homeController_->vendorProfile,
-                 &homeController_->employeeProfile, &homeController_->notifiedOrderIds})
-            connect(watched, &ObservableBase::changed, this, &CustomizedAppbar::rebuild);
-    }
     // The drawer's button floats over the bar's end, where the row leaves room for it: a narrow
     // window clips the row beneath it, never the way into the drawer.
     if (openEndDrawer_) {
@@ -83,19 +75,16 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading, HomeControlle
         drawerButton_->setStyleSheet(QStringLiteral("QToolButton{border:none;background:black}"));
     }
     rebuild();
+    if (!signedIn_)
+        return;
+    follow({&signedIn_->userType, &signedIn_->vendorProfile, &signedIn_->employeeProfile}, this,
+           [this] { showSignedIn(); });
+    follow(signedIn_->notifiedOrderIds, this,
+           [this](const std::vector<qint64>& ids) { bell_->setCount(int(ids.size())); });
 }
 
 QSize CustomizedAppbar::sizeHint() const {
     return {QWidget::sizeHint().width(), 56};
-}
-
-QString CustomizedAppbar::userName(const HomeController& home) {
-    if (home.userType.get() != 1) {
-        const auto& employee = home.employeeProfile.get();
-        return employee ? joinName(employee->fName, employee->lName) : joinName({}, {});
-    }
-    const auto& owner = home.vendorProfile.get();
-    return owner ? joinName(owner->fName, owner->lName) : joinName({}, {});
 }
 
 void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
@@ -111,12 +100,33 @@ void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// What the profile decides of the row: the menus shown and the gear. The items of a menu are read
+// when it opens, so they need no new row.
+QString CustomizedAppbar::access() const {
+    QStringList shown;
+    for (const MainMenu* menu : shownMenus())
+        shown << menu->caption;
+    if (checkPermission({permission::admin}))
+        shown << QStringLiteral("gear");
+    return shown.join(QLatin1Char('|'));
+}
+
+// A new name or a new count is written into the row as it stands, so a menu open at that moment
+// stays open; only a change of what the user may reach builds a new row.
+void CustomizedAppbar::showSignedIn() {
+    if (access() != builtAccess_)
+        rebuild();
+    else
+        name_->setText(signedIn_ ? signedIn_->userName() : QString());
+}
+
 // A menu may be the sender of the change (sign-out), so the old row goes when control returns.
 void CustomizedAppbar::rebuild() {
     if (row_) {
         row_->hide();
         row_->deleteLater();
     }
+    builtAccess_ = access();
     row_ = buildRow();
     layout_->insertWidget(0, row_);
     if (drawerButton_)
@@ -131,12 +141,11 @@ QWidget* CustomizedAppbar::buildRow() {
     if (automaticallyImplyLeading_ && RouteStack::instance().entries().size() > 1)
         line->addWidget(barIconButton(QStringLiteral("arrow_back"), Qt::white,
                                       [] { RouteStack::instance().back(); }));
-    auto* newInvoice =
-        new appButton({.caption = QString::fromUtf8("فاتورة جديدة"),
-                       .onTap = [] { RouteStack::instance().push(QStringLiteral("/new-order")); },
-                       .height = 28,
-                       .width = 144,
-                       .style = styles{}.smallCustomized(Qt::white)});
+    auto* newInvoice = new appButton({.caption = QString::fromUtf8("فاتورة جديدة"),
+                                      .onTap = [] { openNewOrder(); },
+                                      .height = 28,
+                                      .width = 144,
+                                      .style = styles{}.smallCustomized(Qt::white)});
     line->addWidget(newInvoice);
     line->addWidget(new sizer);
     line->addWidget(buildMenuRow());
@@ -153,13 +162,14 @@ QWidget* CustomizedAppbar::buildRow() {
     }
     line->addStretch(1);
     line->addWidget(new sizer);
-    line->addWidget(buildBell());
+    bell_ = new notificationBell(signedIn_ ? int(signedIn_->notifiedOrderIds().size()) : 0);
+    connect(bell_, &QToolButton::clicked, bell_,
+            [] { BoardDialogs::instance()->showNotifications(); });
+    line->addWidget(bell_);
     line->addWidget(barIconButton(QStringLiteral("refresh"), Qt::white,
-                                  [this] { refreshBoard(homeController_); }));
-    if (checkPermission({QStringLiteral("admin")})) {
-        QWidget* gear = barIconButton(QStringLiteral("settings"), Qt::white, [] {
-            RouteStack::instance().push(QStringLiteral("/setting"));
-        });
+                                  [this] { launch(refreshBoard(signedIn_), "refresh"); }));
+    if (checkPermission({permission::admin})) {
+        QWidget* gear = barIconButton(QStringLiteral("settings"), Qt::white, [] { openSetting(); });
         gear->setObjectName(QStringLiteral("gear"));
         line->addWidget(gear);
     }
@@ -167,10 +177,10 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(new whiteCircle);
     line->addWidget(new sizer);
     // One line, ending in an ellipsis when the row has no room for all of it.
-    auto* name = new labelStyle(homeController_ ? userName(*homeController_) : QString(),
-                                styles{}.smallWhite, {.maxLines = 1});
-    name->setObjectName(QStringLiteral("userName"));
-    line->addWidget(name);
+    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite,
+                           {.maxLines = 1});
+    name_->setObjectName(QStringLiteral("userName"));
+    line->addWidget(name_);
     if (drawerButton_)
         line->addSpacing(drawerButton_->width());
     return row;
@@ -184,19 +194,6 @@ QWidget* CustomizedAppbar::buildMenuRow() {
     for (const MainMenu* menu : shownMenus())
         line->addWidget(menuButton(*menu, menus));
     return menus;
-}
-
-QWidget* CustomizedAppbar::buildBell() {
-    const int count = homeController_ ? int(homeController_->notifiedOrderIds.get().size()) : 0;
-    auto* bell = new notificationBell(count);
-    QPointer<HomeController> home = homeController_;
-    connect(bell, &QToolButton::clicked, bell, [home] {
-        OverlayHost* overlays = OverlayHost::instance();
-        if (!overlays)
-            return;
-        overlays->showBottomSheet(new notificationWidget(home));
-    });
-    return bell;
 }
 
 } // namespace pos

@@ -4,42 +4,50 @@
 #include <QWidget>
 #include <functional>
 
-class HomeController;
 class QHBoxLayout;
+class QLabel;
 class QToolButton;
+class SignedInState;
 
 namespace pos {
 
+class notificationBell;
+
 // The black bar above every wide screen: new invoice, the main menus, the bell, refresh, the
-// gear and who is signed in; on a screen with an end drawer, also the button that opens it, at the
-// far end. It is redrawn from the board whenever what it shows changes.
+// gear and who is signed in, all read from the signed-in state registered when it is made; on a
+// screen with an end drawer, also the button that opens it, at the far end. The bell's count and
+// the name change in place; the row is built anew only when the menus or the gear the user may
+// reach change, or the window crosses the narrow width.
 class CustomizedAppbar : public QWidget {
     Q_OBJECT
 public:
-    CustomizedAppbar(bool automaticallyImplyLeading, HomeController* homeController,
-                     std::function<void()> openEndDrawer = {}, QWidget* parent = nullptr);
+    explicit CustomizedAppbar(bool automaticallyImplyLeading,
+                              std::function<void()> openEndDrawer = {}, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-
-    // The signed-in user's name as the bar shows it.
-    static QString userName(const HomeController& home);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString access() const;
+    void showSignedIn();
     void rebuild();
     QWidget* buildRow();
     QWidget* buildMenuRow();
-    QWidget* buildBell();
 
     bool automaticallyImplyLeading_;
-    QPointer<HomeController> homeController_;
+    // Null on a screen opened while nobody is signed in.
+    QPointer<SignedInState> signedIn_;
     std::function<void()> openEndDrawer_;
     QHBoxLayout* layout_;
     QWidget* row_ = nullptr;
+    notificationBell* bell_ = nullptr;
+    QLabel* name_ = nullptr;
     QToolButton* drawerButton_ = nullptr;
     bool builtNarrow_ = false;
+    // access() as the row was built.
+    QString builtAccess_;
 };
 
 } // namespace pos

@@ -4,6 +4,7 @@
 #include "app/core/widgets/interface_fonts.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <numeric>
 
 namespace pos {
@@ -15,7 +16,9 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     , minimumWidth_(minimumWidth) {
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Driven from the keyboard too: it takes the focus, and the arrows move its current row,
+    // which is framed while it has the focus. The picked row stays the host's to set.
+    setFocusPolicy(Qt::StrongFocus);
     setShowGrid(false);
     setWordWrap(true);
     setFrameShape(QFrame::NoFrame);
@@ -34,7 +37,7 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     QFont headingFont(labelFontFamily());
     headingFont.setBold(true);
     header->setFont(headingFont);
-    setStyleSheet(QStringLiteral("QTableView{background:white}"
+    setStyleSheet(QStringLiteral("QTableView{background:white;outline:0}"
                                  "QTableView::item{border-bottom:1px solid #E0E0E0;padding:4px}"
                                  "QTableView::item:selected{background:%2;color:black}"
                                  "QHeaderView::section{background:white;color:%1;border:none;"
@@ -79,6 +82,34 @@ std::optional<int> DataTable::pickedRow() const {
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first().row();
+}
+
+void DataTable::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    const QRect cell = visualRect(current);
+    QPainter painter(viewport());
+    painter.setPen(QPen(mainColor, 2));
+    painter.drawRect(
+        QRect(0, cell.top(), viewport()->width(), cell.height()).adjusted(1, 1, -1, -1));
+}
+
+// The frame spans the row, so the whole viewport is redrawn when it moves, comes or goes.
+void DataTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    viewport()->update();
+}
+
+void DataTable::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void DataTable::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void DataTable::resizeEvent(QResizeEvent* event) {

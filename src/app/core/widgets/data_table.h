@@ -11,7 +11,8 @@ enum class ColumnWidth { small = 1, medium = 2, large = 3 };
 
 // A table over a model with a header row that stays in place while the rows scroll. Columns
 // share the width by their relative widths; below its minimum width the table scrolls
-// sideways. Rows are all of one height, so that long lists lay out in no time.
+// sideways. Rows are all of one height, so that long lists lay out in no time. It takes the
+// focus, and the arrow keys move its current row, framed in green while it has the focus.
 class DataTable : public QTableView {
     Q_OBJECT
 public:
@@ -29,6 +30,10 @@ public:
     std::optional<int> pickedRow() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,24 +1,19 @@
 #include "app/core/widgets/main_menus.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/board_dialogs.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
-#include "app/modules/home/home_controller.h"
-#include "app/modules/home/widgets/merge_tables.h"
-#include "app/modules/home/widgets/transfer_table.h"
 #include "app/services/auth/sign_out.h"
-#include "platform/core/navigation/registry.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
 
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QVBoxLayout>
 
 namespace pos {
 namespace {
-
-Q_LOGGING_CATEGORY(lcMenus, "pos.menus")
 
 using Gate = std::function<bool()>;
 
@@ -40,118 +35,101 @@ Gate both(Gate first, Gate second) {
     return [first = std::move(first), second = std::move(second)] { return first() && second(); };
 }
 
-std::function<void()> open(const char* route, RouteArgument argument = {}) {
-    return [name = QString::fromLatin1(route), argument = std::move(argument)] {
-        if (!RouteStack::instance().push(name, argument))
-            qCWarning(lcMenus) << "could not open" << name;
-    };
-}
-
 void showPlaceholderDialog(const QString& title) {
     showDefaultAlert(placeholderContent(title));
 }
 
-// The table dialogs work on the board's lists and choices.
-std::function<void()> withBoard(void (*show)(HomeController&)) {
-    return [show] {
-        if (HomeController* home = Registry::tryFind<HomeController>())
-            show(*home);
-        else
-            qCWarning(lcMenus) << "no board to move tables on";
-    };
-}
-
-MenuItem report(int value, const char* caption, const char* route) {
-    return {value, QString::fromUtf8(caption), always, open(route)};
+MenuItem report(int value, const char* caption, bool (*open)()) {
+    return {value, QString::fromUtf8(caption), always, open};
 }
 
 std::vector<MainMenu> buildMenus() {
     using T = InvTransactionTypes;
     using M = MasterDataKeys;
     const auto s = [](const char* text) { return QString::fromUtf8(text); };
-    const QStringList dataentry{QStringLiteral("dataentry")};
-    const QStringList dataentryOrAdmin{QStringLiteral("dataentry"), QStringLiteral("admin")};
-    const QStringList dataentryOrSupervisor{QStringLiteral("dataentry"),
-                                            QStringLiteral("supervisor")};
-    const QStringList admin{QStringLiteral("admin")};
-    const QStringList supervisor{QStringLiteral("supervisor")};
+    const QStringList dataentry{permission::dataentry};
+    const QStringList dataentryOrAdmin{permission::dataentry, permission::admin};
+    const QStringList dataentryOrSupervisor{permission::dataentry, permission::supervisor};
+    const QStringList admin{permission::admin};
+    const QStringList supervisor{permission::supervisor};
     return {
         {s("الرئيسية"),
          always,
          {
-             {0, s("طلب جديد"), always, open("/new-order")},
-             {1, s("اغلاق الوردية"), any({QStringLiteral("cashier")}),
+             {0, s("طلب جديد"), always, [] { openNewOrder(); }},
+             {1, s("اغلاق الوردية"), any({permission::cashier}),
               [] { showPlaceholderDialog(QString::fromUtf8("اغلاق الوردية")); }},
-             {2, s("مرتجع"),
-              both(market, any({QStringLiteral("cashier"), QStringLiteral("supervisor")})),
-              open("/sales-return")},
-             {5, s("الصالة"), restaurant, open("/hall-tables")},
+             {2, s("مرتجع"), both(market, any({permission::cashier, permission::supervisor})),
+              openSalesReturn},
+             {5, s("الصالة"), restaurant, openHallTables},
              {15, s("نقل الطاولات"), both(restaurant, any(supervisor)),
-              withBoard(showTransferTable)},
-             {16, s("دمج طاولتان"), both(restaurant, any(supervisor)), withBoard(showMergeTables)},
+              [] { BoardDialogs::instance()->showTransferTable(); }},
+             {16, s("دمج طاولتان"), both(restaurant, any(supervisor)),
+              [] { BoardDialogs::instance()->showMergeTables(); }},
              {19, s("طلبات عمال التوصيل"),
-              any({QStringLiteral("callcenter"), QStringLiteral("supervisor"),
-                   QStringLiteral("admin")}),
-              open("/delivery-man-orders")},
-             {20, s("تنشيط عمال التوصيل"), any(supervisor), open("/activate-delivery-men")},
-             {35, s("طلبات العملاء"), always, open("/call-center")},
-             {40, s("كشف الدفعات"), both(market, any(admin)), open("/scheduled-payments")},
+              any({permission::callcenter, permission::supervisor, permission::admin}),
+              openDeliveryManOrders},
+             {20, s("تنشيط عمال التوصيل"), any(supervisor), openActivateDeliveryMen},
+             {35, s("طلبات العملاء"), always, openCallCenter},
+             {40, s("كشف الدفعات"), both(market, any(admin)), openScheduledPayments},
          }},
         {s("المخزن"),
-         any({QStringLiteral("dataentry"), QStringLiteral("admin"), QStringLiteral("supervisor")}),
+         any({permission::dataentry, permission::admin, permission::supervisor}),
          {
-             {0, s("اسماء المخازن"), any(dataentryOrAdmin), open("/units", M::store)},
-             {7, s("مواد المخزن"), any(dataentryOrAdmin), open("/products", true)},
-             {1, s("رصيد افتتاحي"), any(dataentry), open("/inventory-transaction", T::init)},
-             {2, s("فاتورة شراء"), any(dataentry), open("/inventory-transaction", T::add)},
-             {3, s("اذن صرف"), any(dataentry), open("/inventory-transaction", T::issue)},
-             {4, s("هالك"), any(dataentryOrSupervisor), open("/inventory-transaction", T::damage)},
-             {5, s("نقطة بيع"), any(dataentryOrSupervisor), open("/inventory-transaction", T::pos)},
-             {6, s("جرد المخزن"), any(dataentryOrSupervisor), open("/stock")},
+             {0, s("اسماء المخازن"), any(dataentryOrAdmin), [] { openUnits(M::store); }},
+             {7, s("مواد المخزن"), any(dataentryOrAdmin), [] { openProducts(true); }},
+             {1, s("رصيد افتتاحي"), any(dataentry), [] { openInventoryTransaction(T::init); }},
+             {2, s("فاتورة شراء"), any(dataentry), [] { openInventoryTransaction(T::add); }},
+             {3, s("اذن صرف"), any(dataentry), [] { openInventoryTransaction(T::issue); }},
+             {4, s("هالك"), any(dataentryOrSupervisor),
+              [] { openInventoryTransaction(T::damage); }},
+             {5, s("نقطة بيع"), any(dataentryOrSupervisor),
+              [] { openInventoryTransaction(T::pos); }},
+             {6, s("جرد المخزن"), any(dataentryOrSupervisor), openStock},
              {8, s("مرتجع مبيعات"), any(dataentryOrAdmin),
-              open("/inventory-transaction", T::salesreturn)},
+              [] { openInventoryTransaction(T::salesreturn); }},
              {9, s("مرتجع شراء"), any(dataentryOrAdmin),
-              open("/inventory-transaction", T::purchasereturn)},
+              [] { openInventoryTransaction(T::purchasereturn); }},
              {10, s("اعادة تقييم المخزون"), any(dataentryOrAdmin),
-              open("/inventory-transaction", T::recouncile)},
+              [] { openInventoryTransaction(T::recouncile); }},
          }},
         {s("نقطة البيع"),
          any(dataentryOrAdmin),
          {
-             {1, s("الأقسام"), always, open("/pos-categories")},
-             {2, s("وحدات القياس"), always, open("/units", M::units)},
-             {7, s("الاضافات"), restaurant, open("/addons")},
+             {1, s("الأقسام"), always, openPosCategories},
+             {2, s("وحدات القياس"), always, [] { openUnits(M::units); }},
+             {7, s("الاضافات"), restaurant, openAddons},
              {6, s("باركود المنتجات"), both(any(dataentryOrAdmin), market),
-              open("/products-barcode-init")},
-             {5, s("المنتجات"), always, open("/products", false)},
+              openProductsBarcodeInit},
+             {5, s("المنتجات"), always, [] { openProducts(false); }},
          }},
         {s("التقارير"),
          any(admin),
          {
-             report(1, "المبيعات اليومية", "/daily-sales-report"),
-             report(2, "المبيعات الاسبوعية", "/weekly-sales-report"),
-             report(3, "المبيعات الشهرية", "/monthly-sales-report"),
-             report(4, "المبيعات السنوية", "/yearly-sales-report"),
-             report(5, "الطلبات الملغية", "/canceled-orders"),
-             report(6, "معدل الاستهلاك يوميا", "/consumption-rate-daily-report"),
-             report(7, "معدل الاستهلاك اسبوعيا", "/consumption-rate-weekly-report"),
-             report(8, "معدل الاستهلاك شهريا", "/consumption-rate-monthly-report"),
-             report(9, "معدل الاستهلاك سنويا", "/consumption-rate-yearly-report"),
-             report(10, "المنتجات الأقل مبيعا", "/least-sold-products-report"),
-             report(11, "المنتجات الاكثر مبيعا", "/most-sold-products-report"),
-             report(12, "ساعات الذروة", "/peak-hours-report"),
+             report(1, "المبيعات اليومية", openDailySalesReport),
+             report(2, "المبيعات الاسبوعية", openWeeklySalesReport),
+             report(3, "المبيعات الشهرية", openMonthlySalesReport),
+             report(4, "المبيعات السنوية", openYearlySalesReport),
+             report(5, "الطلبات الملغية", openCanceledOrders),
+             report(6, "معدل الاستهلاك يوميا", openConsumptionRateDailyReport),
+             report(7, "معدل الاستهلاك اسبوعيا", openConsumptionRateWeeklyReport),
+             report(8, "معدل الاستهلاك شهريا", openConsumptionRateMonthlyReport),
+             report(9, "معدل الاستهلاك سنويا", openConsumptionRateYearlyReport),
+             report(10, "المنتجات الأقل مبيعا", openLeastSoldProductsReport),
+             report(11, "المنتجات الاكثر مبيعا", openMostSoldProductsReport),
+             report(12, "ساعات الذروة", openPeakHoursReport),
          }},
         {s("الإعدادات"),
          always,
          {
-             {0, s("تقفيل الوردية"), any(admin), open("/treasury-review")},
-             {1, s("خدمة العملاء"), always, open("/call-center")},
-             {3, s("الطاولات"), both(restaurant, any(admin)), open("/units", M::tables)},
-             {4, s("عمال الأرضية"), both(restaurant, any(admin)), open("/units", M::waiters)},
-             {5, s("أنواع العملاء"), any(dataentryOrAdmin), open("/units", M::clientType)},
-             {6, s("الموظفين"), any(admin), open("/users")},
-             {7, s("المناطق"), any(admin), open("/zones")},
-             {8, s("عمال التوصيل"), any(admin), open("/delivery-men")},
+             {0, s("تقفيل الوردية"), any(admin), openTreasuryReview},
+             {1, s("خدمة العملاء"), always, openCallCenter},
+             {3, s("الطاولات"), both(restaurant, any(admin)), [] { openUnits(M::tables); }},
+             {4, s("عمال الأرضية"), both(restaurant, any(admin)), [] { openUnits(M::waiters); }},
+             {5, s("أنواع العملاء"), any(dataentryOrAdmin), [] { openUnits(M::clientType); }},
+             {6, s("الموظفين"), any(admin), openUsers},
+             {7, s("المناطق"), any(admin), openZones},
+             {8, s("عمال التوصيل"), any(admin), openDeliveryMen},
              {10, s("تسجيل خروج"), always, signOut},
          }},
     };

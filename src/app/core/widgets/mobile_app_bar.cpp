@@ -3,8 +3,8 @@
 #include "app/core/constants/colors.h"
 #include "app/core/functions/refresh_board.h"
 #include "app/core/widgets/bar_parts.h"
-#include "app/modules/home/home_controller.h"
-#include "platform/core/navigation/registry.h"
+#include "app/services/session/signed_in_state.h"
+#include "platform/core/task_launcher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,9 +26,11 @@ MobileAppBar::MobileAppBar(std::function<void()> openEndDrawer, QWidget* parent)
         QPixmap(QStringLiteral(":/images/logo.png")).scaledToHeight(56, Qt::SmoothTransformation));
     line->addWidget(logo);
     line->addStretch(1);
-    // The board is looked up at each refresh: the bar may outlive the one it was drawn with.
-    line->addWidget(barIconButton(QStringLiteral("refresh"), mainColor,
-                                  [] { refreshBoard(Registry::tryFind<HomeController>()); }));
+    // The signed-in state is looked up at each refresh: the bar may outlive the one it was drawn
+    // with.
+    line->addWidget(barIconButton(QStringLiteral("refresh"), mainColor, [] {
+        launch(refreshBoard(SignedInState::tryCurrent()), "refresh");
+    }));
     if (openEndDrawer) {
         QToolButton* menu =
             barIconButton(QStringLiteral("menu"), mainColor, std::move(openEndDrawer));

@@ -7,8 +7,8 @@
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/network_image.h"
 #include "app/models/reading/iso_date_time.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/installation_settings.h"
-#include "platform/core/navigation/route_stack.h"
 #include "platform/core/number_text.h"
 
 #include <QHBoxLayout>
@@ -112,7 +112,7 @@ void orderCard::build(Clock& clock, ImageLoader& images) {
 void orderCard::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        RouteStack::instance().push(QStringLiteral("/order-details"), int(order.id.value_or(0)));
+        openOrderDetails(int(order.id.value_or(0)));
 }
 
 } // namespace pos

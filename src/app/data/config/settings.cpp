@@ -1,19 +1,18 @@
 #include "app/data/config/settings.h"
 
 #include "app/core/constants/colors.h"
-#include "app/modules/home/home_controller.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/installation_settings.h"
-#include "platform/core/navigation/registry.h"
 
 #include <QPointer>
 #include <optional>
 
 namespace {
 
-// The texts kept for one board. The guard empties when that board is released, so a board made
+// The texts kept for one sign-in. The guard empties when its state is released, so a state made
 // later at the same address does not inherit them.
 struct FixedTexts {
-    QPointer<HomeController> board;
+    QPointer<SignedInState> state;
     std::optional<QString> slogan;
     std::optional<QString> description;
     std::optional<QString> phone;
@@ -23,21 +22,21 @@ struct FixedTexts {
 
 QString fixedText(std::optional<QString> FixedTexts::*slot, QString ConfigModel::*field) {
     static FixedTexts texts;
-    HomeController& board = Settings::homeController();
-    if (texts.board != &board) {
+    SignedInState& state = Settings::signedInState();
+    if (texts.state != &state) {
         texts = FixedTexts{};
-        texts.board = &board;
+        texts.state = &state;
     }
     std::optional<QString>& text = texts.*slot;
     if (!text)
-        text = board.config ? (*board.config).*field : QString();
+        text = state.config ? (*state.config).*field : QString();
     return *text;
 }
 
 } // namespace
 
 Settings::Settings() {
-    const std::optional<ConfigModel>& config = homeController().config;
+    const std::optional<ConfigModel>& config = signedInState().config;
     if (!config)
         return;
     logo = config->logo;
@@ -57,8 +56,8 @@ const QColor& Settings::mainColor() {
     return pos::mainColor;
 }
 
-HomeController& Settings::homeController() {
-    return *pos::Registry::find<HomeController>();
+SignedInState& Settings::signedInState() {
+    return SignedInState::current();
 }
 
 QString Settings::slogan() {

@@ -3,11 +3,11 @@
 #include <QColor>
 #include <QString>
 
-class HomeController;
+class SignedInState;
 
 // The values the screens, totals and documents take from the vendor's configuration, read from
-// the board registered at the moment a Settings is made. Making one without a board throws
-// pos::NotRegistered.
+// the signed-in state registered at the moment a Settings is made. Making one while nobody is
+// signed in throws pos::NotRegistered.
 class Settings {
 public:
     Settings();
@@ -22,14 +22,14 @@ public:
     double addedPercentageOnDinning = 0;
     bool takeawayCanBeEdited = false;
 
-    // The back office's web address, ending in "/". An installation setting: it needs no board.
+    // The back office's web address, ending in "/". An installation setting: it needs no sign-in.
     static QString website();
     static const QColor& mainColor();
-    // The board registered now. Throws pos::NotRegistered when there is none.
-    static HomeController& homeController();
+    // The signed-in state registered now. Throws pos::NotRegistered when there is none.
+    static SignedInState& signedInState();
 
-    // The receipt and document texts. Each is read at its first use on a board and then kept for
-    // that board's lifetime; a new board (a new sign-in) reads them afresh.
+    // The receipt and document texts. Each is read at its first use in a sign-in and then kept
+    // for that sign-in's lifetime; a new sign-in reads them afresh.
     static QString slogan();
     static QString description();
     static QString phone();

@@ -1,21 +1,29 @@
 #pragma once
 
 #include "app/data/online/end_points.h"
-#include "app/models/employee/profile_model.h"
-#include "app/models/menue/meal_model.h"
-#include "app/models/order/master_data.h"
-#include "app/models/order/order_details_model.h"
-#include "app/models/order/order_model.h"
-#include "app/models/order/order_payment.h"
-#include "app/models/public/config_model.h"
-#include "app/models/public/customer_search_model.h"
-#include "app/models/public/restaurant_model.h"
-#include "app/models/zone/zone_model.h"
+#include "app/models/field_types.h"
 
 #include <QTime>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
+
+// The records are only named here. A caller includes the header of the area it calls, which
+// brings that area's records: data_parser_orders.h, data_parser_tables.h, data_parser_shift.h,
+// data_parser_catalogue.h, data_parser_staff.h, data_parser_customers.h.
+struct CloseShiftModel;
+struct ConfigModel;
+struct CustomerAddressModel;
+struct CustomerSearchModel;
+struct EmployeeModel;
+struct LogModel;
+struct MasterData;
+struct MealModel;
+struct OrderDetailsModel;
+struct OrderModel;
+struct OrderPayment;
+struct RestaurantModel;
+struct ZoneModel;
 
 // The filters of the order lists; each goes into the query only when it is given.
 struct OrdersQuery {
@@ -75,7 +83,7 @@ public:
     QCoro::Task<bool> cancelOrder(qint64 orderId);
     QCoro::Task<> collectCash(std::vector<qint64> orderIds);
 
-    // Tables, waiters, payments, logs and the shift
+    // Tables, waiters, payments and logs
     QCoro::Task<std::vector<MasterData>> getMasterData(QString key, OptInt available = {});
     // "status" false is an empty list; a reply without a boolean "status" is an error.
     QCoro::Task<std::vector<OrderPayment>> getOrderPayments(QString fromDate, QString toDate,
@@ -84,17 +92,19 @@ public:
     // False whenever the reply holds no boolean "status".
     QCoro::Task<bool> storeOrderPayment(OrderPayment payment);
     QCoro::Task<std::vector<LogModel>> getLogs(QString orderId);
+
+    // The shift
     QCoro::Task<CloseShiftModel> closeShift(Number inHand);
 
-    // Catalogue
+    // Catalogue and configuration
     QCoro::Task<std::vector<MealModel>> getCategoryFood(qint64 categoryId, OptText key,
                                                         OptInt restaurantId,
                                                         CategoryFoodFilters filters = {});
-
-    // Configuration, staff and places
     QCoro::Task<ConfigModel> getConfig(OptInt restaurantId = {});
     // Never fails: false unless the back-end answers a "status" of true.
     QCoro::Task<bool> storeConfig(ConfigModel config);
+
+    // Staff and places
     QCoro::Task<std::vector<EmployeeModel>> getEmployees();
     QCoro::Task<std::vector<RestaurantModel>> getRestaurants();
     QCoro::Task<std::vector<ZoneModel>> getZones();

@@ -1,5 +1,6 @@
+#include "app/data/online/data_parser_customers.h"
+
 #include "app/data/online/api_request.h"
-#include "app/data/online/data_parser.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 

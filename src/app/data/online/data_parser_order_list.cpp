@@ -1,7 +1,7 @@
 #include "app/core/constants/order_choices.h"
 #include "app/data/config/settings.h"
 #include "app/data/online/api_request.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
 #include "app/data/online/order_query.h"
 #include "app/data/online/reply_reading.h"
 #include "platform/core/url_opener.h"

@@ -1,5 +1,6 @@
+#include "app/data/online/data_parser_orders.h"
+
 #include "app/data/online/api_request.h"
-#include "app/data/online/data_parser.h"
 #include "app/data/online/reply_reading.h"
 
 using nlohmann::ordered_json;

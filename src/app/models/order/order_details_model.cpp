@@ -1,5 +1,6 @@
 #include "app/models/order/order_details_model.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
@@ -111,7 +112,7 @@ QString Order::formatedDate() const {
 bool Order::isClientReceiptAvailable() const {
     if (active == 1 && cashCollected == 0)
         return true;
-    return checkPermission({QStringLiteral("admin")});
+    return checkPermission({permission::admin});
 }
 
 OrderDetailsModel OrderDetailsModel::fromJson(const nlohmann::json& json) {

@@ -1,32 +1,33 @@
 #include "app/modules/consumption_rate/consumption_rate_view.h"
 
 #include "app/modules/consumption_rate/consumption_rate_controller.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/navigation/registry.h"
 
 ConsumptionRateDailyView::ConsumptionRateDailyView()
-    : PlaceholderPage(QStringLiteral("/consumption-rate-daily-report"))
+    : PlaceholderPage(route::consumptionRateDailyReport)
     , controller_(pos::Registry::find<ConsumptionRateDailyController>()) {}
 
 ConsumptionRateWeeklyView::ConsumptionRateWeeklyView()
-    : PlaceholderPage(QStringLiteral("/consumption-rate-weekly-report"))
+    : PlaceholderPage(route::consumptionRateWeeklyReport)
     , controller_(pos::Registry::find<ConsumptionRateWeeklyController>()) {}
 
 ConsumptionRateYearlyView::ConsumptionRateYearlyView()
-    : PlaceholderPage(QStringLiteral("/consumption-rate-yearly-report"))
+    : PlaceholderPage(route::consumptionRateYearlyReport)
     , controller_(pos::Registry::find<ConsumptionRateYearlyController>()) {}
 
 ConsumptionRateMonthlyView::ConsumptionRateMonthlyView()
-    : PlaceholderPage(QStringLiteral("/consumption-rate-monthly-report"))
+    : PlaceholderPage(route::consumptionRateMonthlyReport)
     , controller_(pos::Registry::find<ConsumptionRateMonthlyController>()) {}
 
 LeastSoldProductsView::LeastSoldProductsView()
-    : PlaceholderPage(QStringLiteral("/least-sold-products-report"))
+    : PlaceholderPage(route::leastSoldProductsReport)
     , controller_(pos::Registry::find<LeastSoldProductsController>()) {}
 
 MostSoldProductsView::MostSoldProductsView()
-    : PlaceholderPage(QStringLiteral("/most-sold-products-report"))
+    : PlaceholderPage(route::mostSoldProductsReport)
     , controller_(pos::Registry::find<MostSoldProductsController>()) {}
 
 PeakHoursView::PeakHoursView()
-    : PlaceholderPage(QStringLiteral("/peak-hours-report"))
+    : PlaceholderPage(route::peakHoursReport)
     , controller_(pos::Registry::find<PeakHoursController>()) {}

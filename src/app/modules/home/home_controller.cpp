@@ -1,13 +1,16 @@
 #include "app/modules/home/home_controller.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/dialogs.h"
 #include "app/core/functions/permissions.h"
 #include "app/data/online/api_request.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_catalogue.h"
+#include "app/data/online/data_parser_orders.h"
+#include "app/data/online/data_parser_tables.h"
 #include "app/data/online/delivery_men_remote_data_source.h"
 #include "app/enums/new_order_params.h"
 #include "app/models/employee/profile_reply.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/task_launcher.h"
 
 #include <QPointer>
@@ -20,13 +23,25 @@ OptInt idOf(const std::optional<MasterData>& selection) {
 
 } // namespace
 
-HomeController::HomeController(QObject* parent)
+HomeController::HomeController(SignedInState& state, QObject* parent)
     : QObject(parent)
+    , signedIn(state)
+    , vendorProfile(state.vendorProfile)
+    , config(state.config)
+    , employeeProfile(state.employeeProfile)
+    , userType(state.userType)
+    , notifiedOrderIds(state.notifiedOrderIds)
     , ordersLoad_(
           {.failureMessage = QStringLiteral("تعذر تحميل الطلبات، اضغط تحديث للمحاولة مرة أخرى"),
            .isLoading = &isLoading,
            .onFailure = pos::FailedLoad::keepsLoading},
-          this) {}
+          this) {
+    connect(&state, &SignedInState::refreshed, this, [this] {
+        // The bar does not wait for the board: its own loading state shows the reload.
+        pos::launch(getOrders(), "refreshing the orders");
+        pos::launch(getPOSRequiredData(), "refreshing the tables and waiters");
+    });
+}
 
 void HomeController::onInit() {
     pos::launch(getProfile(), "profile");
@@ -55,17 +70,16 @@ QCoro::Task<> HomeController::getProfile() {
     // The profile is set before the user type, so that whoever watches the type reads both.
     if (const auto* employee = std::get_if<EmployeeProfileModel>(&profile)) {
         employeeProfile.set(*employee);
-        userType.set(2);
-        if (checkPermission({QStringLiteral("callcenter")}))
+        userType.set(userTypeEmployee);
+        if (checkPermission({permission::callcenter}))
             selectedOrderType.set(QStringLiteral("delivery"));
-        if (checkPermission({QStringLiteral("cashier")}))
+        if (checkPermission({permission::cashier}))
             selectedOrderType.set(QStringLiteral("take_away"));
         if (isMarketCashier())
-            pos::RouteStack::instance().push(QStringLiteral("/new-order"),
-                                             NewOrderParams{std::nullopt, OrderTypes::takeaway});
+            openNewOrder(NewOrderParams{std::nullopt, OrderTypes::takeaway});
     } else {
         vendorProfile.set(std::get<ProfileModel>(profile));
-        userType.set(1);
+        userType.set(userTypeOwner);
     }
 
     listenToPusher();
@@ -89,6 +103,33 @@ QCoro::Task<> HomeController::getOrders() {
         pos::launch(getDeliveryMen(), "delivery men");
     };
     co_await ordersLoad_.run(DataParser().getOrders(query), show);
+}
+
+template <typename T> void HomeController::chooseFilter(pos::Observable<T>& filter, T value) {
+    filter.set(std::move(value));
+    // The same choice again still reloads, as a refresh of that filter.
+    pos::launch(getOrders(), "reloading the board");
+}
+
+void HomeController::chooseStatus(std::optional<QString> status) {
+    chooseFilter(selectedStatus, std::move(status));
+}
+
+void HomeController::chooseOrderType(std::optional<QString> type) {
+    chooseFilter(selectedOrderType, std::move(type));
+}
+
+void HomeController::chooseTable(std::optional<MasterData> table) {
+    chooseFilter(selectedTable, std::move(table));
+}
+
+void HomeController::chooseWaiter(std::optional<MasterData> waiter) {
+    chooseFilter(selectedWaiter, std::move(waiter));
+}
+
+void HomeController::openOrder(int orderId) {
+    openOrderDetails(orderId);
+    pos::launch(getOrders(), "reloading the board");
 }
 
 QCoro::Task<> HomeController::getPOSRequiredData() {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/core/functions/latest_load.h"
-#include "app/models/employee/profile_model.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_model.h"
-#include "app/models/public/config_model.h"
 #include "app/models/public/delivery_men_model.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/observable.h"
 
 #include <QObject>
@@ -16,16 +15,12 @@
 
 class NewOrderAlert;
 
-// The user type of a board whose profile has not been read yet: neither the owner (1) nor an
-// employee (2), so no permission test passes while it holds.
-inline constexpr int userTypeUnknown = 0;
-
-// The order board's controller, and the holder of who is signed in and of the vendor's
-// configuration for every other screen, which find it by type in the registry.
+// The order board's controller. It reads who is signed in into the signed-in state it is given
+// (registered beside it, living as long as it) and keeps the lists the board shows.
 class HomeController : public QObject {
     Q_OBJECT
 public:
-    explicit HomeController(QObject* parent = nullptr);
+    explicit HomeController(SignedInState& state, QObject* parent = nullptr);
 
     // Starts reading who is signed in, without waiting for it.
     void onInit();
@@ -39,12 +34,21 @@ public:
     // rows and the loading state, and the latest one's failure is told with an error alert. Never
     // throws.
     QCoro::Task<> getOrders();
+    // A filter change: the choice is stored, then the orders reload with it. The board's pickers
+    // call these; no view writes a filter itself.
+    void chooseStatus(std::optional<QString> status);
+    void chooseOrderType(std::optional<QString> type);
+    void chooseTable(std::optional<MasterData> table);
+    void chooseWaiter(std::optional<MasterData> waiter);
+    // A row's order opens in its details, and the board reloads at once rather than when the
+    // details close: the order may change there.
+    void openOrder(int orderId);
     // Occupied tables, free tables and waiters, one request after the other.
     QCoro::Task<> getPOSRequiredData();
     // The delivery men who are enabled and active now.
     QCoro::Task<> getDeliveryMen();
     // Subscribes the board to the real-time order announcements, once, and only for an employee
-    // holding "supervisor"; the subscription lasts as long as the board.
+    // holding the supervisor key; the subscription lasts as long as the board.
     void listenToPusher();
     // Moves the open order of fromTable to the free toTable. When the back-end agrees the board
     // reloads, tablesMoved() closes the dialog and the moved order's details open; a refusal shows
@@ -60,14 +64,12 @@ public:
     // "pos", "take_away" or "delivery"; none shows every type.
     pos::Observable<std::optional<QString>> selectedOrderType{std::nullopt};
     pos::Observable<bool> isLoading{true};
-    // Set when the owner signed in.
-    pos::Observable<std::optional<ProfileModel>> vendorProfile{std::nullopt};
-    // Replaced whole, never edited in place; the settings screen swaps in a branch's configuration.
-    std::optional<ConfigModel> config;
-    // Set when an employee signed in; its role's modules grant the permissions.
-    pos::Observable<std::optional<EmployeeProfileModel>> employeeProfile{std::nullopt};
-    // 1 for the owner, 2 for an employee, userTypeUnknown until the profile has been read.
-    pos::Observable<int> userType{userTypeUnknown};
+    // The signed-in state the board fills, under the names the board has always used for it.
+    SignedInState& signedIn;
+    pos::Observable<std::optional<ProfileModel>>& vendorProfile;
+    std::optional<ConfigModel>& config;
+    pos::Observable<std::optional<EmployeeProfileModel>>& employeeProfile;
+    pos::Observable<int>& userType;
     pos::Observable<std::vector<MasterData>> occupiedTables;
     pos::Observable<std::vector<MasterData>> freeTables;
     pos::Observable<std::vector<MasterData>> waiters;
@@ -77,14 +79,15 @@ public:
     pos::Observable<std::optional<MasterData>> toTable{std::nullopt};
     // True while a transfer or a merge is on its way; the dialogs' "تأكيد" waits for it.
     pos::Observable<bool> movingTables{false};
-    // Orders announced by the real-time alert and not yet looked at.
-    pos::Observable<std::vector<qint64>> notifiedOrderIds;
+    pos::Observable<std::vector<qint64>>& notifiedOrderIds;
 
 Q_SIGNALS:
     // A transfer or merge went through: whichever table dialog is open closes.
     void tablesMoved();
 
 private:
+    template <typename T> void chooseFilter(pos::Observable<T>& filter, T value);
+
     // The reloads of the orders: only the latest one's reply is shown.
     pos::LatestLoad ordersLoad_;
     // Made by the first listenToPusher() that qualifies; a child of the board.

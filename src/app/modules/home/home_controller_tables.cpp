@@ -3,8 +3,8 @@
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 #include "app/modules/home/home_controller.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/dialog_service.h"
-#include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>
@@ -72,10 +72,13 @@ QCoro::Task<> moveTables(QPointer<HomeController> home, QString path, bool logRe
     if (logReply)
         replies::debugBody("table transfer", reply);
 
-    // Only a real truth value counts: anything else ends here without a word.
+    // Only a real truth value counts: anything else ends here, without a word to the cashier but
+    // with one in the log.
     const std::optional<bool> status = replies::booleanMember(reply);
-    if (!status)
+    if (!status) {
+        qCWarning(lcTables) << "the tables move was answered without a boolean \"status\"";
         co_return;
+    }
     if (!*status) {
         pos::DialogService::instance()->showAlert(pos::AlertKind::error, messageOf(reply.data));
         co_return;
@@ -86,7 +89,7 @@ QCoro::Task<> moveTables(QPointer<HomeController> home, QString path, bool logRe
     // The move stands even when the reply names no order we can open: the board has reloaded
     // and the dialog is closed, only the details stay shut.
     if (const std::optional<int> order = movedOrder(reply.data))
-        pos::RouteStack::instance().push(QStringLiteral("/order-details"), *order);
+        openOrderDetails(*order);
     else
         qCWarning(lcTables) << "the tables moved, but the reply names no order to open";
 }

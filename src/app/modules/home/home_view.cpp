@@ -19,7 +19,7 @@ QWidget* wideScreen(HomeController& home) {
     auto* column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new pos::CustomizedAppbar(true, &home));
+    column->addWidget(new pos::CustomizedAppbar(true));
     column->addWidget(new HomeDesktop(home), 1);
     return screen;
 }

@@ -1,5 +1,6 @@
 #include "app/modules/home/new_order_alert.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 #include "app/modules/home/home_controller.h"
 #include "platform/core/audio.h"
@@ -122,7 +123,8 @@ QCoro::Task<> NewOrderAlert::handle(nlohmann::json data) {
 }
 
 void HomeController::listenToPusher() {
-    if (newOrderAlert_ || userType() != 2 || !checkPermission({QStringLiteral("supervisor")}))
+    if (newOrderAlert_ || userType() != userTypeEmployee ||
+        !checkPermission({permission::supervisor}))
         return;
     newOrderAlert_ = new NewOrderAlert(this);
     pos::launch(newOrderAlert_->listen(), "real-time announcements");

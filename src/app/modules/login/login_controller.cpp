@@ -3,8 +3,8 @@
 #include "app/data/online/api_request.h"
 #include "app/services/auth/auth_functions.h"
 #include "app/services/auth/remembered_sign_in.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/dialog_service.h"
-#include "platform/core/navigation/route_stack.h"
 
 #include <QPointer>
 
@@ -32,7 +32,7 @@ QCoro::Task<> LoginController::login() {
         co_return;
     }
     ApiRequest::createSignedInClient(*token);
-    pos::RouteStack::instance().push(QStringLiteral("/home"));
+    openHome();
     // An unticked box also forgets an older remembered account, which the next start or a
     // refresh would otherwise sign in as.
     if (rememberMe())

@@ -9,6 +9,7 @@
 #include "app/modules/login/login_controller.h"
 #include "app/modules/login/widgets/cover_image.h"
 #include "platform/core/navigation/registry.h"
+#include "platform/core/task_launcher.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -39,11 +40,11 @@ LoginView::LoginView(QWidget* parent)
     row->addWidget(scroll, 1);
     logo_->setVisible(!pos::isMobile(this));
 
-    connect(&controller_->obscure, &pos::ObservableBase::changed, this, &LoginView::showObscure);
-    connect(&controller_->rememberMe, &pos::ObservableBase::changed, this,
-            [this] { remember_->setChecked(controller_->rememberMe()); });
-    connect(&controller_->signingIn, &pos::ObservableBase::changed, this,
-            [this] { signIn_->setEnabled(!controller_->signingIn()); });
+    pos::follow(controller_->obscure, this, [this] { showObscure(); });
+    pos::follow(controller_->rememberMe, this,
+                [this](bool remember) { remember_->setChecked(remember); });
+    pos::follow(controller_->signingIn, this,
+                [this](bool signingIn) { signIn_->setEnabled(!signingIn); });
     // A form that is gone passes nothing: no request leaves unchecked.
     controller_->formKey.attach(
         [form = QPointer<pos::Form>(form_)] { return form && form->validate(); });
@@ -88,7 +89,6 @@ QWidget* LoginView::buildForm() {
         .label = QStringLiteral("كلمة المرور"),
         .initialValue = controller->password,
         .action = [controller](const QString& text) { controller->password = text; },
-        .obsecure = controller->obscure(),
         .suffix = eye_,
     });
     add(password_);
@@ -97,7 +97,6 @@ QWidget* LoginView::buildForm() {
     auto* rememberLayout = new QHBoxLayout(rememberRow);
     rememberLayout->setContentsMargins(0, 0, 0, 0);
     remember_ = new QCheckBox;
-    remember_->setChecked(controller->rememberMe());
     connect(remember_, &QCheckBox::toggled, this,
             [controller](bool checked) { controller->rememberMe.set(checked); });
     rememberLayout->addWidget(remember_);
@@ -106,12 +105,11 @@ QWidget* LoginView::buildForm() {
     rememberLayout->addStretch();
     add(rememberRow);
 
-    signIn_ = new pos::appButton(
-        {.caption = QStringLiteral("تسجيل دخول"), .onTap = [controller] { controller->login(); }});
-    signIn_->setEnabled(!controller->signingIn());
+    signIn_ = new pos::appButton({.caption = QStringLiteral("تسجيل دخول"), .onTap = [controller] {
+                                      pos::launch(controller->login(), "signing in");
+                                  }});
     add(signIn_);
     column->addStretch();
-    showObscure();
     return form_;
 }
 

@@ -5,7 +5,6 @@
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/static_map_image.h"
 #include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/order_details/order_details_controller.h"
 #include "app/modules/order_details/order_track.h"
 #include "platform/core/navigation/registry.h"
@@ -29,7 +28,7 @@ deliveryOnMap::deliveryOnMap()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>()));
+    column->addWidget(new pos::CustomizedAppbar(true));
     column->addWidget(body_, 1);
     auto* bodyLayout = new QVBoxLayout(body_);
     bodyLayout->setContentsMargins(0, 0, 0, 0);

@@ -11,12 +11,11 @@ class deliveryOnMap : public QWidget {
 public:
     deliveryOnMap();
 
-    OrderDetailsController* controller;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    OrderDetailsController* controller;
     QWidget* body_;
     QWidget* mapButton_ = nullptr;
 };

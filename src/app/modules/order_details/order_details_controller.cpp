@@ -1,15 +1,16 @@
 #include "app/modules/order_details/order_details_controller.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/dialogs.h"
 #include "app/core/functions/permissions.h"
 #include "app/data/config/settings.h"
 #include "app/data/online/api_request.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
 #include "app/data/online/delivery_men_remote_data_source.h"
 #include "app/enums/new_order_params.h"
 #include "app/modules/home/printing_window_presenter.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/dialog_service.h"
-#include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>
@@ -105,11 +106,11 @@ bool OrderDetailsController::showPaidButton() const {
     const Order* shown = order();
     if (!shown || shown->paymentStatus == QLatin1String("paid"))
         return false;
-    if (checkPermission({QStringLiteral("callcenter")}))
+    if (checkPermission({permission::callcenter}))
         return isOneOf(shown->orderType, {"delivery", "take_away"});
-    if (checkPermission({QStringLiteral("cashier")}))
+    if (checkPermission({permission::cashier}))
         return isOneOf(shown->orderType, {"pos", "take_away"});
-    return checkPermission({QStringLiteral("supervisor")});
+    return checkPermission({permission::supervisor});
 }
 
 template <class T>
@@ -185,13 +186,13 @@ bool OrderDetailsController::canEdit() const {
 bool OrderDetailsController::canCancel() const {
     const Order* shown = order();
     return shown && !isOneOf(shown->orderStatus, {"delivered", "picked_up"}) &&
-           checkPermission({QStringLiteral("admin"), QStringLiteral("dataentry")});
+           checkPermission({permission::admin, permission::dataentry});
 }
 
 bool OrderDetailsController::showsDeliveryMenPanel() const {
     const Order* shown = order();
     return shown && shown->orderType == QLatin1String("delivery") &&
-           checkPermission({QStringLiteral("callcenter"), QStringLiteral("supervisor")});
+           checkPermission({permission::callcenter, permission::supervisor});
 }
 
 void OrderDetailsController::confirmCancel() {
@@ -236,6 +237,5 @@ void OrderDetailsController::printOrder() {
 void OrderDetailsController::editOrder() {
     const Order* shown = order();
     const int id = shown && shown->id ? int(*shown->id) : orderId_;
-    pos::RouteStack::instance().replace(QStringLiteral("/new-order"),
-                                        NewOrderParams{.orderId = id, .orderType = std::nullopt});
+    replaceWithNewOrder(NewOrderParams{.orderId = id, .orderType = std::nullopt});
 }

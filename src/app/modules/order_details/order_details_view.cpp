@@ -5,7 +5,6 @@
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/white_background.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/order_details/delivery_on_map_view.h"
 #include "app/modules/order_details/order_details_controller.h"
 #include "app/modules/order_details/widgets/delivery_man_list.h"
@@ -50,22 +49,18 @@ OrderDetailsView::OrderDetailsView()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new pos::CustomizedAppbar(true, pos::Registry::tryFind<HomeController>(),
-                                                [this] { drawer_->openDrawer(); }));
-    // The first order arrives before the loading state ends, which redraws the body then.
-    connect(&controller_->orderDetails, &pos::ObservableBase::changed, this, [this] {
-        if (!controller_->isLoading())
-            rebuild();
-        fillDrawer();
-    });
-    connect(&controller_->isLoading, &pos::ObservableBase::changed, this,
-            &OrderDetailsView::rebuild);
+    column->addWidget(new pos::CustomizedAppbar(true, [this] { drawer_->openDrawer(); }));
     connect(controller_, &OrderDetailsController::deliveryAssignmentStarted, drawer_,
             &pos::EndDrawer::closeDrawer);
     // Not yet in its window: the window the user works in decides the first layout.
     narrow_ = pos::isMobile();
-    rebuild();
-    fillDrawer();
+    pos::follow(controller_->isLoading, this, [this] { rebuild(); });
+    pos::follow(controller_->orderDetails, this, [this] { fillDrawer(); });
+    // The first order arrives before the loading state ends, which redraws the body then.
+    connect(&controller_->orderDetails, &pos::ObservableBase::changed, this, [this] {
+        if (!controller_->isLoading())
+            rebuild();
+    });
 }
 
 void OrderDetailsView::resizeEvent(QResizeEvent* event) {

@@ -1,8 +1,9 @@
 #include "app/modules/order_logs/order_logs_view.h"
 
 #include "app/modules/order_logs/order_logs_controller.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/navigation/registry.h"
 
 OrderLogsView::OrderLogsView()
-    : PlaceholderPage(QStringLiteral("/order-logs"))
+    : PlaceholderPage(route::orderLogs)
     , controller_(pos::Registry::find<OrderLogsController>()) {}

@@ -2,7 +2,8 @@
 
 #include "app/core/functions/dialogs.h"
 #include "app/data/config/settings.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_customers.h"
+#include "app/data/online/data_parser_staff.h"
 #include "app/models/reading/text_numbers.h"
 
 #include <QLoggingCategory>

@@ -3,7 +3,8 @@
 #include "app/core/functions/dialogs.h"
 #include "app/data/online/barcode_data_feature.h"
 #include "app/data/online/category_remote_datasource.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_catalogue.h"
+#include "app/data/online/data_parser_staff.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>

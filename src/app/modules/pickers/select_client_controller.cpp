@@ -1,7 +1,7 @@
 #include "app/modules/pickers/select_client_controller.h"
 
 #include "app/core/functions/dialogs.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_customers.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,8 @@
 #include "app/modules/printing/invoice_printer.h"
 
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
 #include "app/models/inventory/inventory_transaction_model.h"
+#include "app/models/order/order_payment.h"
 #include "app/modules/printing/a4_document.h"
 #include "app/modules/printing/roll_documents.h"
 #include "platform/core/document/print_service.h"

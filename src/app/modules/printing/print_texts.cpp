@@ -3,18 +3,17 @@
 #include "app/data/config/settings.h"
 #include "app/models/order/order_details_model.h"
 #include "app/models/reading/read_error.h"
-#include "app/modules/home/home_controller.h"
-#include "platform/core/navigation/registry.h"
+#include "app/services/session/signed_in_state.h"
 
 #include <cmath>
 
 namespace print_texts {
 
 VendorTexts VendorTexts::current() {
-    const HomeController* board = pos::Registry::tryFind<HomeController>();
-    if (!board)
+    const SignedInState* signedIn = SignedInState::tryCurrent();
+    if (!signedIn)
         return {};
-    const auto& profile = board->vendorProfile();
+    const auto& profile = signedIn->vendorProfile();
     return {profile ? profile->name() : QString(),
             Settings::client(),
             Settings::description(),
@@ -24,7 +23,7 @@ VendorTexts VendorTexts::current() {
 }
 
 QString logoAddress() {
-    return pos::Registry::isRegistered<HomeController>() ? Settings().logo : QString();
+    return SignedInState::tryCurrent() ? Settings().logo : QString();
 }
 
 QString footer() {

@@ -1,7 +1,7 @@
 #include "app/modules/printing/printing_window_controller.h"
 
 #include "app/core/functions/dialogs.h"
-#include "app/data/online/data_parser.h"
+#include "app/data/online/data_parser_orders.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "platform/core/document/print_service.h"

@@ -1,20 +1,21 @@
 #include "app/modules/sales_report/sales_report_view.h"
 
 #include "app/modules/sales_report/sales_report_controller.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/navigation/registry.h"
 
 DailySalesReportView::DailySalesReportView()
-    : PlaceholderPage(QStringLiteral("/daily-sales-report"))
+    : PlaceholderPage(route::dailySalesReport)
     , controller_(pos::Registry::find<DailySalesReportController>()) {}
 
 WeeklySalesReportView::WeeklySalesReportView()
-    : PlaceholderPage(QStringLiteral("/weekly-sales-report"))
+    : PlaceholderPage(route::weeklySalesReport)
     , controller_(pos::Registry::find<WeeklySalesReoprtController>()) {}
 
 MonthlySalesReportView::MonthlySalesReportView()
-    : PlaceholderPage(QStringLiteral("/monthly-sales-report"))
+    : PlaceholderPage(route::monthlySalesReport)
     , controller_(pos::Registry::find<MonthlySalesReportController>()) {}
 
 YearlySalesReportView::YearlySalesReportView()
-    : PlaceholderPage(QStringLiteral("/yearly-sales-report"))
+    : PlaceholderPage(route::yearlySalesReport)
     , controller_(pos::Registry::find<YearlySalesReportController>()) {}

@@ -1,8 +1,9 @@
 #include "app/modules/scheduled_payments/scheduled_payments_view.h"
 
 #include "app/modules/scheduled_payments/scheduled_payments_controller.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/navigation/registry.h"
 
 ScheduledPaymentsView::ScheduledPaymentsView()
-    : PlaceholderPage(QStringLiteral("/scheduled-payments"))
+    : PlaceholderPage(route::scheduledPayments)
     , controller_(pos::Registry::find<ScheduledPaymentsController>()) {}

@@ -1,7 +1,8 @@
 #include "app/modules/splash/splash_view.h"
 
 #include "app/services/auth/auto_sign_in.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
+#include "platform/core/task_launcher.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -22,7 +23,7 @@ splashScreen::splashScreen(QWidget* parent)
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
-    navigate();
+    pos::launch(navigate(), "remembered sign-in");
 }
 
 QCoro::Task<> splashScreen::navigate() {
@@ -35,9 +36,8 @@ QCoro::Task<> splashScreen::navigate() {
     }
     if (!guard)
         co_return;
-    auto& stack = pos::RouteStack::instance();
     if (signedIn)
-        stack.clearAndPush(QStringLiteral("/home"));
+        restartAtHome();
     else
-        stack.replace(QStringLiteral("/login"));
+        replaceWithLogin();
 }

@@ -1,8 +1,9 @@
 #include "app/modules/stock/stock_view.h"
 
 #include "app/modules/stock/stock_controller.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/core/navigation/registry.h"
 
 StockView::StockView()
-    : PlaceholderPage(QStringLiteral("/stock"))
+    : PlaceholderPage(route::stock)
     , controller_(pos::Registry::find<StockController>()) {}

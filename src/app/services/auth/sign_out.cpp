@@ -5,6 +5,7 @@
 #include "app/services/auth/remembered_sign_in.h"
 #include "platform/core/dialog_service.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/core/task_launcher.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -20,6 +21,7 @@ QCoro::Task<> signOutConfirmed() {
 } // namespace
 
 void signOut() {
-    areYouSure([] { signOutConfirmed(); }, QStringLiteral("هل أنت متأكد من رغبتك في تسجيل الخروج؟"),
+    areYouSure([] { pos::launch(signOutConfirmed(), "signing out"); },
+               QStringLiteral("هل أنت متأكد من رغبتك في تسجيل الخروج؟"),
                QStringLiteral("تسجيل الخروج"));
 }

@@ -18,6 +18,10 @@ struct RoutePage {
 
 // The navigation stack of the application. The main window's page stack follows it through
 // changed(); controllers are found through the Registry, which reads this stack top-down.
+// Pages die before their controllers: changed() lets the page host drop the pages of removed
+// entries first, and only then are the entries' controllers released. A widget on a page may
+// therefore hold a plain reference to its controller; one that can outlive the page (an overlay,
+// a sheet) holds a QPointer.
 class RouteStack : public QObject {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
 #include "platform/ui/overlay.h"
 
 #include <QHBoxLayout>
@@ -44,7 +44,7 @@ QWidget* NewOrderDialogs::content(qint64 orderId, std::function<void()> stopSoun
     auto* open = new textButton({.text = QStringLiteral("الذهاب")});
     QObject::connect(open, &QPushButton::clicked, open, [open, orderId] {
         Overlay::closeContaining(open);
-        RouteStack::instance().push(QStringLiteral("/order-details"), int(orderId));
+        openOrderDetails(int(orderId));
     });
     buttons->addWidget(close);
     buttons->addWidget(open);

@@ -5,7 +5,8 @@
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
-#include "app/modules/home/home_controller.h"
+#include "app/services/navigation/route_openers.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/route_entry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
@@ -43,15 +44,15 @@ QPushButton* orderRow(qint64 orderId, std::function<void()> onTap) {
 
 } // namespace
 
-notificationWidget::notificationWidget(HomeController* homeController, QWidget* parent)
+notificationWidget::notificationWidget(SignedInState* signedIn, QWidget* parent)
     : QWidget(parent)
-    , homeController(homeController)
+    , signedIn_(signedIn)
     , layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
-    if (homeController)
-        connect(&homeController->notifiedOrderIds, &pos::ObservableBase::changed, this,
-                &notificationWidget::rebuild);
-    rebuild();
+    if (signedIn)
+        pos::follow(signedIn->notifiedOrderIds, this, [this] { rebuild(); });
+    else
+        rebuild();
 }
 
 // "مسح الكل" is the sender of the change, so the old body goes when control returns.
@@ -61,7 +62,7 @@ void notificationWidget::rebuild() {
         body_->deleteLater();
     }
     const std::vector<qint64> ids =
-        homeController ? homeController->notifiedOrderIds.get() : std::vector<qint64>{};
+        signedIn_ ? signedIn_->notifiedOrderIds.get() : std::vector<qint64>{};
     body_ = new QWidget(this);
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(0, 0, 0, 0);
@@ -78,12 +79,12 @@ void notificationWidget::rebuild() {
         column->addWidget(orderRow(id, [this, id] { openOrder(id); }));
     }
     column->addWidget(divider());
-    QPointer<HomeController> home = homeController;
+    QPointer<SignedInState> signedIn = signedIn_;
     auto* clear = new pos::textButton({.text = QStringLiteral("مسح الكل"),
                                        .onPressed =
-                                           [home] {
-                                               if (home)
-                                                   home->notifiedOrderIds.set({});
+                                           [signedIn] {
+                                               if (signedIn)
+                                                   signedIn->notifiedOrderIds.set({});
                                            },
                                        .style = styles{}.smallRed});
     clear->setObjectName(QStringLiteral("clearAll"));
@@ -97,7 +98,7 @@ void notificationWidget::openOrder(qint64 orderId) {
     auto& stack = pos::RouteStack::instance();
     const pos::RouteEntry* beneath = stack.top();
     pos::Overlay* sheet = pos::Overlay::containing(this);
-    if (!stack.push(QStringLiteral("/order-details"), int(orderId)) || !beneath || !sheet)
+    if (!openOrderDetails(int(orderId)) || !beneath || !sheet)
         return;
     const quint64 screen = beneath->id();
     sheet->hide();

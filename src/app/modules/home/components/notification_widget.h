@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class HomeController;
+class SignedInState;
 class QVBoxLayout;
 
 // The bell's sheet: the orders announced on this board, each opening its details with the sheet
@@ -11,14 +11,14 @@ class QVBoxLayout;
 class notificationWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit notificationWidget(HomeController* homeController, QWidget* parent = nullptr);
-
-    QPointer<HomeController> homeController;
+    explicit notificationWidget(SignedInState* signedIn, QWidget* parent = nullptr);
 
 private:
     void rebuild();
     void openOrder(qint64 orderId);
 
+    // The sheet is an overlay and may outlive the sign-in it was opened in.
+    QPointer<SignedInState> signedIn_;
     QVBoxLayout* layout_;
     QWidget* body_ = nullptr;
 };

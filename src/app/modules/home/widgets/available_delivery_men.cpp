@@ -18,8 +18,7 @@ availableDeliveryMen::availableDeliveryMen(HomeController& home, QWidget* parent
     column->addWidget(new pos::labelStyle(QStringLiteral("عمال التوصيل المتاحين في الصالة"),
                                           pos::styles().normalBold));
     column->addWidget(chips_);
-    connect(&home.deliveryMen, &pos::ObservableBase::changed, this, &availableDeliveryMen::showMen);
-    showMen();
+    pos::follow(home.deliveryMen, this, [this] { showMen(); });
     // Shown with its host; showing it here would make a window of a panel not yet placed.
     setHidden(home.deliveryMen().empty());
 }

@@ -17,8 +17,9 @@ QStringList labelsOf(const std::vector<ChoiceEntry>& entries) {
 }
 
 // A picker over a choice table whose first entry, without a value, clears the choice.
-pos::MenuPicker* choicePicker(Choice& choice, std::function<std::vector<ChoiceEntry>()> table,
-                              QString unmatched, std::function<void()> reload) {
+pos::MenuPicker* choicePicker(const Choice& choice, std::function<std::vector<ChoiceEntry>()> table,
+                              QString unmatched,
+                              std::function<void(std::optional<QString>)> choose) {
     const auto label = [&choice, table, unmatched] {
         for (const ChoiceEntry& entry : table())
             if (entry.value == choice())
@@ -26,78 +27,75 @@ pos::MenuPicker* choicePicker(Choice& choice, std::function<std::vector<ChoiceEn
         return unmatched;
     };
     auto* picker = new pos::MenuPicker(
-        label(), [table] { return labelsOf(table()); },
-        [&choice, table, reload](int index) {
+        QString(), [table] { return labelsOf(table()); },
+        [table, choose](int index) {
             const std::vector<ChoiceEntry> entries = table();
-            if (index < 0 || index >= int(entries.size()))
-                return;
-            choice.set(entries[size_t(index)].value);
-            reload();
+            if (index >= 0 && index < int(entries.size()))
+                choose(entries[size_t(index)].value);
         });
-    QObject::connect(&choice, &pos::ObservableBase::changed, picker,
-                     [picker, label] { picker->setLabel(label()); });
+    pos::follow(choice, picker, [picker, label] { picker->setLabel(label()); });
     return picker;
 }
 
 // A picker over master records, led by "الكل", which stands for a record without id.
-pos::MenuPicker* recordPicker(Selection& selection,
+pos::MenuPicker* recordPicker(const Selection& selection,
                               const pos::Observable<std::vector<MasterData>>& records, QString none,
-                              std::function<void()> reload) {
+                              std::function<void(std::optional<MasterData>)> choose) {
     const auto label = [&selection, none] {
         const auto& chosen = selection();
         return chosen && chosen->name ? *chosen->name : none;
     };
     auto* picker = new pos::MenuPicker(
-        label(),
+        QString(),
         [&records] {
             QStringList names{QStringLiteral("الكل")};
             for (const MasterData& record : records())
                 names << record.name.value_or(QString());
             return names;
         },
-        [&selection, &records, none, reload](int index) {
+        [&records, none, choose](int index) {
             if (index == 0) {
                 MasterData all;
                 all.name = none;
-                selection.set(all);
-            } else if (index <= int(records().size())) {
-                selection.set(records()[size_t(index - 1)]);
-            } else {
-                return;
+                choose(all);
+            } else if (index > 0 && index <= int(records().size())) {
+                choose(records()[size_t(index - 1)]);
             }
-            reload();
         });
-    QObject::connect(&selection, &pos::ObservableBase::changed, picker,
-                     [picker, label] { picker->setLabel(label()); });
+    pos::follow(selection, picker, [picker, label] { picker->setLabel(label()); });
     return picker;
 }
 
 } // namespace
 
-pos::MenuPicker* orderTypeFilter(HomeController& home, std::function<void()> reload) {
-    auto* picker = choicePicker(home.selectedStatus, orderStatuses, QStringLiteral("اختر الحالة"),
-                                std::move(reload));
-    picker->setObjectName(QStringLiteral("orderTypeFilter"));
+pos::MenuPicker* orderTypeFilter(HomeController& home) {
+    auto* picker =
+        choicePicker(home.selectedStatus, orderStatuses, QStringLiteral("اختر الحالة"),
+                     [&home](std::optional<QString> status) { home.chooseStatus(status); });
+    picker->setObjectName(QStringLiteral("statusPicker"));
     return picker;
 }
 
-pos::MenuPicker* statusFilter(HomeController& home, std::function<void()> reload) {
-    auto* picker = choicePicker(home.selectedOrderType, orderTypes,
-                                QStringLiteral("اختر نوع الطلب"), std::move(reload));
-    picker->setObjectName(QStringLiteral("statusFilter"));
+pos::MenuPicker* statusFilter(HomeController& home) {
+    auto* picker =
+        choicePicker(home.selectedOrderType, orderTypes, QStringLiteral("اختر نوع الطلب"),
+                     [&home](std::optional<QString> type) { home.chooseOrderType(type); });
+    picker->setObjectName(QStringLiteral("typePicker"));
     return picker;
 }
 
-pos::MenuPicker* waiterFilter(HomeController& home, std::function<void()> reload) {
-    auto* picker = recordPicker(home.selectedWaiter, home.waiters, QStringLiteral("اختر العامل"),
-                                std::move(reload));
+pos::MenuPicker* waiterFilter(HomeController& home) {
+    auto* picker =
+        recordPicker(home.selectedWaiter, home.waiters, QStringLiteral("اختر العامل"),
+                     [&home](std::optional<MasterData> waiter) { home.chooseWaiter(waiter); });
     picker->setObjectName(QStringLiteral("waiterFilter"));
     return picker;
 }
 
-pos::MenuPicker* tableFilter(HomeController& home, std::function<void()> reload) {
-    auto* picker = recordPicker(home.selectedTable, home.occupiedTables,
-                                QStringLiteral("اختر الطاولة"), std::move(reload));
+pos::MenuPicker* tableFilter(HomeController& home) {
+    auto* picker =
+        recordPicker(home.selectedTable, home.occupiedTables, QStringLiteral("اختر الطاولة"),
+                     [&home](std::optional<MasterData> table) { home.chooseTable(table); });
     picker->setObjectName(QStringLiteral("tableFilter"));
     return picker;
 }

@@ -2,19 +2,17 @@
 
 #include "app/core/widgets/menu_picker.h"
 
-#include <functional>
-
 class HomeController;
 
-// The pickers of the board's filter strip. Each stores the choice in the board's controller,
-// follows the controller's value in its label and then runs `reload`.
+// The pickers of the board's filter strip. Each hands the choice to the board's controller, which
+// stores it and reloads, and follows the controller's value in its label.
 
 // The order-status picker.
-pos::MenuPicker* orderTypeFilter(HomeController& home, std::function<void()> reload);
+pos::MenuPicker* orderTypeFilter(HomeController& home);
 // The order-type picker.
-pos::MenuPicker* statusFilter(HomeController& home, std::function<void()> reload);
-pos::MenuPicker* waiterFilter(HomeController& home, std::function<void()> reload);
-pos::MenuPicker* tableFilter(HomeController& home, std::function<void()> reload);
+pos::MenuPicker* statusFilter(HomeController& home);
+pos::MenuPicker* waiterFilter(HomeController& home);
+pos::MenuPicker* tableFilter(HomeController& home);
 
 // Whether the waiter and table pickers belong on the strip: dine-in orders in restaurant mode.
 bool boardShowsTableFilters(const HomeController& home);

@@ -4,7 +4,7 @@
 #include "app/core/widgets/label.h"
 #include "app/modules/home/widgets/ul_widget.h"
 #include "app/services/auth/sign_out.h"
-#include "platform/core/navigation/route_stack.h"
+#include "app/services/navigation/route_openers.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -52,7 +52,7 @@ DrawerWidget::DrawerWidget(QWidget* screen)
         entry(QStringLiteral("المنتجات"), QStringLiteral("productsEntry"), true);
     connect(products, &QPushButton::clicked, this, [this] {
         closeDrawer();
-        pos::RouteStack::instance().push(QStringLiteral("/products"), false);
+        openProducts(false);
     });
     pointOfSale_ = new ULWidget(QStringLiteral("نقطة البيع"), products);
 

@@ -6,8 +6,6 @@
 #include "app/modules/home/widgets/board_filters.h"
 #include "app/modules/home/widgets/orders_table.h"
 #include "app/modules/printing/widgets/printing_window.h"
-#include "platform/core/navigation/route_stack.h"
-#include "platform/core/task_launcher.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -37,12 +35,12 @@ listOfOrders::listOfOrders(HomeController& home, QWidget* parent)
     column->addWidget(buildFilterBar());
     column->addWidget(body_, 1);
 
-    table_->rows().setOrders(home.orders());
-    connect(&home.orders, &pos::ObservableBase::changed, this,
-            [this] { table_->rows().setOrders(homeController.orders()); });
-    connect(&home.isLoading, &pos::ObservableBase::changed, this, &listOfOrders::showLoading);
-    showLoading();
-    connect(table_, &OrdersTable::openRequested, this, &listOfOrders::openOrder);
+    pos::follow(home.orders, this, [this](const std::vector<OrderModel>& orders) {
+        table_->rows().setOrders(orders);
+    });
+    pos::follow(home.isLoading, this,
+                [this](bool loading) { body_->setCurrentIndex(loading ? 0 : 1); });
+    connect(table_, &OrdersTable::openRequested, &home, &HomeController::openOrder);
     connect(table_, &OrdersTable::printRequested, this, &showPrintingWindow);
 }
 
@@ -50,22 +48,18 @@ QWidget* listOfOrders::buildFilterBar() {
     auto* pickers = new QWidget;
     auto* strip = new QHBoxLayout(pickers);
     strip->setContentsMargins(0, 0, 0, 0);
-    const auto reloadBoard = [this] { reload(); };
-    strip->addWidget(orderTypeFilter(homeController, reloadBoard));
-    strip->addWidget(statusFilter(homeController, reloadBoard));
-    waiterPicker_ = waiterFilter(homeController, reloadBoard);
-    tablePicker_ = tableFilter(homeController, reloadBoard);
+    strip->addWidget(orderTypeFilter(homeController));
+    strip->addWidget(statusFilter(homeController));
+    waiterPicker_ = waiterFilter(homeController);
+    tablePicker_ = tableFilter(homeController);
     strip->addWidget(waiterPicker_);
     strip->addWidget(tablePicker_);
     strip->addStretch(1);
-    const auto showTableFilters = [this] {
+    pos::follow(homeController.selectedOrderType, this, [this] {
         const bool shown = boardShowsTableFilters(homeController);
         waiterPicker_->setVisible(shown);
         tablePicker_->setVisible(shown);
-    };
-    showTableFilters();
-    connect(&homeController.selectedOrderType, &pos::ObservableBase::changed, this,
-            showTableFilters);
+    });
 
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("filterStrip"));
@@ -85,18 +79,4 @@ QWidget* listOfOrders::buildFilterBar() {
     row->addWidget(scroller, 3, Qt::AlignTop);
     row->addWidget(new availableDeliveryMen(homeController), 1);
     return bar;
-}
-
-void listOfOrders::reload() {
-    pos::launch(homeController.getOrders(), "reloading the board");
-}
-
-// The board reloads at once rather than when the details close: the order may change there.
-void listOfOrders::openOrder(int orderId) {
-    pos::RouteStack::instance().push(QStringLiteral("/order-details"), orderId);
-    reload();
-}
-
-void listOfOrders::showLoading() {
-    body_->setCurrentIndex(homeController.isLoading() ? 0 : 1);
 }

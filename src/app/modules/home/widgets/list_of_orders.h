@@ -14,16 +14,12 @@ class listOfOrders : public QWidget {
 public:
     explicit listOfOrders(HomeController& homeController, QWidget* parent = nullptr);
 
-    HomeController& homeController;
-
     OrdersTable* table() const { return table_; }
 
 private:
     QWidget* buildFilterBar();
-    void reload();
-    void openOrder(int orderId);
-    void showLoading();
 
+    HomeController& homeController;
     QWidget* waiterPicker_ = nullptr;
     QWidget* tablePicker_ = nullptr;
     QStackedWidget* body_;

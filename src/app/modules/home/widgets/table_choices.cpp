@@ -27,7 +27,7 @@ pos::MenuPicker* tablePicker(QPointer<HomeController> board, const TableChoices:
     auto& chosen = choice.chosen;
     const auto& tables = choice.tables;
     auto* picker = new pos::MenuPicker(
-        tableLabel(chosen()),
+        QString(),
         [board, &tables] {
             QStringList names;
             if (!board)
@@ -41,8 +41,9 @@ pos::MenuPicker* tablePicker(QPointer<HomeController> board, const TableChoices:
                 chosen.set(tables()[size_t(index)]);
         },
         parent);
-    QObject::connect(&chosen, &pos::ObservableBase::changed, picker,
-                     [picker, &chosen] { picker->setLabel(tableLabel(chosen())); });
+    pos::follow(chosen, picker, [picker](const std::optional<MasterData>& table) {
+        picker->setLabel(tableLabel(table));
+    });
     return picker;
 }
 
@@ -71,10 +72,10 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
                                     return;
                                 pos::launch(((*board).*move)(), what);
                             }});
+    pos::Overlay::markPrimary(confirm);
     layout->addWidget(confirm);
-    const auto follow = [confirm, &home] { confirm->setEnabled(!home.movingTables()); };
-    connect(&home.movingTables, &pos::ObservableBase::changed, confirm, follow);
-    follow();
+    pos::follow(home.movingTables, confirm,
+                [confirm](bool moving) { confirm->setEnabled(!moving); });
 
     connect(&home, &HomeController::tablesMoved, this,
             [this] { pos::Overlay::closeContaining(this); });

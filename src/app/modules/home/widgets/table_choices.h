@@ -27,6 +27,8 @@ public:
     TableChoices(HomeController& home, const Choice& first, const Choice& second, Move move,
                  const char* what, QWidget* parent = nullptr);
 
+private:
+    // The dialog is an overlay and may outlive the board it was opened on.
     QPointer<HomeController> homeController;
 };
 

@@ -71,11 +71,8 @@ deliveryManList::deliveryManList(OrderDetailsController& details, QWidget* paren
     auto* list = new QVBoxLayout(rows_);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
-    fill();
-    connect(&controller.deliveryMen, &pos::ObservableBase::changed, this, &deliveryManList::fill);
-    connect(&controller.isSending, &pos::ObservableBase::changed, this,
-            [this] { rows_->setEnabled(!controller.isSending()); });
-    rows_->setEnabled(!controller.isSending());
+    pos::follow(controller.deliveryMen, this, [this] { fill(); });
+    pos::follow(controller.isSending, this, [this](bool sending) { rows_->setEnabled(!sending); });
 }
 
 void deliveryManList::fill() {

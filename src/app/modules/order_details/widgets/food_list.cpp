@@ -123,9 +123,8 @@ QWidget* foodList::actionRow(OrderDetailsController& controller, std::function<v
     if (controller.canCancel()) {
         QPushButton* cancel = add("cancelLink", QStringLiteral("الغاء الطلب"), pos::redColor,
                                   QStringLiteral("close"), [details] { details->confirmCancel(); });
-        cancel->setEnabled(!controller.isSending());
-        connect(&controller.isSending, &pos::ObservableBase::changed, cancel,
-                [cancel, details] { cancel->setEnabled(!details->isSending()); });
+        pos::follow(controller.isSending, cancel,
+                    [cancel](bool sending) { cancel->setEnabled(!sending); });
     }
     return row;
 }
@@ -194,9 +193,8 @@ QWidget* foodList::paidButton(OrderDetailsController& controller) {
          .onTap = [details] { pos::launch(details->updatePaymentStatus(), "marking paid"); },
          .height = kPaidButtonHeight});
     button->setObjectName(QStringLiteral("paidButton"));
-    button->setEnabled(!controller.isSending());
-    connect(&controller.isSending, &pos::ObservableBase::changed, button,
-            [button, details] { button->setEnabled(!details->isSending()); });
+    pos::follow(controller.isSending, button,
+                [button](bool sending) { button->setEnabled(!sending); });
     // The gap at its end keeps it off the edge of the pane.
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);

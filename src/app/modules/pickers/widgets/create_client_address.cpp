@@ -100,10 +100,8 @@ CreateClientAddress::CreateClientAddress(CustomerSearchModel client,
     column->addWidget(form);
     column->addLayout(buttons);
 
-    rebuildZones();
-    connect(&c.zones, &pos::ObservableBase::changed, this, &CreateClientAddress::rebuildZones);
-    connect(&c.saving, &pos::ObservableBase::changed, save,
-            [save, &c] { save->setEnabled(!c.saving()); });
+    pos::follow(c.zones, this, [this] { rebuildZones(); });
+    pos::follow(c.saving, save, [save](bool saving) { save->setEnabled(!saving); });
     connect(&c, &CreateClientAddressController::saved, this,
             [this] { pos::Overlay::closeContaining(this); });
     pos::launch(c.loadZones(), "zones");

@@ -1,5 +1,6 @@
 #include "app/modules/pickers/widgets/search_products_widget.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/dialogs.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/buttons.h"
@@ -92,7 +93,7 @@ SearchProductsWidget::SearchProductsWidget(std::function<void(const MealModel&)>
 
     auto* column = new QVBoxLayout(this);
     column->setSpacing(10);
-    if (checkPermission({QStringLiteral("dataentry")}))
+    if (checkPermission({permission::dataentry}))
         column->addWidget(catalogueButtons());
     column->addWidget(pos::divider());
 

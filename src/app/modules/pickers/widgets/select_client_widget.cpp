@@ -71,12 +71,9 @@ SelectClientWidget::SelectClientWidget(std::function<void(const CustomerSearchMo
     column->addWidget(addressesTable_, 1);
     column->addStretch();
 
-    for (pos::ObservableBase* shown : std::initializer_list<pos::ObservableBase*>{
-             &c.customers, &c.addresses, &c.selectedCustomer, &c.selectedAddress})
-        connect(shown, &pos::ObservableBase::changed, this, &SelectClientWidget::showPicks);
-    connect(&c.addingCustomer, &pos::ObservableBase::changed, this,
-            [this] { addCustomer_->setEnabled(!controller_->addingCustomer()); });
-    showPicks();
+    pos::follow({&c.customers, &c.addresses, &c.selectedCustomer, &c.selectedAddress}, this,
+                [this] { showPicks(); });
+    pos::follow(c.addingCustomer, this, [this](bool adding) { addCustomer_->setEnabled(!adding); });
 }
 
 QSize SelectClientWidget::sizeHint() const {

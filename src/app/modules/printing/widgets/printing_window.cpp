@@ -23,7 +23,7 @@ constexpr int kButtonsWidth = 320;
 // The icon beside the note and the margins around it.
 constexpr int kNoteIndent = 60;
 
-// Past an active, uncollected order only "admin" may print, and nobody without a board.
+// Past an active, uncollected order only an admin may print, and nobody while nobody is signed in.
 bool receiptAvailable(const Order& order) {
     try {
         return order.isClientReceiptAvailable();
@@ -120,12 +120,10 @@ QWidget* PrintingWindow::buttons() {
     if (beside)
         column->addStretch();
 
-    const auto follow = [presses, controller] {
+    pos::follow(controller->isPrinting, box, [presses](bool printing) {
         for (QPushButton* press : presses)
-            press->setEnabled(!controller->isPrinting());
-    };
-    connect(&controller_->isPrinting, &pos::ObservableBase::changed, box, follow);
-    follow();
+            press->setEnabled(!printing);
+    });
     return box;
 }
 

@@ -3,9 +3,8 @@
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/data/config/settings.h"
-#include "app/modules/home/home_controller.h"
 #include "app/services/auth/auto_sign_in.h"
-#include "platform/core/navigation/registry.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 #include "platform/core/url_opener.h"
@@ -37,8 +36,8 @@ ReceiptPrinting::ReceiptPrinting(int orderId, QWidget* parent)
     setObjectName(QStringLiteral("receiptPrinting"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (auto* home = pos::Registry::tryFind<HomeController>())
-        layout->addWidget(new pos::CustomizedAppbar(true, home));
+    if (SignedInState::tryCurrent())
+        layout->addWidget(new pos::CustomizedAppbar(true));
     layout->addWidget(new pos::ProgressIndicator, 1, Qt::AlignCenter);
 }
 

@@ -1,5 +1,6 @@
+#include "app/data/online/data_parser_catalogue.h"
+
 #include "app/data/online/api_request.h"
-#include "app/data/online/data_parser.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -45,22 +46,4 @@ QCoro::Task<bool> DataParser::storeConfig(ConfigModel config) {
         qWarning() << "storing the configuration failed:" << error.what();
         co_return false;
     }
-}
-
-QCoro::Task<std::vector<EmployeeModel>> DataParser::getEmployees() {
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().vendorEmployees, nullptr, true);
-    co_return replies::list<EmployeeModel>(reply);
-}
-
-QCoro::Task<std::vector<RestaurantModel>> DataParser::getRestaurants() {
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().restaurants, nullptr, true);
-    co_return replies::dataList<RestaurantModel>(reply);
-}
-
-QCoro::Task<std::vector<ZoneModel>> DataParser::getZones() {
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().zonesList, nullptr, true);
-    co_return replies::dataList<ZoneModel>(reply);
 }
