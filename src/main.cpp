@@ -3,7 +3,6 @@
 #include "platform/core/installation_settings.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,14 +13,9 @@ int main(int argc, char** argv) {
 
     int code = 0;
     const QString refusal = pos::loadInstallationSettings(QCoreApplication::arguments());
-    if (!refusal.isEmpty()) {
-        // Without usable settings there is nothing to talk to: say why and do nothing else.
-        QLabel message(refusal);
-        message.setWindowTitle(QStringLiteral("Tendro"));
-        message.setMargin(24);
-        message.show();
-        return QApplication::exec();
-    }
+    // Without usable settings there is nothing to talk to: say why and do nothing else.
+    if (!refusal.isEmpty())
+        return MyApp::refuseToStart(refusal);
     {
         const pos::InstallationSettings& settings = pos::installationSettings();
         MyApp window(settings.appTitleSuffix, settings.inspectorPassword);

@@ -9,6 +9,7 @@
 #include "platform/ui/route_host.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -31,6 +32,16 @@ void MyApp::applyTheme() {
     palette.setColor(QPalette::Highlight, kGreen);
     palette.setColor(QPalette::Link, kGreen);
     QApplication::setPalette(palette);
+}
+
+int MyApp::refuseToStart(const QString& refusal) {
+    qCritical("%s", qPrintable(refusal));
+    QLabel message(refusal);
+    message.setWindowTitle(QStringLiteral("Tendro"));
+    message.setMargin(24);
+    message.show();
+    QApplication::exec();
+    return 2;
 }
 
 MyApp::MyApp(const QString& appTitleSuffix, const QString& inspectorPassword, QWidget* parent)

@@ -21,6 +21,10 @@ public:
     // Right to left, the green theme, the bundled fonts with "cairo" as the family, and en_US
     // for the toolkit's own texts. Once per process, before the first window.
     static void applyTheme();
+    // Says why the installation settings were refused, on stderr for a service manager or a
+    // script and in a window for the person at the till, and once that window is closed gives
+    // the process's exit status, which is not zero.
+    static int refuseToStart(const QString& refusal);
 
     pos::RouteHost* routeHost() const { return routes_; }
     pos::Inspector* inspector() const { return inspector_; }

@@ -1,4 +1,5 @@
 #include "app/core/widgets/customized_appbar.h"
+#include "app/core/widgets/label.h"
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/mobile_app_bar.h"
 #include "app/services/auth/sign_out.h"
@@ -31,6 +32,16 @@ pos::RouteStack& stack() {
 QString shownText(const QWidget& bar, const char* name) {
     auto* label = bar.findChild<QLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<none>");
+}
+
+// The owner signed in under that name, the bar redrawn.
+void signInOwnerNamed(BarFixture& fixture, const QString& first, const QString& last) {
+    fixture.signIn(QStringLiteral("owner"), false);
+    ProfileModel owner;
+    owner.fName = first;
+    owner.lName = last;
+    fixture.home().vendorProfile.set(owner);
+    flushDeletes();
 }
 
 } // namespace
@@ -107,6 +118,29 @@ private Q_SLOTS:
         fixture.home().userType.set(userType);
         flushDeletes();
         QCOMPARE(shownText(fixture.bar(), "userName"), name);
+    }
+
+    // A long name stays on one line inside the bar, ending in an ellipsis where there is no room.
+    void longNameIsElided() {
+        BarFixture fixture;
+        signInOwnerNamed(fixture, QStringLiteral("عبد الرحمن محمد"),
+                         QStringLiteral("السيد عبد العزيز الشربيني"));
+        fixture.window().resize(650, 700);
+        flushDeletes();
+        QCoreApplication::processEvents();
+        auto* name = fixture.bar().findChild<pos::TextLabel*>(QStringLiteral("userName"));
+        QCOMPARE(name->overflow(), pos::TextOverflow::ellipsis);
+        QVERIFY(!name->wordWrap());
+        const QRect shown(name->mapTo(&fixture.bar(), QPoint()), name->size());
+        QVERIFY2(fixture.bar().rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(shown.x())
+                                                                      .arg(shown.y())
+                                                                      .arg(shown.width())
+                                                                      .arg(shown.height())));
+        QVERIFY(name->width() < name->sizeHint().width());
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (!path.isEmpty())
+            QVERIFY(grabToPng(&fixture.bar(), path + QStringLiteral("/wide_bar_650.png")));
     }
 
     // The owner's full row is wider than 700, yet it never holds the window above the narrow
@@ -201,12 +235,7 @@ private Q_SLOTS:
         // As the application shows it: right to left, a named owner.
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         BarFixture fixture;
-        fixture.signIn(QStringLiteral("owner"), false);
-        ProfileModel owner;
-        owner.fName = QStringLiteral("سالم");
-        owner.lName = QStringLiteral("العلي");
-        fixture.home().vendorProfile.set(owner);
-        flushDeletes();
+        signInOwnerNamed(fixture, QStringLiteral("سالم"), QStringLiteral("العلي"));
         QToolButton* first = fixture.bar().findChildren<QToolButton*>("menu").value(0);
         QMenu* menu = first->menu();
         Q_EMIT menu->aboutToShow();

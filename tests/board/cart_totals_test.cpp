@@ -65,6 +65,15 @@ private Q_SLOTS:
         QTest::newRow("surcharge that is no number, add-on without a price")
             << 10.0 << 3.0 << std::vector{addOn(std::nullopt, 2)}
             << std::vector{value(QStringLiteral("abc")), value(std::nullopt)} << 30.0;
+        QTest::newRow("surcharges that are no finite number")
+            << 10.0 << 1.0 << std::vector<AddOns>{}
+            << std::vector{value(QStringLiteral("nan")), value(QStringLiteral("inf")),
+                           value(QStringLiteral("-Infinity")), value(QStringLiteral("1e999")),
+                           value(QStringLiteral("0x10"))}
+            << 10.0;
+        QTest::newRow("surcharge in plain notation, blanks around it")
+            << 10.0 << 2.0 << std::vector<AddOns>{} << std::vector{value(QStringLiteral(" 1e1 "))}
+            << 40.0;
         QTest::newRow("decimal quantity") << 8.0 << 1.5 << std::vector<AddOns>{} << chosen << 15.75;
     }
 

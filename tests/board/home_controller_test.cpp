@@ -9,6 +9,7 @@
 #include "support/core/board_fixture.h"
 #include "support/core/board_paths.h"
 #include "support/core/fake_backend.h"
+#include "support/core/recording_dialogs.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
@@ -246,6 +247,55 @@ private Q_SLOTS:
         QCOMPARE(queriesTo(*backend, kOrders), QList<QByteArray>{query});
     }
 
+    void failedLoadsAreToldOnce_data() {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<ScriptedReply>("orders");
+        QTest::addColumn<QString>("message");
+        const QString account =
+            QStringLiteral("تعذر تحميل بيانات الحساب، سجل الدخول مرة أخرى للمحاولة");
+        const QString orders = QStringLiteral("تعذر تحميل الطلبات، اضغط تحديث للمحاولة مرة أخرى");
+        const ScriptedReply none{200, "[]"};
+        QTest::newRow("configuration as an HTML 500")
+            << QByteArray("<html>500</html>") << none << account;
+        QTest::newRow("orders refused with 401")
+            << kRestaurant << ScriptedReply{401, R"({"message": "Unauthenticated."})"} << orders;
+        QTest::newRow("orders as an HTML 500")
+            << kRestaurant << ScriptedReply{500, "<html>500</html>", "text/html"} << orders;
+    }
+
+    // A load that fails tells the cashier once, in Arabic, whatever it does with the state: the
+    // indicator stays until a later load succeeds.
+    void failedLoadsAreToldOnce() {
+        QFETCH(QByteArray, config);
+        QFETCH(ScriptedReply, orders);
+        QFETCH(QString, message);
+        pos::test::RecordingDialogs dialogs;
+        backend->reply("GET", kProfile, 200, profileOf({}, {}));
+        backend->reply("GET", kConfig, ScriptedReply{500, config, "text/html"});
+        if (config.startsWith('{'))
+            backend->reply("GET", kConfig, 200, config);
+        scriptLoads();
+        backend->reply("GET", kOrders, orders);
+        openBoard();
+        QTRY_COMPARE(dialogs.alerts.size(), 1);
+        pos::test::waitForRequestsToEnd();
+        QCOMPARE(dialogs.alerts.size(), 1);
+        QCOMPARE(dialogs.alerts[0].title, QStringLiteral("فشلت العملية!"));
+        QCOMPARE(dialogs.alerts[0].message, message);
+        HomeController& home = *pos::Registry::find<HomeController>();
+        QVERIFY(home.isLoading());
+
+        // A reload that fails again is told again, once; one that succeeds ends the indicator.
+        if (message.contains(QStringLiteral("الطلبات"))) {
+            run(home.getOrders());
+            QCOMPARE(dialogs.alerts.size(), 2);
+        }
+        backend->reply("GET", kOrders, 200, ordersOf({5}));
+        run(home.getOrders());
+        QVERIFY(!home.isLoading());
+        pos::test::waitForRequestsToEnd();
+    }
+
     // Overlapping reloads: an older reply that arrives last neither shows its rows nor ends the
     // newer reload's loading state.
     void latestReloadWins() {
@@ -273,7 +323,7 @@ private Q_SLOTS:
         backend->replyOnce("GET", kOrders, ScriptedReply{500, R"({"message": "down"})"});
         auto first = home.getOrders();
         QVERIFY(backend->waitForRequests(1));
-        QVERIFY_THROWS_EXCEPTION(std::exception, run(home.getOrders()));
+        run(home.getOrders());
         QVERIFY(home.isLoading());
         run(std::move(first));
         QCOMPARE(home.orders().size(), size_t(2));

@@ -157,6 +157,9 @@ private Q_SLOTS:
         QTest::newRow("decimal") << AlertBoard::payload(kVendor, "12.5");
         QTest::newRow("null") << AlertBoard::payload(kVendor, "null");
         QTest::newRow("missing") << QByteArray(R"({"client_name": "مطعم التجربة"})");
+        QTest::newRow("beyond 64 bits") << AlertBoard::payload(kVendor, "18446744073709551615");
+        QTest::newRow("beyond a signed 64 bits")
+            << AlertBoard::payload(kVendor, "9223372036854775808");
     }
 
     // The system sound and the reload happen; nothing is remembered, shown or played after them.

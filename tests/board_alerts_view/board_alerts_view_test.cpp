@@ -10,8 +10,11 @@
 #include "platform/ui/overlay_host.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
+#include "support/core/board_paths.h"
 #include "support/core/fake_audio_player.h"
+#include "support/core/fake_backend.h"
 #include "support/core/flush.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 #include "support/ui/screenshots.h"
@@ -39,6 +42,7 @@ QString topRoute() {
 class BoardAlertsViewTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<pos::test::FakeBackend> backend;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<pos::test::FakeAudioPlayer> audio;
     std::unique_ptr<pos::NewOrderDialogs> dialogs;
@@ -54,8 +58,12 @@ class BoardAlertsViewTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        // Nobody is signed in: the board's requests fail at once, and none is left in flight.
-        ApiRequest::resetClients();
+        // The profile is not read (its failure's alert is dismissed); the reloads find no orders.
+        backend = std::make_unique<pos::test::FakeBackend>();
+        backend->useAsApi();
+        ApiRequest::createSignedInClient(QStringLiteral("token"));
+        backend->reply("GET", board_paths::kOrders, 200, "[]");
+        backend->reply("GET", board_paths::kDeliveryMen, 200, "[]");
         window = std::make_unique<QWidget>();
         window->resize(1280, 700);
         new pos::OverlayHost(window.get());
@@ -67,14 +75,19 @@ private Q_SLOTS:
         stack.setPages(AppPages::routes());
         stack.clearAndPush(QStringLiteral("/home"));
         home = pos::Registry::find<HomeController>();
-        home->config = board::config(R"({"name": "Demo Kitchen", "is_restaurant": 1})");
         window->show();
+        QTRY_COMPARE(showingOverlays().size(), 1);
+        pos::test::closeOverlays();
+        home->config = board::config(R"({"name": "Demo Kitchen", "is_restaurant": 1})");
     }
 
     void cleanup() {
         window.reset();
         pos::RouteStack::instance().clear();
         pos::test::flushDeletes();
+        // A reload an announcement started may still be on its way.
+        pos::test::waitForRequestsToEnd();
+        backend.reset();
         dialogs.reset();
         audio.reset();
     }

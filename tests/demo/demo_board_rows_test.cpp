@@ -2,6 +2,7 @@
 #include "app/data/online/data_parser_orders.h"
 #include "app/data/online/data_parser_tables.h"
 #include "app/data/online/end_points.h"
+#include "app/models/reading/iso_date_time.h"
 #include "app/modules/home/order_rows_model.h"
 #include "platform/core/installation_settings.h"
 #include "support/core/await.h"
@@ -9,6 +10,7 @@
 #include "support/core/scoped_stores.h"
 #include "support/core/test_registry.h"
 
+#include <QSet>
 #include <QTest>
 
 using nlohmann::ordered_json;
@@ -31,15 +33,15 @@ size_t lines(qint64 orderId) {
     return await(DataParser().getOrderDetails(orderId)).order->details->size();
 }
 
-// Signs the demo owner in against `backend`.
-void signIn(const pos::test::DemoBackendProcess& backend) {
+// Signs a demo account in against `backend`, the owner unless told.
+void signIn(const pos::test::DemoBackendProcess& backend,
+            const std::string& account = "demo@tendro.example") {
     auto settings = pos::installationSettings();
     settings.apiBaseUrl = backend.baseUrl();
     pos::setInstallationSettings(settings);
     ApiRequest::resetClients();
     const auto login = await(ApiRequest::postRequest(
-        ordered_json{{"email", "demo@tendro.example"}, {"password", "demo1234"}},
-        endPoints().login));
+        ordered_json{{"email", account}, {"password", "demo1234"}}, endPoints().login));
     ApiRequest::createSignedInClient(
         QString::fromStdString(login.data.at("token").get<std::string>()));
 }
@@ -84,6 +86,44 @@ private Q_SLOTS:
             QVERIFY(text(OrderRowsModel::statusColumn) != QStringLiteral("غير محدد"));
             QVERIFY(text(OrderRowsModel::amountColumn).endsWith(suffix));
         }
+    }
+
+    void boardOfTheMoment_data() {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QList<qint64>>("branches");
+        QTest::newRow("owner") << "demo" << QList<qint64>{1, 2};
+        QTest::newRow("restaurant supervisor") << "supervisor" << QList<qint64>{1};
+        QTest::newRow("market supervisor") << "market.supervisor" << QList<qint64>{2};
+        QTest::newRow("market cashier") << "market.cashier" << QList<qint64>{2};
+    }
+
+    // The board a newcomer opens is a busy evening's: every order placed 5 to 90 minutes before
+    // the demo started, some scheduled for later, and each branch's staff see their branch only.
+    void boardOfTheMoment() {
+        QFETCH(QString, account);
+        QFETCH(QList<qint64>, branches);
+        pos::test::DemoBackendProcess backend(QStringLiteral(POS_DEMO_BACKEND));
+        QVERIFY(backend.baseUrl().isValid());
+        signIn(backend, (account + "@tendro.example").toStdString());
+        const auto reply = await(ApiRequest::getRequest(
+            endPoints().allOrders, ordered_json{{"active", "1"}, {"cash_collected", "0"}}, true));
+        const QDateTime moment = pos::test::demoMoment();
+        QSet<qint64> seen;
+        int scheduled = 0;
+        for (const nlohmann::json& json : reply.data) {
+            const OrderModel order = OrderModel::fromJson(json);
+            const auto placed = reading::parseIsoDateTime(*order.createdAt);
+            QVERIFY(placed);
+            const qint64 minutes = placed->secsTo(moment) / 60;
+            QVERIFY2(minutes >= 5 && minutes <= 90, qPrintable(*order.createdAt));
+            if (order.scheduleAt) {
+                QVERIFY(*order.scheduleAt > moment);
+                ++scheduled;
+            }
+            seen.insert(*order.restaurantId);
+        }
+        QCOMPARE(seen, QSet<qint64>(branches.begin(), branches.end()));
+        QVERIFY(scheduled >= 1);
     }
 
     void movesAndMerges() {

@@ -37,6 +37,13 @@ QString shown(const std::optional<QDateTime>& v) {
              : QStringLiteral("none");
 }
 
+std::string arabicText(int letters) {
+    std::string text;
+    for (int i = 0; i < letters; ++i)
+        text += "ع";
+    return text;
+}
+
 struct Element {
     qint64 id;
     static Element fromJson(const nlohmann::json& json) {
@@ -284,6 +291,50 @@ private Q_SLOTS:
         } catch (const ReadError& error) {
             QCOMPARE(QString::fromStdString(error.key()), QStringLiteral("v[1].id"));
             QVERIFY(QString::fromUtf8(error.what()).startsWith("\"v[1].id\": expected an integer"));
+        }
+    }
+
+    // A wrong value may be most of a reply: the message names its kind and at most a short
+    // prefix, for every rule that fails on it.
+    void errorsStayShort_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("deep array as an integer") << "integer"
+                                                  << "an array of 1";
+        QTest::newRow("wide object as a string") << "text"
+                                                 << "an object of 2000 keys";
+        QTest::newRow("long text as an integer") << "integer"
+                                                 << "string \"ععععع";
+        QTest::newRow("deep array as a decimal text") << "strictDecimal"
+                                                      << "an array of 1";
+    }
+    void errorsStayShort() {
+        QFETCH(QString, rule);
+        QFETCH(QString, shown);
+        // Deeper than any reply may come, as a value built here could be.
+        nlohmann::json deep = 1;
+        for (int level = 0; level < 100000; ++level) {
+            nlohmann::json outer = nlohmann::json::array();
+            outer.push_back(std::move(deep));
+            deep = std::move(outer);
+        }
+        nlohmann::json wide = nlohmann::json::object();
+        for (int key = 0; key < 2000; ++key)
+            wide[std::to_string(key)] = std::string(100, 'y');
+        nlohmann::json object = nlohmann::json::object();
+        if (shown.contains("keys"))
+            object["v"] = std::move(wide);
+        else if (shown.contains("ع"))
+            object["v"] = arabicText(50000);
+        else
+            object["v"] = std::move(deep);
+        try {
+            (void)::rules().at(rule)(Fields(object));
+            QFAIL("the value was read");
+        } catch (const ReadError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.size() < 120, qPrintable(message.left(200)));
+            QVERIFY2(message.contains(shown), qPrintable(message));
         }
     }
 

@@ -12,6 +12,7 @@
 
 #include <QTest>
 #include <QTextLayout>
+#include <QUuid>
 
 using namespace pos::test;
 using page_reading::rowsOf;
@@ -44,11 +45,16 @@ class ClientReceiptTest : public QObject {
     FakeBackend* backend_ = nullptr;
 
     QString address(const char* path) const { return backend_->baseUrl().toString() + path; }
+    // The logo's address, new to the image cache: a port used by an earlier run would otherwise
+    // find the picture in it and send nothing.
+    QString logoAddress() const {
+        return address("logo.png?run=") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
 
     // The board's logo is served by the fake back-end as a picture.
     void openBoard() {
         backend_->reply("GET", QStringLiteral("logo.png"), {200, pngBytes({40, 20}), "image/png"});
-        printing::ownerBoard(config(address("logo.png")));
+        printing::ownerBoard(config(logoAddress()));
         printing::settleBoard(*backend_);
     }
 
@@ -283,7 +289,7 @@ private Q_SLOTS:
     // An employee's receipt names no owner; without a board it still prints, with no logo.
     void whoIsSignedIn() {
         backend_->reply("GET", QStringLiteral("logo.png"), {200, pngBytes({40, 20}), "image/png"});
-        printing::employeeBoard(config(address("logo.png")));
+        printing::employeeBoard(config(logoAddress()));
         printing::settleBoard(*backend_);
         FakePrintService printer;
         await(InvoicePrinter().printClientInvoice(printing::order()));

@@ -2,6 +2,7 @@
 #include "support/core/fake_pusher_server.h"
 #include "support/core/test_registry.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -37,6 +38,7 @@ struct Session {
         o.port = server.port();
         o.tls = false;
         o.reconnectInterval = 20ms;
+        o.maxReconnectInterval = 80ms;
         o.activityTimeout = 10min;
         o.pongTimeout = 10min;
         if (adjust)
@@ -109,6 +111,10 @@ private Q_SLOTS:
         QTest::newRow("string") << orderChannel << newOrderEvent << QStringLiteral(R"("text")");
         QTest::newRow("not json") << orderChannel << newOrderEvent << QStringLiteral("{orderId:1");
         QTest::newRow("empty") << orderChannel << newOrderEvent << QString();
+        QTest::newRow("nested 100,000 deep")
+            << orderChannel << newOrderEvent
+            << QStringLiteral(R"({"orderId":1,"x":%1})")
+                   .arg(QString(100000, QLatin1Char('[')) + QString(100000, QLatin1Char(']')));
     }
     void ignoresOtherEventsAndDataThatIsNotAnObject() {
         QFETCH(QString, channelName);
@@ -121,6 +127,19 @@ private Q_SLOTS:
 
         s.server.trigger(channelName, eventName, data);
         // One socket keeps its order: once the marker is in, the ignored one has been handled.
+        s.trigger(99);
+        QTRY_COMPARE(s.delivered.size(), size_t(1));
+        QVERIFY(s.delivered[0] == nlohmann::json({{"orderId", 99}}));
+    }
+
+    // A whole message nested too deep, as a hostile service could send it, is not parsed.
+    void ignoresAMessageNestedTooDeep() {
+        Session s;
+        QVERIFY(s.start());
+        const QString deep = QString(100000, QLatin1Char('[')) + QString(100000, QLatin1Char(']'));
+        s.server.sendRaw(
+            QStringLiteral(R"({"event":"%1","channel":"%2","data":{"orderId":1,"x":%3}})")
+                .arg(newOrderEvent, orderChannel, deep));
         s.trigger(99);
         QTRY_COMPARE(s.delivered.size(), size_t(1));
         QVERIFY(s.delivered[0] == nlohmann::json({{"orderId", 99}}));
@@ -148,8 +167,18 @@ private Q_SLOTS:
     void theServersShorterActivityTimeoutWins() {
         Session s;
         s.server.setActivityTimeout(1);
-        QVERIFY(s.start());
+        QVERIFY(s.start([](PusherClient::Options& o) { o.minActivityTimeout = 500ms; }));
         QTRY_COMPARE_WITH_TIMEOUT(s.server.count(QStringLiteral("pusher:ping")), 1, 10000);
+    }
+
+    // A server asking for a ping every millisecond gets one per floor period at most.
+    void aTinyActivityTimeoutIsFloored() {
+        Session s;
+        s.server.setActivityTimeout(0.001);
+        QVERIFY(s.start([](PusherClient::Options& o) { o.minActivityTimeout = 400ms; }));
+        QTest::qWait(1000);
+        QVERIFY(s.server.count(QStringLiteral("pusher:ping")) <= 3);
+        QTRY_VERIFY(s.server.count(QStringLiteral("pusher:ping")) >= 1);
     }
 
     void dropsASilentConnectionAndResubscribes() {
@@ -193,6 +222,9 @@ private Q_SLOTS:
         QFETCH(bool, reconnects);
         Session s;
         QVERIFY(s.start());
+        if (!reconnects)
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression(QStringLiteral("code %1").arg(code)));
         s.server.closeConnections(code, QStringLiteral("closing"));
         if (reconnects) {
             QTRY_COMPARE(s.server.connectionCount(), 2);
@@ -227,10 +259,40 @@ private Q_SLOTS:
         } else if (failure == QLatin1String("empty")) {
             options.key.clear();
         }
+        if (failure == QLatin1String("key"))
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("code 4001")));
         PusherClient client(options);
         QVERIFY(!QCoro::waitFor(client.connectToService()));
-        QCOMPARE(client.state(), PusherClient::State::Disconnected);
         QCOMPARE(s.server.connectionCount(), 0);
+        // Settings that can never connect are not tried again; a server that is away is.
+        const auto expected = failure == QLatin1String("port") ? PusherClient::State::Reconnecting
+                                                               : PusherClient::State::Disconnected;
+        QTRY_COMPARE(client.state(), expected);
+    }
+
+    // The service is down when the board opens and comes up later: the client keeps trying
+    // (waiting longer each time, up to its cap), then subscribes and delivers.
+    void connectsWhenTheServiceComesUpLate() {
+        Session s;
+        QTcpServer vacant;
+        QVERIFY(vacant.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = vacant.serverPort();
+        vacant.close();
+        auto options = s.options();
+        options.port = port;
+        s.client = std::make_unique<PusherClient>(options);
+        QVERIFY(!QCoro::waitFor(s.client->connectToService()));
+        s.client->subscribe(orderChannel);
+        s.client->bind(orderChannel, newOrderEvent,
+                       [&s](const nlohmann::json& data) { s.delivered.push_back(data); });
+        QTest::qWait(300);
+        QCOMPARE(s.client->state(), PusherClient::State::Reconnecting);
+
+        QVERIFY(s.server.listen(port));
+        QTRY_COMPARE(s.server.subscribers(orderChannel), 1);
+        QCOMPARE(s.client->state(), PusherClient::State::Connected);
+        s.trigger(7);
+        QTRY_COMPARE(s.delivered.size(), size_t(1));
     }
 
     void aClientDestroyedMidAttemptReleasesItsWaiter() {

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -65,6 +67,57 @@ private Q_SLOTS:
         QVERIFY(alert->findChild<QLabel*>(QStringLiteral("title"))->styleSheet().contains(colour));
         QVERIFY(pressOverlayButton(alert, QStringLiteral("Okay")));
         QVERIFY(showingOverlays().isEmpty());
+    }
+
+    void alertsFitTheirMessage_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QSize>("window");
+        QString sentences;
+        for (int i = 0; i < 120; ++i)
+            sentences += QStringLiteral("تعذر الاتصال بالخادم، تحقق من الشبكة. ");
+        const QString address =
+            QStringLiteral("connection refused: POST http://127.0.0.1:43117/api/v1/auth/vendor/"
+                           "login?with=a-very-long-query-that-has-no-blank-to-wrap-at-anywhere");
+        for (const QSize size : {QSize(1400, 900), QSize(650, 900)}) {
+            const QByteArray wide = QByteArray::number(size.width());
+            QTest::newRow("short " + wide) << QStringLiteral("تعذر الاتصال بالخادم") << size;
+            QTest::newRow("one word too long " + wide) << address << size;
+            QTest::newRow("pages of text " + wide) << sentences << size;
+        }
+    }
+
+    // However long its message, an alert shows all of it on its card inside the window:
+    // wrapped, and scrolled once it is taller than the window allows.
+    void alertsFitTheirMessage() {
+        QFETCH(QString, message);
+        QFETCH(QSize, window);
+        window_->resize(window);
+        pos::DialogService::instance()->showAlert(pos::AlertKind::error, message);
+        pos::Overlay* alert = topOverlay();
+        QCoreApplication::processEvents();
+        auto* card = alert->findChild<QWidget*>(QStringLiteral("overlayCard"));
+        auto* text = alert->findChild<QLabel*>(QStringLiteral("message"));
+        QVERIFY(
+            window_->rect().contains(QRect(card->mapTo(window_.get(), QPoint()), card->size())));
+        QVERIFY(text->width() <= card->width());
+        // The label holds its whole text at its width; what does not show scrolls into view.
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(text->height())
+                                .arg(text->heightForWidth(text->width()))));
+        auto* scroll = alert->findChild<QScrollArea*>();
+        const QRect shown(text->mapTo(card, QPoint()), text->size());
+        if (!card->rect().contains(shown)) {
+            QVERIFY(scroll);
+            QCOMPARE(scroll->verticalScrollBar()->maximum(),
+                     text->height() - scroll->viewport()->height());
+        }
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (!path.isEmpty())
+            QVERIFY(window_->grab().save(
+                path + QStringLiteral("/alert_%1.png")
+                           .arg(QString::fromLatin1(QTest::currentDataTag())
+                                    .replace(QLatin1Char(' '), QLatin1Char('_')))));
     }
 
     void confirmation_data() {

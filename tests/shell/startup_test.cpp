@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace startup_test {
@@ -61,6 +62,23 @@ private Q_SLOTS:
         pos::test::flushDeletes();
         QCOMPARE(stack.names(), QStringList{QStringLiteral("/login")});
         QCOMPARE(app_->routeHost()->count(), 1);
+    }
+
+    // A refused settings file is told on stderr as well as in the window, and the process ends
+    // with a status that is not zero once the window is closed.
+    void refusedSettingsEndWithAFailure() {
+        const QString refusal = QStringLiteral("settings file \"x.ini\": apiBaseUrl must be https");
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(refusal));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* label = qobject_cast<QLabel*>(window); label && label->isVisible()) {
+                    shown = label->text();
+                    label->close();
+                }
+        });
+        QVERIFY(MyApp::refuseToStart(refusal) != 0);
+        QCOMPARE(shown, refusal);
     }
 
     void splashShowsTheLogo() {

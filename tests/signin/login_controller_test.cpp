@@ -1,10 +1,12 @@
 #include "app/data/online/api_request.h"
+#include "platform/core/installation_settings.h"
 #include "platform/core/navigation/route_stack.h"
 #include "sign_in_fixture.h"
 #include "support/core/await.h"
 #include "support/core/flush.h"
 #include "support/core/test_registry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace signin_test;
@@ -62,48 +64,66 @@ private Q_SLOTS:
 
     void failures_data() {
         QTest::addColumn<ScriptedReply>("reply");
-        QTest::addColumn<bool>("describesFailure");
+        QTest::addColumn<QString>("message");
+        const QString unreadable = QStringLiteral("تعذر فهم رد الخادم");
+        const QString unreachable = QStringLiteral("تعذر الاتصال بالخادم، تحقق من الشبكة");
         QTest::newRow("refused")
             << ScriptedReply{401,
                              R"({"errors":[{"code":"auth-001","message":"Invalid credential."}]})"}
-            << false;
-        QTest::newRow("no token") << ScriptedReply{200, "{}"} << false;
-        QTest::newRow("null token") << ScriptedReply{200, R"({"token":null})"} << false;
-        QTest::newRow("token not text") << ScriptedReply{200, R"({"token":42})"} << true;
-        QTest::newRow("not an object") << ScriptedReply{200, "[]"} << true;
-        QTest::newRow("not JSON") << ScriptedReply{500, "Server Error", "text/html"} << true;
-        QTest::newRow("broken JSON") << ScriptedReply{200, "{\"tok"} << true;
+            << kRefused;
+        QTest::newRow("no token") << ScriptedReply{200, "{}"} << kRefused;
+        QTest::newRow("null token") << ScriptedReply{200, R"({"token":null})"} << kRefused;
+        QTest::newRow("token not text") << ScriptedReply{200, R"({"token":42})"} << unreadable;
+        QTest::newRow("not an object") << ScriptedReply{200, "[]"} << unreadable;
+        QTest::newRow("not JSON") << ScriptedReply{500, "Server Error", "text/html"} << unreadable;
+        QTest::newRow("broken JSON") << ScriptedReply{200, "{\"tok"} << unreadable;
         ScriptedReply dropped;
         dropped.dropConnection = true;
-        QTest::newRow("connection dropped") << dropped << true;
+        QTest::newRow("connection dropped") << dropped << unreachable;
+        ScriptedReply silent{200, R"({"token":"t"})"};
+        silent.delayMs = 3000;
+        QTest::newRow("timed out") << silent << QStringLiteral("انتهت مهلة الاتصال بالخادم");
     }
 
-    // Every failure ends on the sign-in screen with the refusal message, titled "Error"; a
-    // failure of the request itself is described first.
+    // Every failure ends on the sign-in screen with one alert titled "Error": the refusal
+    // message, or for a failed request a short Arabic sentence naming its cause.
     void failures() {
         QFETCH(ScriptedReply, reply);
-        QFETCH(bool, describesFailure);
+        QFETCH(QString, message);
         SignInWorld world;
+        pos::test::ScopedInstallationSettings restore;
+        auto settings = pos::installationSettings();
+        settings.requestTimeoutSeconds = 1;
+        pos::setInstallationSettings(settings);
         world.backend.reply("POST", kLoginPath, reply);
         auto& login = world.controller();
         login.email = QStringLiteral("a@b.c");
         login.password = QStringLiteral("x");
         await(login.login());
 
-        const QStringList messages = world.alertMessages();
-        QCOMPARE(messages.size(), describesFailure ? 2 : 1);
-        QCOMPARE(messages.last(), kRefused);
-        if (describesFailure)
-            QVERIFY(!messages.first().isEmpty() && messages.first() != kRefused);
-        for (const auto& alert : world.dialogs->alerts) {
-            QCOMPARE(alert.kind, pos::AlertKind::error);
-            QCOMPARE(alert.title, QStringLiteral("Error"));
-        }
+        QCOMPARE(world.alertMessages(), QStringList{message});
+        QCOMPARE(world.dialogs->alerts.front().kind, pos::AlertKind::error);
+        QCOMPARE(world.dialogs->alerts.front().title, QStringLiteral("Error"));
         QCOMPARE(login.token, std::nullopt);
         QVERIFY(!ApiRequest::hasSignedInClient());
         QCOMPARE(world.routes(), QStringList{"/login"});
         QCOMPARE(login.email, std::optional<QString>(QStringLiteral("a@b.c")));
         QVERIFY(!login.signingIn());
+    }
+
+    // With nobody at the back-end's address the cashier reads why, in Arabic, once; the
+    // address and the network's own words stay in the log.
+    void offline() {
+        SignInWorld world;
+        pos::test::useUnreachableApi();
+        auto& login = world.controller();
+        login.email = QStringLiteral("a@b.c");
+        login.password = QStringLiteral("x");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("connection refused: POST http"));
+        await(login.login());
+        QCOMPARE(world.alertMessages(),
+                 QStringList{QStringLiteral("تعذر الاتصال بالخادم، تحقق من الشبكة")});
+        QCOMPARE(world.routes(), QStringList{"/login"});
     }
 
     // A second press while the first request runs sends nothing more.

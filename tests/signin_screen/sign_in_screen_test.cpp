@@ -6,6 +6,7 @@
 #include "platform/core/installation_settings.h"
 #include "platform/core/key_value_store.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
@@ -121,6 +122,35 @@ private Q_SLOTS:
         QCOMPARE(routes(), QStringList{"/login"});
         QCOMPARE(view.emailField()->text(), QStringLiteral("a@b.c"));
         QVERIFY(view.signInButton()->isEnabled());
+    }
+
+    // With the back-end unreachable the cashier sees one alert naming the cause in Arabic, its
+    // text whole on its card, wide or narrow.
+    void offlineShowsOneArabicAlert() {
+        pos::test::useUnreachableApi();
+        LoginView& view = start();
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("a@b.c"));
+        pos::test::typeText(view.passwordField()->input(), QStringLiteral("x"));
+        QTest::mouseClick(view.signInButton(), Qt::LeftButton);
+        QTRY_VERIFY(view.signInButton()->isEnabled());
+        QCOMPARE(pos::test::showingOverlays().size(), 1);
+        pos::Overlay* alert = pos::test::topOverlay();
+        QCOMPARE(pos::test::overlayTexts(alert),
+                 (QStringList{"Error", "تعذر الاتصال بالخادم، تحقق من الشبكة"}));
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        for (const QSize size : {QSize(1400, 900), QSize(650, 900)}) {
+            app_->resize(size);
+            QCoreApplication::processEvents();
+            const QWidget* text = alert->findChild<QWidget*>(QStringLiteral("message"));
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+            if (!path.isEmpty())
+                QVERIFY(pos::test::grabToPng(
+                    app_.get(),
+                    path + QStringLiteral("/sign_in_offline_%1.png").arg(size.width())));
+        }
+        QVERIFY(pos::test::pressOverlayButton(alert, QStringLiteral("Okay")));
+        QTRY_VERIFY(pos::test::showingOverlays().isEmpty());
+        QCOMPARE(routes(), QStringList{"/login"});
     }
 
     // The run command's path: the demo owner signs in on the screen and lands on the board.

@@ -5,6 +5,7 @@
 #include "app/routes/app_pages.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/await.h"
@@ -13,7 +14,9 @@
 #include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
@@ -95,7 +98,7 @@ class TableMovesTest : public QObject {
 
 private Q_SLOTS:
     // A board whose profile could not be read (nothing is scripted for it), with tables set by
-    // hand, under a main window that shows the dialogs.
+    // hand, under a main window that shows the dialogs. The failure's alert is dismissed first.
     void init() {
         backend = std::make_unique<FakeBackend>();
         backend->useAsApi();
@@ -111,6 +114,9 @@ private Q_SLOTS:
         stack().clearAndPush(QStringLiteral("/home"));
         home = pos::Registry::find<HomeController>();
         QVERIFY(backend->waitForRequests(2));
+        QTRY_COMPARE(showingOverlays().size(), 1);
+        QCOMPARE(overlayTexts(topOverlay()).value(0), QStringLiteral("فشلت العملية!"));
+        closeOverlays();
         backend->clearRequests();
         home->isLoading.set(false);
         home->occupiedTables.set({table(3, "T1"), table(4, "T2"), table(6, nullptr)});
@@ -118,9 +124,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        for (pos::Overlay* overlay : showingOverlays())
-            overlay->close();
-        flushDeletes();
+        closeOverlays();
         window.reset();
         stack().clear();
         flushDeletes();
@@ -280,6 +284,34 @@ private Q_SLOTS:
             QVERIFY(backend->waitForRequests(2));
     }
 
+    // A second press of "تأكيد" while the first move waits for its slow reply sends nothing; the
+    // button is disabled meanwhile and comes back with the refusal.
+    void doublePressSendsOnce_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("transfer") << "نقل الطاولات" << kTransfer;
+        QTest::newRow("merge") << "دمج طاولتان" << kMerge;
+    }
+    void doublePressSendsOnce() {
+        QFETCH(QString, caption);
+        QFETCH(QString, path);
+        backend->reply(
+            "POST", path,
+            {.status = 200, .body = R"({"status": false, "message": "x"})", .delayMs = 300});
+        home->fromTable.set(table(3, "T1"));
+        home->toTable.set(table(4, "T2"));
+        pos::Overlay* dialog = openFromMenu(caption);
+        QAbstractButton* confirm = overlayButton(dialog, QStringLiteral("تأكيد"));
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QVERIFY(!confirm->isEnabled());
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        // Even a press that reaches the board (a key, a second dialog) sends nothing.
+        pos::launch(home->transferTable(), "second move");
+        QTRY_VERIFY(confirm->isEnabled());
+        QCOMPARE(backend->requests().size(), size_t(1));
+        QCOMPARE(overlayTexts(topOverlay()), (QStringList{"Error", "x"}));
+    }
+
     // A lost connection ends the move silently; the dialog stays.
     void lostConnection() {
         backend->dropConnection("POST", kTransfer);
@@ -309,6 +341,23 @@ private Q_SLOTS:
         flushDeletes();
         QCOMPARE(pickerLabels(openFromMenu(QStringLiteral("نقل الطاولات"))),
                  (QStringList{"T1", "T5"}));
+    }
+
+    // The transfer dialog with both tables chosen, wide and narrow, for looking at its captions.
+    void screenshots() {
+        const QString path = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+        if (path.isEmpty())
+            QSKIP("POS_SCREENSHOT_DIR names where the pictures go");
+        for (const int width : {1400, 650}) {
+            window->resize(width, 900);
+            pos::Overlay* transfer = openFromMenu(QStringLiteral("نقل الطاولات"));
+            choose(transfer, 0, 1);
+            choose(transfer, 1, 0);
+            QVERIFY(pos::test::grabToPng(
+                window.get(), path + QStringLiteral("/transfer_dialog_%1.png").arg(width)));
+            closeOverlays();
+            flushDeletes();
+        }
     }
 
     void lateReply_data() {

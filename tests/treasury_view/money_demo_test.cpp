@@ -96,13 +96,13 @@ private Q_SLOTS:
         auto* dialog = pos::test::topOverlay()->findChild<StorePayment*>();
         QVERIFY(dialog);
         dialog->orderField()->input()->clear();
-        pos::test::typeText(dialog->orderField()->input(), QStringLiteral("1024"));
+        pos::test::typeText(dialog->orderField()->input(), QStringLiteral("1026"));
         dialog->amountField()->input()->clear();
         pos::test::typeText(dialog->amountField()->input(), QStringLiteral("20"));
         dialog->saveButton()->click();
         QTRY_VERIFY(pos::test::showingOverlays().isEmpty());
         QTRY_COMPARE(c.payments().size(), before + 1);
-        QCOMPARE(c.payments().back().orderId, 1024);
+        QCOMPARE(c.payments().back().orderId, 1026);
         QCOMPARE(c.payments().back().amount.toDouble(), 20.0);
     }
 };

@@ -1,5 +1,6 @@
 #include "demo_routes.h"
 #include "demo_state.h"
+#include "handlers/demo_tables.h"
 #include "http/http_server.h"
 #include "realtime/pusher_server.h"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -36,9 +38,22 @@ int main(int argc, char** argv) {
                        QStringLiteral("port"), QStringLiteral("0")});
     options.addOption({QStringLiteral("seed"), QStringLiteral("Seed data (JSON)."),
                        QStringLiteral("file"), QStringLiteral(":/demo/seed.json")});
+    options.addOption({QStringLiteral("now"),
+                       QStringLiteral("A moment the demo's clock stands still at "
+                                      "(yyyy-MM-ddTHH:mm:ss), for runs that must read alike."),
+                       QStringLiteral("moment")});
     options.process(app);
+    std::optional<QDateTime> fixed;
+    if (options.isSet(QStringLiteral("now"))) {
+        fixed = QDateTime::fromString(options.value(QStringLiteral("now")), Qt::ISODate);
+        if (!fixed->isValid())
+            qFatal("--now needs a moment as yyyy-MM-ddTHH:mm:ss");
+    }
+    demo::startClock(fixed);
 
-    DemoState state(loadSeed(options.value(QStringLiteral("seed"))));
+    nlohmann::json seed = loadSeed(options.value(QStringLiteral("seed")));
+    demo::dateSeedOrders(seed);
+    DemoState state(std::move(seed));
     pos::PusherServer realtime;
     if (!realtime.listen(options.value(QStringLiteral("realtime-port")).toUShort()))
         qFatal("cannot listen for the real-time channels");

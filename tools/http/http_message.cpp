@@ -77,7 +77,10 @@ QByteArray HttpResponse::serialize() const {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     if (!contentType.isEmpty())
         out += "Content-Type: " + contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    const QByteArray length = contentLength.value_or(QByteArray::number(body.size()));
+    if (!length.isEmpty())
+        out += "Content-Length: " + length + "\r\n";
+    out += "Connection: close\r\n\r\n";
     return out + body;
 }
 

@@ -36,6 +36,9 @@ struct HttpResponse {
     int status = 200;
     QByteArray contentType = "application/json";
     QByteArray body;
+    // The Content-Length sent: the body's own size unless set; an empty text sends none. Only a
+    // test's stand-in for a broken server declares another.
+    std::optional<QByteArray> contentLength = {};
 
     static HttpResponse json(int status, QByteArray body) {
         return {status, "application/json", std::move(body)};

@@ -9,15 +9,22 @@ PendingReply::PendingReply(QTcpSocket* socket)
     : socket_(socket) {}
 
 void PendingReply::send(const HttpResponse& response) const {
-    if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState)
-        return;
-    socket_->write(response.serialize());
-    socket_->disconnectFromHost();
+    write(response.serialize());
+    drop();
+}
+
+void PendingReply::write(const QByteArray& bytes) const {
+    if (isConnected())
+        socket_->write(bytes);
 }
 
 void PendingReply::drop() const {
-    if (socket_ && socket_->state() == QAbstractSocket::ConnectedState)
+    if (isConnected())
         socket_->disconnectFromHost();
+}
+
+bool PendingReply::isConnected() const {
+    return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
 HttpServer::HttpServer(Handler handler, QObject* parent)

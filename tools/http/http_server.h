@@ -19,8 +19,11 @@ public:
     explicit PendingReply(QTcpSocket* socket);
 
     void send(const HttpResponse& response) const;
-    // Closes the connection without a reply.
+    // Writes part of a reply and keeps the connection open; drop() ends it.
+    void write(const QByteArray& bytes) const;
+    // Closes the connection without a reply, or after the part written.
     void drop() const;
+    bool isConnected() const;
 
 private:
     QPointer<QTcpSocket> socket_;

@@ -82,7 +82,10 @@ void PusherServer::onNewConnection() {
             ++connectionCount_;
             json data;
             data["socket_id"] = std::to_string(1000 + connectionCount_) + ".4242";
-            data["activity_timeout"] = activityTimeout_;
+            // Whole seconds go out as the service sends them, an integer.
+            const auto whole = static_cast<long long>(activityTimeout_);
+            data["activity_timeout"] =
+                double(whole) == activityTimeout_ ? json(whole) : json(activityTimeout_);
             sendEvent(socket, QStringLiteral("pusher:connection_established"), QString(),
                       data.dump());
             Q_EMIT clientConnected();
@@ -134,6 +137,11 @@ void PusherServer::trigger(const QString& channel, const QString& event,
 void PusherServer::pingClients() {
     for (const auto& client : clients_)
         sendEvent(client.socket, QStringLiteral("pusher:ping"), QString(), "{}");
+}
+
+void PusherServer::sendRaw(const QString& text) {
+    for (const auto& client : clients_)
+        client.socket->sendTextMessage(text);
 }
 
 void PusherServer::dropConnections() {

@@ -28,12 +28,14 @@ public:
 
     // Empty: any key is accepted.
     void setAppKey(const QString& key) { appKey_ = key; }
-    void setActivityTimeout(int seconds) { activityTimeout_ = seconds; }
+    void setActivityTimeout(double seconds) { activityTimeout_ = seconds; }
     void setAnswerPings(bool answer) { answerPings_ = answer; }
 
     // Sends the event to every connection subscribed to the channel; data goes as given.
     void trigger(const QString& channel, const QString& event, const QString& dataJsonText);
     void pingClients();
+    // Sends a text as it is to every connection, as a broken or hostile service might.
+    void sendRaw(const QString& text);
     // Loses every connection without a closing handshake, as a broken network would.
     void dropConnections();
     // Sends pusher:error with the code and closes with the same code, as the service does.
@@ -71,7 +73,7 @@ private:
     std::vector<QUrl> requestUrls_;
     QStringList received_;
     QString appKey_;
-    int activityTimeout_ = 120;
+    double activityTimeout_ = 120;
     bool answerPings_ = true;
     int connectionCount_ = 0;
 };

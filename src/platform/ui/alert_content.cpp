@@ -1,10 +1,12 @@
 #include "platform/ui/alert_content.h"
 
 #include "platform/ui/overlay.h"
+#include "platform/ui/wrapped_text.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace pos {
 
@@ -24,8 +26,10 @@ QColor kindColor(AlertKind kind) {
     return Qt::black;
 }
 
-QLabel* textLabel(const QString& text, const QString& name, int pointSize, bool bold) {
-    auto* label = new QLabel(text);
+constexpr int kContentWidth = 360;
+
+WrappedText* textLabel(const QString& text, const QString& name, int pointSize, bool bold) {
+    auto* label = new WrappedText(text);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
@@ -43,15 +47,43 @@ QPushButton* flatButton(const QString& text) {
     return button;
 }
 
-QWidget* column(QLabel* title, QLabel* message, QBoxLayout* buttons) {
+// The message's own height while the window has room for it; a shorter window scrolls it.
+class MessageArea : public QScrollArea {
+public:
+    explicit MessageArea(WrappedText* message) {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        // Never taller than the message: an expanding area would stretch the whole card.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setWidget(message);
+        viewport()->setAutoFillBackground(false);
+        message->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override {
+        return {kContentWidth, widget()->heightForWidth(kContentWidth) + 2 * frameWidth()};
+    }
+    // Three lines at least, so that a short window still shows where the text goes on.
+    QSize minimumSizeHint() const override {
+        const int lines = qMin(3, qMax(1, widget()->heightForWidth(kContentWidth) /
+                                              widget()->fontMetrics().lineSpacing()));
+        return {kContentWidth, lines * widget()->fontMetrics().lineSpacing()};
+    }
+};
+
+QWidget* column(WrappedText* title, WrappedText* message, QBoxLayout* buttons) {
+    // The column's width is fixed, so the title's hint is its height at that width; a column
+    // whose height followed its width would take more than it needs.
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* content = new QWidget;
     // Wrapped text needs a known width to get its height.
-    content->setFixedWidth(360);
+    content->setFixedWidth(kContentWidth);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(title);
-    layout->addWidget(message);
+    layout->addWidget(new MessageArea(message), 1);
     layout->addLayout(buttons);
     return content;
 }
@@ -60,7 +92,7 @@ QWidget* column(QLabel* title, QLabel* message, QBoxLayout* buttons) {
 
 QWidget* alertContent(AlertKind kind, const QString& title, const QString& message,
                       QPushButton** confirm) {
-    QLabel* titleLabel = textLabel(title, QStringLiteral("title"), 18, true);
+    WrappedText* titleLabel = textLabel(title, QStringLiteral("title"), 18, true);
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kindColor(kind).name()));
     *confirm = new QPushButton(DialogService::confirmButtonText());
     (*confirm)->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"

@@ -47,9 +47,9 @@ Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible)
     auto* layout = new QVBoxLayout(this);
     if (kind == Kind::dialog) {
         layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-        layout->addStretch();
-        layout->addWidget(card_, 0, Qt::AlignHCenter);
-        layout->addStretch();
+        // The card takes its content's size, at most the window's: a taller content (an alert's
+        // long message) shrinks to fit and scrolls inside.
+        layout->addWidget(card_, 0, Qt::AlignCenter);
     } else if (kind == Kind::bottomSheet) {
         layout->setContentsMargins(0, kMargin, 0, 0);
         layout->addStretch();

@@ -6,9 +6,15 @@
 
 namespace pos::test {
 
+QDateTime demoMoment() {
+    return QDateTime(QDate(2024, 5, 1), QTime(20, 0));
+}
+
 DemoBackendProcess::DemoBackendProcess() {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(demoBackendProgram(), {QStringLiteral("--port"), QStringLiteral("0")});
+    process_.start(demoBackendProgram(),
+                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--now"),
+                    demoMoment().toString(Qt::ISODate)});
     // The first line names the address, the second the real-time channels.
     const QByteArray line = readLine();
     const qsizetype at = line.indexOf("http://");

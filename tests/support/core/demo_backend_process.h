@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QDateTime>
 #include <QProcess>
 #include <QUrl>
 
 namespace pos::test {
 
-// Runs the demo back-end executable on a free loopback port for the object's lifetime.
+// The moment the tests' demo back-end stands still at, so that the board it serves (its orders
+// dated back from it, the scheduled ones forward) reads alike on every run.
+QDateTime demoMoment();
+
+// Runs the demo back-end executable on a free loopback port for the object's lifetime, its clock
+// standing at demoMoment().
 class DemoBackendProcess {
 public:
     // The executable CTest names.

@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <nlohmann/json.hpp>
@@ -110,16 +111,48 @@ void FakeBackend::handle(const http::HttpRequest& request, const http::PendingRe
                          request.body});
 
     const ScriptedReply reply = next(request.method, path);
-    const auto answer = [reply, pending] {
+    const auto answer = [this, reply, pending] {
+        const http::HttpResponse response{reply.status, reply.contentType, reply.body,
+                                          reply.contentLength};
         if (reply.dropConnection)
             pending.drop();
+        else if (reply.trickleMs > 0)
+            trickle(response, pending, reply.trickleMs);
         else
-            pending.send({reply.status, reply.contentType, reply.body});
+            pending.send(response);
     };
     if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, this, answer);
     else
         answer();
+}
+
+void useUnreachableApi() {
+    QTcpServer vacant;
+    if (!vacant.listen(QHostAddress::LocalHost))
+        qFatal("no free loopback port");
+    InstallationSettings settings = installationSettings();
+    settings.apiBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(vacant.serverPort()));
+    vacant.close();
+    setInstallationSettings(settings);
+    ApiRequest::resetClients();
+}
+
+void FakeBackend::trickle(const http::HttpResponse& response, const http::PendingReply& pending,
+                          int intervalMs) {
+    const QByteArray bytes = response.serialize();
+    qsizetype sent = bytes.size() - response.body.size();
+    pending.write(bytes.left(sent));
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, timer, [timer, bytes, pending, sent]() mutable {
+        if (!pending.isConnected() || sent >= bytes.size()) {
+            pending.drop();
+            timer->deleteLater();
+            return;
+        }
+        pending.write(bytes.mid(sent++, 1));
+    });
+    timer->start(intervalMs);
 }
 
 } // namespace pos::test

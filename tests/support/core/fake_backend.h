@@ -41,6 +41,11 @@ struct ScriptedReply {
     QByteArray contentType = "application/json";
     int delayMs = 0;
     bool dropConnection = false; // read the request, then close without answering
+    // The Content-Length sent instead of the body's own (a longer one makes a reply cut short);
+    // an empty text sends none, so the body ends where the connection closes.
+    std::optional<QByteArray> contentLength = {};
+    // Sends the head at once, then the body one byte every so many milliseconds.
+    int trickleMs = 0;
 };
 
 // A recording HTTP back-end on 127.0.0.1 (a free port). Replies are scripted by method and path;
@@ -87,6 +92,8 @@ private:
     };
 
     void handle(const http::HttpRequest& request, const http::PendingReply& pending);
+    void trickle(const http::HttpResponse& response, const http::PendingReply& pending,
+                 int intervalMs);
     ScriptedReply next(const QByteArray& method, const QString& path);
 
     http::HttpServer server_;
@@ -95,5 +102,9 @@ private:
     ScriptedReply defaultReply_{404, R"({"message":"no scripted reply"})"};
     std::optional<InstallationSettings> savedSettings_;
 };
+
+// Points the installation settings' apiBaseUrl at a loopback port nobody listens on and resets
+// the frame's clients, as a back-end that is down; the caller restores the settings.
+void useUnreachableApi();
 
 } // namespace pos::test

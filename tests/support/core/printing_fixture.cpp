@@ -80,7 +80,7 @@ InventoryTransactionModel purchase(const QString& type) {
 }
 
 HomeController& ownerBoard(const QByteArray& configJson) {
-    HomeController& home = board::open(QString::fromUtf8(configJson));
+    HomeController& home = board::openIdle(QString::fromUtf8(configJson));
     ProfileModel owner;
     owner.fName = QStringLiteral("Omar");
     owner.lName = QStringLiteral("Saleh");
@@ -90,7 +90,7 @@ HomeController& ownerBoard(const QByteArray& configJson) {
 }
 
 HomeController& employeeBoard(const QByteArray& configJson) {
-    HomeController& home = board::open(QString::fromUtf8(configJson));
+    HomeController& home = board::openIdle(QString::fromUtf8(configJson));
     board::signInEmployee(home, QStringLiteral("cashier"));
     return home;
 }
@@ -105,8 +105,8 @@ bool failsToPrint(QCoro::Task<> print) {
 }
 
 void settleBoard(pos::test::FakeBackend& backend) {
-    if (!backend.waitForRequests(2) || !pos::test::waitForRequestsToEnd())
-        qFatal("the board did not finish reading who is signed in");
+    if (!pos::test::waitForRequestsToEnd())
+        qFatal("the board's requests did not end");
     backend.clearRequests();
 }
 

@@ -42,7 +42,8 @@ InventoryTransactionDetailModel detail(double cost, double quantity, const char*
 // of salt without a unit.
 InventoryTransactionModel purchase(const QString& type = QStringLiteral("ADD"));
 
-// A board read with the configuration `configJson` and the owner "Omar Saleh" signed in.
+// A board that reads nothing by itself (its reloads still go out), with the configuration
+// `configJson` and the owner "Omar Saleh" signed in.
 HomeController& ownerBoard(const QByteArray& configJson);
 // The same board with an employee signed in instead.
 HomeController& employeeBoard(const QByteArray& configJson);
@@ -50,8 +51,8 @@ HomeController& employeeBoard(const QByteArray& configJson);
 // Runs the print to its end; true when it failed with the print error, false when it printed.
 bool failsToPrint(QCoro::Task<> print);
 
-// Waits until a board just opened has read who is signed in (the fake back-end answers nothing
-// useful), then forgets those requests: they are not the printer's.
+// Waits until the requests sent so far have ended, then forgets them: they are not the
+// printer's.
 void settleBoard(pos::test::FakeBackend& backend);
 
 // The page's texts in the order they were laid out.

@@ -3,6 +3,7 @@
 #include "platform/ui/overlay_host.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -64,6 +65,12 @@ bool pressOverlayButton(pos::Overlay* overlay, const QString& caption) {
 
 void tapOutside(pos::Overlay* overlay) {
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+void closeOverlays() {
+    for (pos::Overlay* overlay : showingOverlays())
+        overlay->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace pos::test

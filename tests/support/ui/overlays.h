@@ -25,5 +25,7 @@ QAbstractButton* overlayButton(const pos::Overlay* overlay, const QString& capti
 bool pressOverlayButton(pos::Overlay* overlay, const QString& caption);
 // Clicks the dim layer beside the overlay's card.
 void tapOutside(pos::Overlay* overlay);
+// Closes every overlay showing and lets them go.
+void closeOverlays();
 
 } // namespace pos::test

@@ -90,15 +90,59 @@ pos::http::HttpResponse refused(int status, const QString& message) {
     return jsonReply(status, {{"status", false}, {"message", message.toStdString()}});
 }
 
-QString todayAt(const QString& timeOfDay, int daysAhead) {
-    const QTime time = QTime::fromString(timeOfDay, QStringLiteral("HH:mm"));
-    const QDateTime moment(QDate::currentDate().addDays(daysAhead),
-                           time.isValid() ? time : QTime(12, 0));
+namespace {
+
+struct Clock {
+    std::optional<QDateTime> fixed;
+    QDateTime started = QDateTime::currentDateTime();
+};
+
+Clock& demoClock() {
+    static Clock instance;
+    return instance;
+}
+
+QDateTime currentMoment() {
+    return demoClock().fixed.value_or(QDateTime::currentDateTime());
+}
+
+} // namespace
+
+void startClock(const std::optional<QDateTime>& fixed) {
+    demoClock().fixed = fixed;
+    demoClock().started = currentMoment();
+}
+
+QDateTime startedAt() {
+    return demoClock().started;
+}
+
+void dateSeedOrders(json& seed) {
+    if (!seed["orders"].is_array())
+        return;
+    const QDateTime started = startedAt();
+    for (json& order : seed["orders"])
+        if (!order.contains("created_at")) {
+            const qint64 minutes = order.value("minutes_ago", qint64(30));
+            const std::string at = stamp(started.addSecs(-60 * minutes)).toStdString();
+            order["created_at"] = at;
+            order[order.value("order_status", "pending")] = at;
+            if (order.contains("schedule_in_days"))
+                order["schedule_at"] =
+                    stamp(started.addDays(order["schedule_in_days"].get<qint64>())).toStdString();
+            else if (order.contains("scheduled_in_minutes"))
+                order["schedule_at"] =
+                    stamp(started.addSecs(60 * order["scheduled_in_minutes"].get<qint64>()))
+                        .toStdString();
+        }
+}
+
+QString stamp(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
 }
 
 QString now() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
+    return stamp(currentMoment());
 }
 
 json& configOf(DemoState& state, const std::optional<qint64>& branch) {

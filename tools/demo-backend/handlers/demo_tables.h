@@ -2,6 +2,7 @@
 
 #include "demo_routes.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json_fwd.hpp>
@@ -47,9 +48,17 @@ json& configOf(DemoState& state, const std::optional<qint64>& branch);
 pos::http::HttpResponse done(const QString& message, std::optional<qint64> id = std::nullopt);
 pos::http::HttpResponse refused(int status, const QString& message);
 
-// Today's date with the given time of day, as the back-end writes it
-// ("2024-05-01T09:30:00.000000Z").
-QString todayAt(const QString& timeOfDay, int daysAhead = 0);
+// The demo's clock: the real one, or a moment it stands still at (so that a test reads the same
+// board on every run). Started once, when the demo starts.
+void startClock(const std::optional<QDateTime>& fixed);
+// The moment the demo started; the seed's orders are dated from it.
+QDateTime startedAt();
+// Dates each of the seed's orders so many minutes before the demo started ("minutes_ago"), and a
+// scheduled one so many days after ("schedule_in_days") or minutes after ("scheduled_in_minutes"),
+// so that the board shows the minutes of a busy evening whenever it is opened.
+void dateSeedOrders(json& seed);
+// A moment as the back-end writes it ("2024-05-01T09:30:00.000000").
+QString stamp(const QDateTime& moment);
 QString now();
 
 // A value as the back office's pages show it: a text as it is, anything else as JSON, escaped.

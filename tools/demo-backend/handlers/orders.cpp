@@ -1,29 +1,15 @@
 #include "handlers/order_forms.h"
 
-#include <QDate>
-#include <QDateTime>
-
 namespace {
 
 using demo::json;
 using demo::matches;
 using pos::http::HttpResponse;
 
-// The seed gives each order its time of day; the orders are today's. A scheduled one is due
-// that many days ahead, at the same time of day.
-json& orders(DemoState& state) {
-    json& all = demo::table(state, "orders");
-    for (json& order : all)
-        if (!order.contains("created_at")) {
-            const QString time = QString::fromStdString(order.value("time", "12:00"));
-            const QString at = demo::todayAt(time);
-            order["created_at"] = at.toStdString();
-            order[order.value("order_status", "pending")] = at.toStdString();
-            if (order.contains("schedule_in_days"))
-                order["schedule_at"] =
-                    demo::todayAt(time, order["schedule_in_days"].get<int>()).toStdString();
-        }
-    return all;
+// An employee works in one branch and sees its orders only; the owner sees every branch's.
+bool inBranchOf(const json* account, const json& order) {
+    const json branch = account ? account->value("restaurant_id", json()) : json();
+    return !branch.is_number_integer() || order.value("restaurant_id", json()) == branch;
 }
 
 bool inList(const json& order, const char* key, const QStringList& values) {
@@ -72,9 +58,11 @@ bool withinTimes(const json& order, const DemoRequest& request) {
 json filteredOrders(DemoState& state, const DemoRequest& request) {
     const QStringList types = demo::queryValues(request, QStringLiteral("types[]"));
     const QStringList statuses = demo::queryValues(request, QStringLiteral("statuses[]"));
+    const json* account = demo::signedInAccount(state, request);
     json list = json::array();
-    for (const json& order : orders(state)) {
+    for (const json& order : demo::table(state, "orders")) {
         const bool wanted =
+            inBranchOf(account, order) &&
             matches(order, "order_status", request.query(QStringLiteral("status"))) &&
             matches(order, "order_type", request.query(QStringLiteral("type"))) &&
             inList(order, "order_type", types) && inList(order, "order_status", statuses) &&
@@ -121,7 +109,7 @@ HttpResponse ordersReport(DemoState& state, const DemoRequest& request) {
 }
 
 json* orderOf(DemoState& state, std::optional<qint64> id) {
-    return id ? demo::findById(orders(state), *id) : nullptr;
+    return id ? demo::findById(demo::table(state, "orders"), *id) : nullptr;
 }
 
 HttpResponse orderDetails(DemoState& state, const DemoRequest& request) {
@@ -202,7 +190,7 @@ HttpResponse closeShift(DemoState& state, const DemoRequest& request) {
     const double inHand = demo::decimal(request.field(QStringLiteral("in_hand"))).value_or(0);
     double orderTotal = 0;
     double delivery = 0;
-    for (const json& order : orders(state))
+    for (const json& order : demo::table(state, "orders"))
         if (order.value("payment_method", "") != "visa" &&
             order.value("order_status", "") != "canceled" &&
             order.value("cash_collected", 0) == 0) {

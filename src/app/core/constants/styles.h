@@ -8,13 +8,21 @@ namespace pos {
 
 enum class TextOverflow { wrap, ellipsis };
 
+// Registers a family whose faces the application carries (the font loader does, for each).
+void addBundledFamily(const QString& family);
+// For a bundled family, the weight of its face nearest to `wanted` (the heavier of two as near,
+// from 500 up), so that no face is made up by emboldening another; any other family is left to
+// the system and keeps `wanted`.
+QFont::Weight bundledWeight(const QString& family, QFont::Weight wanted);
+
 struct TextStyle {
     qreal size = 14;
     QFont::Weight weight = QFont::Normal;
     QColor color = Qt::black;
     TextOverflow overflow = TextOverflow::wrap;
 
-    // The style applied over a base font; without one, over the interface's font.
+    // The style applied over a base font; without one, over the interface's font. The weight
+    // is the nearest the base's family has.
     QFont font() const;
     QFont font(QFont base) const;
 };

@@ -1,15 +1,18 @@
 #include "app/core/functions/cart_totals.h"
 
+#include "app/models/reading/text_numbers.h"
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace {
 
+// A text that is no plain decimal number ("nan", "inf", hexadecimal, too large to hold) counts 0.
 double surcharge(const std::optional<Values>& slot) {
     if (!slot || !slot->optionPrice)
         return 0;
-    bool ok = false;
-    const double value = slot->optionPrice->toDouble(&ok);
-    return ok ? value : 0;
+    const std::optional<double> value = reading::parseDecimal(slot->optionPrice->toStdString());
+    return value && std::isfinite(*value) ? *value : 0;
 }
 
 // The nearest text with two decimals to the exact value.

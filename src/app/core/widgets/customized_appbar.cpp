@@ -176,7 +176,9 @@ QWidget* CustomizedAppbar::buildRow() {
     line->addWidget(new sizer);
     line->addWidget(new whiteCircle);
     line->addWidget(new sizer);
-    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite);
+    // One line, ending in an ellipsis when the row has no room for all of it.
+    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite,
+                           {.maxLines = 1});
     name_->setObjectName(QStringLiteral("userName"));
     line->addWidget(name_);
     if (drawerButton_)

@@ -1,11 +1,15 @@
 #include "app/core/widgets/interface_fonts.h"
 
+#include "app/core/constants/styles.h"
 #include "platform/core/document/document_font.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
+#include <QtEndian>
+#include <cstring>
 
 // The resources live in a static library; naming them keeps the linker from dropping them.
 static void initUiResources() {
@@ -16,6 +20,48 @@ namespace pos {
 namespace {
 
 QString iconFamily;
+
+quint16 read16(const QByteArray& data, qsizetype at) {
+    return qFromBigEndian<quint16>(data.constData() + at);
+}
+
+// Where a TrueType table starts, or -1.
+qsizetype tableOffset(const QByteArray& font, const char tag[4]) {
+    if (font.size() < 12)
+        return -1;
+    const int tables = read16(font, 4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * qsizetype(i);
+        if (record + 16 > font.size())
+            return -1;
+        if (std::memcmp(font.constData() + record, tag, 4) == 0) {
+            const auto offset = qsizetype(qFromBigEndian<quint32>(font.constData() + record + 8));
+            return offset < font.size() ? offset : -1;
+        }
+    }
+    return -1;
+}
+
+// Some faces (Almarai's light, regular and extra-bold) ask to be measured by their typographic
+// ascent and descent, which are tighter than their glyphs: the dots under a final "ي" and the tail
+// of "ن" reach below the line, and every widget sized by the line clips them off. Their Windows
+// metrics do cover the glyphs (the bold face is already measured by those), so the request is
+// dropped for such a face before it is registered.
+QByteArray measuredByItsGlyphs(QByteArray font) {
+    const qsizetype head = tableOffset(font, "head");
+    const qsizetype os2 = tableOffset(font, "OS/2");
+    if (head < 0 || os2 < 0 || head + 44 > font.size() || os2 + 74 > font.size())
+        return font;
+    constexpr quint16 useTypoMetrics = 1 << 7;
+    const quint16 selection = read16(font, os2 + 62);
+    const auto yMin = qint16(read16(font, head + 38));
+    const auto yMax = qint16(read16(font, head + 42));
+    const auto typoAscender = qint16(read16(font, os2 + 68));
+    const auto typoDescender = qint16(read16(font, os2 + 70));
+    if ((selection & useTypoMetrics) && (typoAscender < yMax || typoDescender > yMin))
+        qToBigEndian<quint16>(selection & ~useTypoMetrics, font.data() + os2 + 62);
+    return font;
+}
 
 } // namespace
 
@@ -28,6 +74,8 @@ void loadInterfaceFonts() {
     // Cairo Regular is the documents' font as well; pos_core registers it, once.
     if (document::documentFontFamily().isEmpty())
         qWarning("could not load the font %s", qPrintable(document::documentFontFile()));
+    else
+        addBundledFamily(document::documentFontFamily());
     QDirIterator it(QStringLiteral(":/fonts"));
     while (it.hasNext()) {
         const QString path = it.next();
@@ -35,11 +83,20 @@ void loadInterfaceFonts() {
             continue;
         if (path == document::documentFontFile())
             continue;
-        const int id = QFontDatabase::addApplicationFont(path);
+        QFile file(path);
+        const int id =
+            file.open(QIODevice::ReadOnly)
+                ? QFontDatabase::addApplicationFontFromData(
+                      path.endsWith(QLatin1String(".ttf")) ? measuredByItsGlyphs(file.readAll())
+                                                           : file.readAll())
+                : -1;
         if (id < 0) {
             qWarning("could not load the font %s", qPrintable(path));
         } else if (path.contains(QLatin1String("MaterialIcons"))) {
             iconFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+        } else {
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+                addBundledFamily(family);
         }
     }
 }

@@ -55,7 +55,7 @@ label::label(const QString& text, const LabelOptions& options, QWidget* parent)
     if (options.fontSize)
         f.setPointSizeF(*options.fontSize);
     if (options.fontWeight)
-        f.setWeight(*options.fontWeight);
+        f.setWeight(bundledWeight(f.family(), *options.fontWeight));
     setFont(f);
     if (options.color)
         setTextColor(*options.color);

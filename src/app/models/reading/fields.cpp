@@ -18,21 +18,42 @@ QString qtext(const nlohmann::json& value) {
     return QString::fromStdString(value.get_ref<const std::string&>());
 }
 
-std::string shown(const nlohmann::json* value) {
-    if (value == nullptr)
-        return "nothing";
-    std::string text = value->dump();
-    if (text.size() > 40)
-        text = text.substr(0, 37) + "...";
-    return std::string(value->type_name()) + " " + text;
+// The text a number is parsed from. An array or an object is no number: it is not printed to
+// find that out.
+std::string numberText(const nlohmann::json* value) {
+    return value != nullptr && value->is_structured() ? std::string() : reading::textForm(value);
 }
 
 } // namespace
 
+std::string shownValue(const nlohmann::json* value) {
+    // The value may be a whole reply: its text is never printed in full, nor walked into.
+    constexpr std::size_t prefix = 37;
+    if (value == nullptr)
+        return "nothing";
+    switch (value->type()) {
+    case Kind::array:
+        return "an array of " + std::to_string(value->size());
+    case Kind::object:
+        return "an object of " + std::to_string(value->size()) + " keys";
+    case Kind::string: {
+        const std::string& text = value->get_ref<const std::string&>();
+        if (text.size() <= prefix)
+            return "string " + value->dump();
+        std::size_t cut = prefix;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a UTF-8 sequence
+        return "string " + nlohmann::json(text.substr(0, cut)).dump() + "...";
+    }
+    default:
+        return std::string(value->type_name()) + " " + value->dump();
+    }
+}
+
 Fields::Fields(const nlohmann::json& object)
     : object_(object) {
     if (!object.is_object())
-        throw ReadError({}, "expected a JSON object, got " + shown(&object));
+        throw ReadError({}, "expected a JSON object, got " + shownValue(&object));
 }
 
 const nlohmann::json* Fields::find(const char* key) const {
@@ -43,7 +64,7 @@ const nlohmann::json* Fields::find(const char* key) const {
 }
 
 void Fields::fail(const char* key, const char* expected, const nlohmann::json* got) const {
-    throw ReadError(key, std::string("expected ") + expected + ", got " + shown(got));
+    throw ReadError(key, std::string("expected ") + expected + ", got " + shownValue(got));
 }
 
 const nlohmann::json& Fields::present(const char* key, const char* expected) const {
@@ -154,7 +175,7 @@ std::optional<double> Fields::lenientDecimal(const char* key) const {
     const nlohmann::json* value = find(key);
     if (value != nullptr && value->is_number())
         return value->get<double>();
-    return parseDecimal(reading::textForm(value));
+    return parseDecimal(numberText(value));
 }
 
 double Fields::strictDecimal(const char* key) const {
@@ -168,14 +189,14 @@ std::optional<qint64> Fields::lenientInteger(const char* key) const {
     const nlohmann::json* value = find(key);
     if (value != nullptr && isInteger(*value))
         return qint64(value->get<std::int64_t>());
-    return parseInteger(reading::textForm(value));
+    return parseInteger(numberText(value));
 }
 
 Number Fields::strictNumber(const char* key) const {
     const nlohmann::json* value = find(key);
     if (value != nullptr && value->is_number())
         return *number(key);
-    const auto result = parseNumber(reading::textForm(value));
+    const auto result = parseNumber(numberText(value));
     if (!result)
         fail(key, "a number or a text holding one", value);
     return *result;

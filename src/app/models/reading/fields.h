@@ -11,6 +11,10 @@
 
 namespace reading {
 
+// A value as an error message shows it: its kind and, for a scalar, its text, a long string cut
+// short. Never longer than a line, whatever the value holds.
+std::string shownValue(const nlohmann::json* value);
+
 // Reads the fields of one JSON object, one method per reading rule. "Absent" covers a missing key
 // and null alike. A value that breaks its rule throws a ReadError naming the key; the record
 // helpers add the path of the nested record or list element to it.

@@ -46,8 +46,8 @@ Coordinates Coordinates::fromJson(const nlohmann::json& json) {
             auto& pair = points.emplace_back();
             for (const nlohmann::json& element : arrayOrNull(point, pointKey)) {
                 if (element.type() != nlohmann::json::value_t::number_float)
-                    throw reading::ReadError(pointKey,
-                                             "expected decimal numbers, got " + element.dump());
+                    throw reading::ReadError(pointKey, "expected decimal numbers, got " +
+                                                           reading::shownValue(&element));
                 pair.push_back(element.get<double>());
             }
         }

@@ -1,6 +1,7 @@
 #include "app/modules/home/home_controller.h"
 
 #include "app/core/constants/permission_keys.h"
+#include "app/core/functions/dialogs.h"
 #include "app/core/functions/permissions.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser_catalogue.h"
@@ -29,7 +30,12 @@ HomeController::HomeController(SignedInState& state, QObject* parent)
     , config(state.config)
     , employeeProfile(state.employeeProfile)
     , userType(state.userType)
-    , notifiedOrderIds(state.notifiedOrderIds) {
+    , notifiedOrderIds(state.notifiedOrderIds)
+    , ordersLoad_(
+          {.failureMessage = QStringLiteral("تعذر تحميل الطلبات، اضغط تحديث للمحاولة مرة أخرى"),
+           .isLoading = &isLoading,
+           .onFailure = pos::FailedLoad::keepsLoading},
+          this) {
     connect(&state, &SignedInState::refreshed, this, [this] {
         // The bar does not wait for the board: its own loading state shows the reload.
         pos::launch(getOrders(), "refreshing the orders");
@@ -43,16 +49,25 @@ void HomeController::onInit() {
 
 QCoro::Task<> HomeController::getProfile() {
     QPointer<HomeController> guard(this);
-    const pos::ApiReply reply = co_await ApiRequest::getRequest(endPoints().profile, nullptr, true);
-    if (!guard)
-        co_return;
-    ConfigModel configuration = co_await DataParser().getConfig();
-    if (!guard)
-        co_return;
-    config = std::move(configuration);
+    SignedInProfile profile;
+    try {
+        const pos::ApiReply reply =
+            co_await ApiRequest::getRequest(endPoints().profile, nullptr, true);
+        if (!guard)
+            co_return;
+        ConfigModel configuration = co_await DataParser().getConfig();
+        if (!guard)
+            co_return;
+        config = std::move(configuration);
+        profile = readProfileReply(reply.data);
+    } catch (const std::exception&) {
+        // Nothing else of the board starts; the cause goes to the log with the failure.
+        if (guard)
+            renderError(QStringLiteral("تعذر تحميل بيانات الحساب، سجل الدخول مرة أخرى للمحاولة"));
+        throw;
+    }
 
     // The profile is set before the user type, so that whoever watches the type reads both.
-    const SignedInProfile profile = readProfileReply(reply.data);
     if (const auto* employee = std::get_if<EmployeeProfileModel>(&profile)) {
         employeeProfile.set(*employee);
         userType.set(userTypeEmployee);
@@ -74,10 +89,6 @@ QCoro::Task<> HomeController::getProfile() {
 }
 
 QCoro::Task<> HomeController::getOrders() {
-    QPointer<HomeController> guard(this);
-    const quint64 reload = ++ordersReload_;
-    isLoading.set(true);
-
     OrdersQuery query;
     query.status = selectedStatus();
     query.type = selectedOrderType();
@@ -87,12 +98,11 @@ QCoro::Task<> HomeController::getOrders() {
     }
     query.active = 1;
     query.cashCollected = 0;
-    std::vector<OrderModel> list = co_await DataParser().getOrders(query);
-    if (!guard || reload != ordersReload_)
-        co_return;
-    orders.set(std::move(list));
-    pos::launch(getDeliveryMen(), "delivery men");
-    isLoading.set(false);
+    auto show = [this](std::vector<OrderModel> list) {
+        orders.set(std::move(list));
+        pos::launch(getDeliveryMen(), "delivery men");
+    };
+    co_await ordersLoad_.run(DataParser().getOrders(query), show);
 }
 
 template <typename T> void HomeController::chooseFilter(pos::Observable<T>& filter, T value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/latest_load.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_model.h"
 #include "app/models/public/delivery_men_model.h"
@@ -25,11 +26,13 @@ public:
     void onInit();
     // The profile, then the configuration, then the employee's presets (a market cashier lands on
     // the point of sale above the board), then the board's loads. A failed request or a profile
-    // without its "data" object stops here: nobody is signed in as far as the rules go.
+    // without its "data" object stops here: nobody is signed in as far as the rules go, and an
+    // error alert says so.
     QCoro::Task<> getProfile();
     // Reloads the orders with the board's filters. When reloads overlap the latest one wins: an
     // older reply neither replaces its rows nor ends its loading state. A failed reload keeps the
-    // rows and the loading state.
+    // rows and the loading state, and the latest one's failure is told with an error alert. Never
+    // throws.
     QCoro::Task<> getOrders();
     // A filter change: the choice is stored, then the orders reload with it. The board's pickers
     // call these; no view writes a filter itself.
@@ -49,7 +52,7 @@ public:
     void listenToPusher();
     // Moves the open order of fromTable to the free toTable. When the back-end agrees the board
     // reloads, tablesMoved() closes the dialog and the moved order's details open; a refusal shows
-    // the back-end's message and changes nothing.
+    // the back-end's message and changes nothing. Nothing is sent while a move is on its way.
     QCoro::Task<> transferTable();
     // Joins the order of fromTable into the order of toTable, with the outcome of a transfer.
     QCoro::Task<> mergeTable();
@@ -74,6 +77,8 @@ public:
     pos::Observable<std::optional<MasterData>> selectedWaiter{std::nullopt};
     pos::Observable<std::optional<MasterData>> fromTable{std::nullopt};
     pos::Observable<std::optional<MasterData>> toTable{std::nullopt};
+    // True while a transfer or a merge is on its way; the dialogs' "تأكيد" waits for it.
+    pos::Observable<bool> movingTables{false};
     pos::Observable<std::vector<qint64>>& notifiedOrderIds;
 
 Q_SIGNALS:
@@ -83,8 +88,8 @@ Q_SIGNALS:
 private:
     template <typename T> void chooseFilter(pos::Observable<T>& filter, T value);
 
-    // Numbers the reloads of the orders, so that only the latest one's reply is shown.
-    quint64 ordersReload_ = 0;
+    // The reloads of the orders: only the latest one's reply is shown.
+    pos::LatestLoad ordersLoad_;
     // Made by the first listenToPusher() that qualifies; a child of the board.
     NewOrderAlert* newOrderAlert_ = nullptr;
 };

@@ -44,11 +44,26 @@ QString messageOf(const nlohmann::json& body) {
 
 // Transfer and merge send the same form and read the same reply; only the transfer's reply goes
 // to the console.
+// Ends the board's move when the request ends, however it ends.
+struct MoveInFlight {
+    explicit MoveInFlight(QPointer<HomeController> board)
+        : home(std::move(board)) {
+        home->movingTables.set(true);
+    }
+    ~MoveInFlight() {
+        if (home)
+            home->movingTables.set(false);
+    }
+    QPointer<HomeController> home;
+};
+
 QCoro::Task<> moveTables(QPointer<HomeController> home, QString path, bool logReply) {
     const auto from = home->fromTable();
     const auto to = home->toTable();
-    if (!from || !to)
+    // A second press while the first move is on its way sends nothing.
+    if (!from || !to || home->movingTables())
         co_return;
+    const MoveInFlight inFlight(home);
     const nlohmann::ordered_json form{{"from_table", nullable(from->id)},
                                       {"to_table", nullable(to->id)}};
     const pos::ApiReply reply = co_await ApiRequest::postRequest(form, path, true);

@@ -68,7 +68,7 @@ QCoro::Task<> NewOrderAlert::listen() {
     if (!guard)
         co_return;
     if (!connected)
-        qCInfo(lcAlerts) << "the real-time service could not be reached; no alerts on this board";
+        qCInfo(lcAlerts) << "the real-time service is not reachable yet; trying again meanwhile";
     client_->subscribe(kChannel);
     client_->bind(kChannel, kEvent, [this](const nlohmann::json& data) {
         pos::launch(handle(data), "new order announcement");
@@ -94,7 +94,10 @@ QCoro::Task<> NewOrderAlert::handle(nlohmann::json data) {
     if (!data.is_object() || !isThisVendor(data))
         co_return;
     const auto id = data.find("orderId");
-    const bool whole = id != data.end() && id->is_number_integer();
+    // An unsigned id past the signed range would read as a negative order.
+    const bool whole =
+        id != data.end() && id->is_number_integer() &&
+        !(id->is_number_unsigned() && id->get<std::uint64_t>() > std::uint64_t(INT64_MAX));
     const qint64 orderId = whole ? id->get<qint64>() : 0;
     if (whole && isKnown(orderId))
         co_return;

@@ -33,7 +33,8 @@ class NewOrderAlert : public QObject {
 public:
     explicit NewOrderAlert(HomeController* home);
 
-    // One connection attempt, then the subscription; a failed attempt is not retried.
+    // The first connection attempt, then the subscription; the client keeps trying after a
+    // failed attempt and subscribes again after each reconnection.
     QCoro::Task<> listen();
     // One announcement: the system sound, a reload, the bell, the dialog, then the order's sound.
     // Only this vendor's orders pass, each id once, also while an earlier event for it is still

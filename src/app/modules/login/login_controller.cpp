@@ -18,11 +18,14 @@ QCoro::Task<> LoginController::login() {
     signingIn.set(true);
     const QString pairEmail = email.value_or(QString());
     const QString pairPassword = password.value_or(QString());
-    std::optional<QString> received = co_await AuthFunctions().getToken(pairEmail, pairPassword);
+    const SignInOutcome outcome = co_await AuthFunctions().requestToken(pairEmail, pairPassword);
     if (!guard)
         co_return;
-    token = received;
+    token = outcome.token;
     signingIn.set(false);
+    // A failure has been told already: one alert, naming the real cause.
+    if (outcome.failed)
+        co_return;
     if (!token) {
         pos::DialogService::instance()->showAlert(pos::AlertKind::error,
                                                   QStringLiteral("تأكد من بيانات تسجيل الدخول "));

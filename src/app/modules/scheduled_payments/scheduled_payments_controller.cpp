@@ -4,8 +4,8 @@
 #include "app/core/functions/dialogs.h"
 #include "app/core/functions/number_input.h"
 #include "app/data/online/data_parser.h"
-#include "platform/core/dialog_service.h"
 #include "app/services/navigation/route_openers.h"
+#include "platform/core/dialog_service.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>

@@ -4,8 +4,8 @@
 #include "app/core/functions/dialogs.h"
 #include "app/data/online/data_parser.h"
 #include "app/data/online/delivery_men_remote_data_source.h"
-#include "platform/core/dialog_service.h"
 #include "app/services/navigation/route_openers.h"
+#include "platform/core/dialog_service.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>

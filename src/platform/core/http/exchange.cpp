@@ -2,6 +2,7 @@
 
 #include "platform/core/http/one_shot_body.h"
 #include "platform/core/http/request_errors.h"
+#include "platform/core/json_nesting.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,21 +47,47 @@ QNetworkReply* send(QNetworkAccessManager* network, QNetworkRequest& request,
     return reply;
 }
 
-// Ends the transfer when nothing moves for `seconds`; `fired` tells the time-out from an abort.
-void watch(QNetworkReply* reply, int seconds, std::shared_ptr<bool> fired) {
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    timer->setInterval(seconds * 1000);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, fired] {
-        *fired = true;
-        reply->abort();
-    });
-    const auto restart = [timer] { timer->start(); };
-    QObject::connect(reply, &QNetworkReply::uploadProgress, timer, restart);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, restart);
-    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-    timer->start();
+// Why the frame ended a transfer itself; the network reports each as a cancelled request.
+struct Ended {
+    bool silent = false;  // nothing moved for the request time-out
+    bool tooLong = false; // the whole transfer outlasted its limit
+    bool tooLarge = false;
+};
+
+void stop(QNetworkReply* reply, bool& why) {
+    why = true;
+    // Not from inside the reply's own signal.
+    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+// Ends the transfer when nothing moves for `seconds`, when it lasts wholeTransferTimeouts times
+// that in all, or when its body grows past maxReplyBytes (declared or counted).
+void watch(QNetworkReply* reply, int seconds, std::shared_ptr<Ended> ended) {
+    auto* silence = new QTimer(reply);
+    silence->setSingleShot(true);
+    silence->setInterval(seconds * 1000);
+    QObject::connect(silence, &QTimer::timeout, reply,
+                     [reply, ended] { stop(reply, ended->silent); });
+    const auto restart = [silence] { silence->start(); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, silence, restart);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, silence, restart);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, silence, restart);
+    QObject::connect(reply, &QNetworkReply::finished, silence, &QTimer::stop);
+    silence->start();
+
+    auto* whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    QObject::connect(whole, &QTimer::timeout, reply,
+                     [reply, ended] { stop(reply, ended->tooLong); });
+    QObject::connect(reply, &QNetworkReply::finished, whole, &QTimer::stop);
+    whole->start(seconds * 1000 * wholeTransferTimeouts);
+
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, ended](qint64 received, qint64 total) {
+                         if (!ended->tooLarge &&
+                             (received > maxReplyBytes || total > maxReplyBytes))
+                             stop(reply, ended->tooLarge);
+                     });
 }
 
 // The query may carry a customer's phone or name: a request is named by its path only.
@@ -69,24 +96,33 @@ std::string describe(const QNetworkReply& reply, const QByteArray& verb) {
            reply.url().adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString().toStdString();
 }
 
-TransportError transportError(const QNetworkReply& reply, const QByteArray& verb, bool timedOut,
-                              int timeoutSeconds) {
+std::string megabytes(qint64 bytes) {
+    return std::to_string(bytes / (1024 * 1024)) + " MB";
+}
+
+TransportError transportError(const QNetworkReply& reply, const QByteArray& verb,
+                              const Ended& ended, int timeoutSeconds) {
     const std::string request = describe(reply, verb);
     using Kind = TransportError::Kind;
     const std::string detail = reply.errorString().toStdString();
     switch (reply.error()) {
     case QNetworkReply::OperationCanceledError:
-        if (timedOut)
+        if (ended.silent)
             return {Kind::Timeout, "no reply data for " + std::to_string(timeoutSeconds) +
                                        " s, request abandoned:" + request};
+        if (ended.tooLong)
+            return {Kind::Timeout, "the reply took longer than " +
+                                       std::to_string(timeoutSeconds * wholeTransferTimeouts) +
+                                       " s in all, request abandoned:" + request};
         return {Kind::Aborted, "request aborted:" + request};
     case QNetworkReply::TimeoutError:
         return {Kind::Timeout, "connection timed out:" + request};
     case QNetworkReply::ConnectionRefusedError:
         return {Kind::ConnectionRefused, "connection refused:" + request};
     case QNetworkReply::RemoteHostClosedError:
+        // Also a body cut short of its declared length: never read as a whole reply.
         return {Kind::ConnectionClosed,
-                "the server closed the connection without a reply:" + request};
+                "the server closed the connection before the reply was complete:" + request};
     case QNetworkReply::SslHandshakeFailedError:
         return {Kind::Tls, "secure connection refused (" + detail + "):" + request};
     default:
@@ -101,22 +137,25 @@ bool declaresJson(const QNetworkReply& reply) {
     return mediaType == "application/json" || mediaType.endsWith("+json");
 }
 
-ApiReply decode(QNetworkReply& reply) {
+// Decoding only: the limits on the body's size and nesting hold whichever parser reads it.
+ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     ApiReply result;
-    result.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply.readAll();
+    result.statusCode = statusCode;
     if (body.isEmpty()) {
         result.data = "";
         return result;
     }
+    const std::string status = "the reply (HTTP " + std::to_string(statusCode) + ")";
+    if (!nestsWithin(std::string_view(body.constData(), size_t(body.size()))))
+        throw ReplyError(status + " nests deeper than " + std::to_string(maxJsonNesting) +
+                         " levels");
     result.data = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
     if (!result.data.is_discarded()) {
         result.isJson = true;
         return result;
     }
-    if (declaresJson(reply))
-        throw ReplyError("the reply (HTTP " + std::to_string(result.statusCode) +
-                         ") says it is JSON but does not parse");
+    if (json)
+        throw ReplyError(status + " says it is JSON but does not parse");
     result.data = body.toStdString();
     return result;
 }
@@ -127,20 +166,25 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
                                QByteArray verb, std::optional<OutgoingBody> body,
                                int timeoutSeconds) {
     const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(send(network, request, verb, body));
-    auto timedOut = std::make_shared<bool>(false);
-    watch(reply.get(), timeoutSeconds, timedOut);
+    auto ended = std::make_shared<Ended>();
+    watch(reply.get(), timeoutSeconds, ended);
     co_await reply.get();
+    if (ended->tooLarge)
+        throw ReplyError("the reply is larger than " + megabytes(maxReplyBytes) + ":" +
+                         describe(*reply, verb));
     // Errors from 1 to 199 are the network's and the proxy's; the rest come with an HTTP status.
     const int error = reply->error();
     if (error > 0 && error < 200)
-        throw transportError(*reply, verb, *timedOut, timeoutSeconds);
+        throw transportError(*reply, verb, *ended, timeoutSeconds);
     // A connection that closes before any reply, when the body cannot be sent again, ends
     // without an error and without a status.
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         throw TransportError(TransportError::Kind::ConnectionClosed,
                              "the server closed the connection without a reply:" +
                                  describe(*reply, verb));
-    co_return decode(*reply);
+    co_return decode(reply->readAll(),
+                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                     declaresJson(*reply));
 }
 
 } // namespace pos::http

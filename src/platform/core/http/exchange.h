@@ -11,6 +11,12 @@ class QNetworkAccessManager;
 
 namespace pos::http {
 
+// What the frame accepts of a reply. The largest real reply (a catalogue of 20,000 products) is
+// a small part of maxReplyBytes; a transfer may last wholeTransferTimeouts request time-outs in
+// all, however steadily its data trickles in.
+inline constexpr qint64 maxReplyBytes = 32 * 1024 * 1024;
+inline constexpr int wholeTransferTimeouts = 4;
+
 struct OutgoingBody {
     QByteArray contentType;
     QByteArray bytes;
@@ -18,9 +24,12 @@ struct OutgoingBody {
     bool replayable = true;
 };
 
-// Sends one request and awaits its reply. Every HTTP status is a reply; a transfer that receives
-// nothing for `timeoutSeconds`, and every other transport failure, throws TransportError; a body
-// declared as JSON that does not parse throws ReplyError.
+// Sends one request and awaits its reply. Every HTTP status is a reply. A transfer that receives
+// nothing for `timeoutSeconds` or lasts longer than wholeTransferTimeouts of them, a body cut
+// short of its declared length (the network tells it), and every other transport failure throw
+// TransportError. A body
+// larger than maxReplyBytes, nested deeper than maxJsonNesting, or declared as JSON that does not
+// parse throws ReplyError.
 QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest request,
                                QByteArray verb, std::optional<OutgoingBody> body,
                                int timeoutSeconds);

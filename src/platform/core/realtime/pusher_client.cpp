@@ -1,8 +1,10 @@
 #include "platform/core/realtime/pusher_client.h"
 
 #include "platform/core/host_address.h"
+#include "platform/core/json_nesting.h"
 
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <algorithm>
@@ -28,10 +30,17 @@ bool isImmediate(int code) {
     return code >= 4200 && code <= 4299;
 }
 
+// A text nested deeper than any message of ours parses as nothing, so it is ignored.
+json parse(const std::string& text) {
+    if (!nestsWithin(text))
+        return json::value_t::discarded;
+    return json::parse(text, nullptr, false);
+}
+
 // Event data travels as a JSON text; a server may also send the object itself.
 json decodeData(const json& data) {
     if (data.is_string())
-        return json::parse(data.get_ref<const std::string&>(), nullptr, false);
+        return parse(data.get_ref<const std::string&>());
     return data;
 }
 
@@ -47,8 +56,9 @@ QString textOf(const json& message, const char* key) {
 PusherClient::PusherClient(Options options, QObject* parent)
     : QObject(parent)
     , options_(std::move(options))
-    , socket_(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)) {
-    reconnectTimer_.setInterval(options_.reconnectInterval);
+    , socket_(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this))
+    , nextWait_(options_.reconnectInterval) {
+    reconnectTimer_.setSingleShot(true);
     activityTimer_.setSingleShot(true);
     answerTimer_.setSingleShot(true);
     connect(&reconnectTimer_, &QTimer::timeout, this, &PusherClient::retry);
@@ -102,8 +112,10 @@ QCoro::Task<bool> PusherClient::connectToService() {
     if (state_ == State::Connected)
         co_return true;
     if (!attempt_) {
-        if (everConnected_ || !mayConnect())
+        // Already retrying by itself, or never to connect with these settings.
+        if (wanted_ || !mayConnect())
             co_return false;
+        wanted_ = true;
         attempt_ = std::make_shared<realtime_detail::ConnectAttempt>();
         open();
     }
@@ -129,7 +141,7 @@ void PusherClient::disconnect() {
     reconnectTimer_.stop();
     activityTimer_.stop();
     answerTimer_.stop();
-    everConnected_ = false;
+    wanted_ = false;
     setState(State::Disconnected);
     endAttempt(false);
     socket_->abort();
@@ -144,8 +156,21 @@ void PusherClient::open() {
 }
 
 void PusherClient::retry() {
+    if (!wanted_)
+        return;
     if (socket_->state() == QAbstractSocket::UnconnectedState)
         open();
+    else
+        retryLater();
+}
+
+void PusherClient::retryLater() {
+    if (reconnectTimer_.isActive())
+        return;
+    const auto step = nextWait_.count();
+    reconnectTimer_.start(std::chrono::milliseconds(
+        step / 2 + QRandomGenerator::global()->bounded(qint64(step / 2 + 1))));
+    nextWait_ = std::min(nextWait_ * 2, options_.maxReconnectInterval);
 }
 
 void PusherClient::setState(State state) {
@@ -165,9 +190,10 @@ void PusherClient::onMessage(const QString& text) {
     if (state_ == State::Connected)
         activityTimer_.start();
 
-    const json message = json::parse(text.toStdString(), nullptr, false);
+    const json message = parse(text.toStdString());
     if (!message.is_object()) {
-        qCInfo(lcRealtime) << "ignoring a message that is not a JSON object";
+        qCInfo(lcRealtime) << "ignoring a message that is not a JSON object of at most"
+                           << maxJsonNesting << "levels";
         return;
     }
     const QString event = textOf(message, "event");
@@ -203,15 +229,15 @@ void PusherClient::onEstablished(const json& data) {
     socketId_ = QString::fromStdString(data["socket_id"].get<std::string>());
     auto activity = options_.activityTimeout;
     if (const auto it = data.find("activity_timeout"); it != data.end() && it->is_number()) {
-        const auto server =
-            std::chrono::milliseconds(static_cast<long long>(it->get<double>() * 1000));
-        if (server.count() > 0)
-            activity = std::min(activity, server);
+        // A tiny value would have us ping every few milliseconds.
+        const double seconds = std::clamp(it->get<double>(), 0.0, 86400.0);
+        const auto server = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+        activity = std::clamp(server, options_.minActivityTimeout, activity);
     }
     activityTimer_.setInterval(activity);
     activityTimer_.start();
     reconnectTimer_.stop();
-    everConnected_ = true;
+    nextWait_ = options_.reconnectInterval;
     setState(State::Connected);
     qCInfo(lcRealtime) << "connected, socket" << socketId_;
     for (const auto& channel : channels_)
@@ -245,29 +271,31 @@ void PusherClient::onClosed() {
     answerTimer_.stop();
     const int closeCode = static_cast<int>(socket_->closeCode());
     const int code = (closeCode >= 4000 && closeCode <= 4299) ? closeCode : lastErrorCode_;
-
-    if (!everConnected_) {
-        if (attempt_)
-            qCInfo(lcRealtime) << "connection attempt failed" << code;
+    const bool wasConnected = state_ == State::Connected;
+    // The first attempt's waiter hears how it ended; the client carries on regardless.
+    endAttempt(false);
+    if (!wanted_) {
         setState(State::Disconnected);
-        endAttempt(false);
         return;
     }
     if (isFatal(code)) {
-        qCWarning(lcRealtime) << "the service closed the connection for good, code" << code;
-        everConnected_ = false;
+        qCCritical(lcRealtime) << "the service refuses these settings for good, code" << code
+                               << "; not reconnecting";
+        wanted_ = false;
         reconnectTimer_.stop();
         setState(State::Disconnected);
         return;
     }
-    const bool wasConnected = state_ == State::Connected;
     if (wasConnected)
         qCInfo(lcRealtime) << "connection lost, code" << code << "; reconnecting";
+    else
+        qCInfo(lcRealtime) << "connection attempt failed, code" << code << "; trying again";
     setState(State::Reconnecting);
-    if (!reconnectTimer_.isActive())
-        reconnectTimer_.start();
+    // Only a connection that was made comes back at once: a refused attempt never loops.
     if (wasConnected && isImmediate(code))
         QMetaObject::invokeMethod(this, &PusherClient::retry, Qt::QueuedConnection);
+    else
+        retryLater();
 }
 
 void PusherClient::onActivityTimeout() {

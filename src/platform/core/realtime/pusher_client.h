@@ -27,8 +27,10 @@ Q_SIGNALS:
 
 // A client of the real-time channels service (websocket protocol 6): connects for an application
 // key, subscribes public channels, delivers each bound event's data as a decoded JSON object and
-// keeps a connection that was made alive by itself (activity pings, reconnection, re-subscription).
-// Connection problems are written to the log only.
+// keeps its connection by itself for as long as it lives: activity pings, and after a failed
+// attempt, a lost connection or an unanswered ping a new attempt after a wait that doubles up to a
+// cap, then re-subscription. Only a close that says the same settings will never do (codes 4000
+// to 4099) stops it. Connection problems are written to the log only.
 class PusherClient : public QObject {
     Q_OBJECT
 public:
@@ -39,9 +41,14 @@ public:
         QString host;
         quint16 port = 0; // 0: the scheme's default port
         bool tls = true;  // plain ws is accepted for loopback hosts only
+        // The first wait before another attempt; each failure doubles it up to the cap. Each wait
+        // is drawn between half and all of its step, so that clients do not return in step.
         std::chrono::milliseconds reconnectInterval{1000};
-        // The longest silence before we ping; the server's own activity_timeout can shorten it.
+        std::chrono::milliseconds maxReconnectInterval{60000};
+        // The longest silence before we ping; the server's own activity_timeout can shorten it,
+        // never below the floor.
         std::chrono::milliseconds activityTimeout{120000};
+        std::chrono::milliseconds minActivityTimeout{5000};
         std::chrono::milliseconds pongTimeout{30000};
         std::chrono::milliseconds connectTimeout{10000};
     };
@@ -54,8 +61,8 @@ public:
     explicit PusherClient(Options options, QObject* parent = nullptr);
     ~PusherClient() override;
 
-    // Ends when the first connection attempt ends: true once the service has established it.
-    // A failed first attempt is not retried; a connection that was made is kept alive.
+    // Starts connecting and ends when the first attempt ends: true once the service has
+    // established the connection. Either way the client goes on by itself from then on.
     QCoro::Task<bool> connectToService();
     void subscribe(const QString& channel);
     void bind(const QString& channel, const QString& eventName, Handler handler);
@@ -80,6 +87,7 @@ private:
     bool mayConnect() const;
     void open();
     void retry();
+    void retryLater();
     void setState(State state);
     void endAttempt(bool established);
     void onMessage(const QString& text);
@@ -100,7 +108,9 @@ private:
     // traffic after a ping.
     QTimer answerTimer_;
     State state_ = State::Disconnected;
-    bool everConnected_ = false;
+    // True from connectToService() until disconnect() or a close for good.
+    bool wanted_ = false;
+    std::chrono::milliseconds nextWait_;
     int lastErrorCode_ = 0;
     QString socketId_;
     std::vector<QString> channels_;

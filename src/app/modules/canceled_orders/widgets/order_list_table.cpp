@@ -27,16 +27,15 @@ OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clo
     setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
     const int code = rows_->columnOf(OrderColumn::code);
     if (code >= 0)
-        setItemDelegateForColumn(code,
-                                 new pos::ActionCellDelegate(
-                                     {pos::CellPart::textButton(
-                                         {},
-                                         [this](int row) {
-                                             const QModelIndex cell = rows_->index(row, 0);
-                                             openOrderDetails(
-                                                 cell.data(OrderColumnsModel::orderIdRole).toInt());
-                                         })},
-                                     this));
+        setItemDelegateForColumn(
+            code, new pos::ActionCellDelegate(
+                      {pos::CellPart::textButton(
+                          {},
+                          [this](int row) {
+                              const QModelIndex cell = rows_->index(row, 0);
+                              openOrderDetails(cell.data(OrderColumnsModel::orderIdRole).toInt());
+                          })},
+                      this));
     const int counter = rows_->columnOf(OrderColumn::deliveryCounter);
     if (counter < 0)
         return;

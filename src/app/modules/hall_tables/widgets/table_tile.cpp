@@ -22,9 +22,8 @@ tableTile::tableTile(MasterData table_, QWidget* parent)
     setText(caption());
     if (table.orderId) {
         setCursor(Qt::PointingHandCursor);
-        connect(this, &QAbstractButton::clicked, this, [this] {
-            openOrderDetails(int(*table.orderId));
-        });
+        connect(this, &QAbstractButton::clicked, this,
+                [this] { openOrderDetails(int(*table.orderId)); });
     }
 }
 

@@ -74,6 +74,8 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
                             }});
     pos::Overlay::markPrimary(confirm);
     layout->addWidget(confirm);
+    pos::follow(home.movingTables, confirm,
+                [confirm](bool moving) { confirm->setEnabled(!moving); });
 
     connect(&home, &HomeController::tablesMoved, this,
             [this] { pos::Overlay::closeContaining(this); });
