@@ -13,6 +13,7 @@
 #include "app/core/widgets/records_model.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/pickers/search_products_controller.h"
+#include "app/modules/pickers/widgets/picker_table.h"
 #include "app/modules/products/widgets/create_product.h"
 #include "platform/core/number_text.h"
 #include "platform/core/task_launcher.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-constexpr int kTableMinimumWidth = 600;
-constexpr int kRowHeight = 40;
-
+using pickers::kRowHeight;
+using pickers::kTableMinimumWidth;
 using W = pos::ColumnWidth;
 
 QString numberOrZero(const OptNumber& number) {

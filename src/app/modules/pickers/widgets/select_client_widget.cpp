@@ -8,6 +8,7 @@
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/pickers/select_client_controller.h"
 #include "app/modules/pickers/widgets/create_client_address.h"
+#include "app/modules/pickers/widgets/picker_table.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay_host.h"
 
@@ -17,9 +18,8 @@
 
 namespace {
 
-constexpr int kTableMinimumWidth = 600;
-constexpr int kRowHeight = 40;
-
+using pickers::kRowHeight;
+using pickers::kTableMinimumWidth;
 using W = pos::ColumnWidth;
 
 // The buttons share their row with two inputs, down to the narrow layouts' width.
