@@ -43,7 +43,7 @@ class DemoCatalogueTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        backend_ = std::make_unique<DemoBackendProcess>(QStringLiteral(POS_DEMO_BACKEND));
+        backend_ = std::make_unique<DemoBackendProcess>();
         QVERIFY(backend_->baseUrl().isValid());
         store_ = std::make_unique<ScopedKeyValueStore>();
         settings_ = std::make_unique<ScopedInstallationSettings>();

@@ -37,7 +37,7 @@ struct UnitsWorld : CatalogueWorld {
     }
 };
 
-QStringList names(const UnitRows& rows) {
+QStringList unitNames(const UnitRows& rows) {
     QStringList shown;
     for (const MasterCodeModel& unit : rows.rows())
         shown << unit.name;
@@ -61,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !screen.isLoading(); }));
         QCOMPARE(world.sent(),
                  QStringList{"GET v1/vendor/master/get?type=unit&key&code&active&parent_id"});
-        QCOMPARE(names(screen.units), (QStringList{"C", "B", "A"}));
+        QCOMPARE(unitNames(screen.units), (QStringList{"C", "B", "A"}));
         QCOMPARE(screen.units.columnCount(), 4);
     }
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QSignalSpy removed(&screen.units, &QAbstractItemModel::rowsRemoved);
         pos::test::await(screen.deleteUnit(9));
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(names(screen.units), (QStringList{"B", "A"}));
+        QCOMPARE(unitNames(screen.units), (QStringList{"B", "A"}));
         QCOMPARE(world.sent(), (QStringList{"PUT v1/vendor/master/change-status/9",
                                             "DELETE v1/vendor/master/delete/9"}));
     }
@@ -96,7 +96,7 @@ private Q_SLOTS:
         world.backend.reply("DELETE", QStringLiteral("v1/vendor/master/delete/2"), 200,
                             R"({"status":false,"message":"في الاستخدام"})");
         pos::test::await(screen.deleteUnit(2));
-        QCOMPARE(names(screen.units), (QStringList{"C", "B", "A"}));
+        QCOMPARE(unitNames(screen.units), (QStringList{"C", "B", "A"}));
         QCOMPARE(world.alerts(), QStringList{"فشلت العملية!: في الاستخدام"});
     }
 

@@ -102,7 +102,7 @@ private Q_SLOTS:
     void boardOfTheMoment() {
         QFETCH(QString, account);
         QFETCH(QList<qint64>, branches);
-        pos::test::DemoBackendProcess backend(QStringLiteral(POS_DEMO_BACKEND));
+        pos::test::DemoBackendProcess backend;
         QVERIFY(backend.baseUrl().isValid());
         signIn(backend, (account + "@tendro.example").toStdString());
         const auto reply = await(ApiRequest::getRequest(

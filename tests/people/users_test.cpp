@@ -12,9 +12,9 @@ using pos::test::ScriptedReply;
 
 namespace {
 
-const QString kList = QStringLiteral("v1/vendor/employee/list");
+const QString kUsersList = QStringLiteral("v1/vendor/employee/list");
 const QString kRoles = QStringLiteral("v1/vendor/employee/rules");
-const QString kStore = QStringLiteral("v1/vendor/employee/store");
+const QString kUsersStore = QStringLiteral("v1/vendor/employee/store");
 const QByteArray kCashier = R"({"status": true, "data": [{"id": 2, "name": "كاشير"}]})";
 const QByteArray kTwoRoles =
     R"({"status": true, "data": [{"id": 1, "name": "مدير"}, {"id": 3, "name": "كاشير"}]})";
@@ -47,10 +47,10 @@ private Q_SLOTS:
     void loadsAndReloadsWithoutTheIndicator() {
         PeopleFixture world;
         world.backend.replyOnce(
-            "GET", kList,
+            "GET", kUsersList,
             {200, R"({"status": true, "data": [{"id": 5, "f_name": "سامي", "status": 0},
                                                 {"id": 6, "email": "x@y.z", "status": 1}]})"});
-        world.backend.reply("GET", kList, 200, R"({"data": [{"id": 7}]})");
+        world.backend.reply("GET", kUsersList, 200, R"({"data": [{"id": 7}]})");
         UsersController controller;
         QVERIFY(controller.isLoading());
         controller.onInit();
@@ -63,8 +63,8 @@ private Q_SLOTS:
         await(controller.getUsers());
         QCOMPARE(controller.users().size(), 1u);
         QCOMPARE(loading.count(), 0);
-        QCOMPARE(world.backend.requestsTo(kList).size(), 2u);
-        QCOMPARE(world.backend.requestsTo(kList)[0].method, QByteArray("GET"));
+        QCOMPARE(world.backend.requestsTo(kUsersList).size(), 2u);
+        QCOMPARE(world.backend.requestsTo(kUsersList)[0].method, QByteArray("GET"));
         QVERIFY(world.dialogs.alerts.isEmpty());
     }
 
@@ -78,8 +78,8 @@ private Q_SLOTS:
     void aFailedListEmptiesTheGridAndTellsOnce() {
         QFETCH(ScriptedReply, failure);
         PeopleFixture world;
-        world.backend.replyOnce("GET", kList, {200, R"({"data": [{"id": 5}]})"});
-        world.backend.reply("GET", kList, failure);
+        world.backend.replyOnce("GET", kUsersList, {200, R"({"data": [{"id": 5}]})"});
+        world.backend.reply("GET", kUsersList, failure);
         UsersController controller;
         await(controller.getUsers());
         QCOMPARE(controller.users().size(), 1u);
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void createsAnEmployeeWithOneRequest() {
         PeopleFixture world;
         world.backend.reply("GET", kRoles, 200, kCashier);
-        world.backend.reply("POST", kStore,
+        world.backend.reply("POST", kUsersStore,
                             {200, R"({"status": true, "message": "ok"})", "application/json", 200});
         UserForm form(std::nullopt);
         QVERIFY(form.isLoading());
@@ -112,8 +112,8 @@ private Q_SLOTS:
         await(std::move(second));
         await(std::move(first));
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(world.backend.requestsTo(kStore).size(), 1u);
-        const auto sent = world.backend.requestsTo(kStore).front();
+        QCOMPARE(world.backend.requestsTo(kUsersStore).size(), 1u);
+        const auto sent = world.backend.requestsTo(kUsersStore).front();
         QCOMPARE(sent.method, QByteArray("POST"));
         QCOMPARE(sent.formLines(),
                  (QStringList{"id=", "f_name=مستخدم", "l_name=تجربة", "phone=01012345678",
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, alert);
         PeopleFixture world;
         world.backend.reply("GET", kRoles, 200, kCashier);
-        world.backend.reply("POST", kStore, reply);
+        world.backend.reply("POST", kUsersStore, reply);
         UserForm form(std::nullopt);
         await(form.start());
         fillNewEmployee(form);
@@ -150,13 +150,13 @@ private Q_SLOTS:
         QCOMPARE(form.fName, QStringLiteral("مستخدم"));
         QVERIFY(!form.saving.isSaving());
         await(form.save());
-        QCOMPARE(world.backend.requestsTo(kStore).size(), 2u);
+        QCOMPARE(world.backend.requestsTo(kUsersStore).size(), 2u);
     }
 
     void editsWithTheEmployeesOwnRole() {
         PeopleFixture world;
         world.backend.reply("GET", kRoles, 200, kTwoRoles);
-        world.backend.reply("POST", kStore, 200, R"({"status": true, "message": "ok"})");
+        world.backend.reply("POST", kUsersStore, 200, R"({"status": true, "message": "ok"})");
         UserForm form(employee(3));
         QVERIFY(!form.isNew());
         QCOMPARE(form.fName, QStringLiteral("سامي"));
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(form.chosenRole()->id, 3);
         form.phone = QStringLiteral("01100000000");
         await(form.save());
-        QCOMPARE(world.backend.requestsTo(kStore).front().formLines(),
+        QCOMPARE(world.backend.requestsTo(kUsersStore).front().formLines(),
                  (QStringList{"id=5", "f_name=سامي", "l_name=علي", "phone=01100000000",
                               "email=sami@x.y", "password=", "employee_role_id=3"}));
     }
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QFETCH(OptInt, roleId);
         PeopleFixture world;
         world.backend.reply("GET", kRoles, 200, roles);
-        world.backend.reply("POST", kStore, 200, R"({"status": true, "message": "ok"})");
+        world.backend.reply("POST", kUsersStore, 200, R"({"status": true, "message": "ok"})");
         UserForm form(edited ? std::optional(employee(roleId)) : std::nullopt);
         await(form.start());
         QVERIFY(!form.isLoading());
@@ -192,13 +192,13 @@ private Q_SLOTS:
         fillNewEmployee(form);
         await(form.save());
         QVERIFY(form.roleMissing());
-        QVERIFY(world.backend.requestsTo(kStore).empty());
+        QVERIFY(world.backend.requestsTo(kUsersStore).empty());
         if (form.roles().empty())
             return;
         form.chooseRole(form.roles().back());
         QVERIFY(!form.roleMissing());
         await(form.save());
-        QCOMPARE(world.backend.requestsTo(kStore).front().formLines().last(), "employee_role_id=3");
+        QCOMPARE(world.backend.requestsTo(kUsersStore).front().formLines().last(), "employee_role_id=3");
     }
 
     void aFailedRoleListKeepsTheIndicator() {

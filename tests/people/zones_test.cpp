@@ -12,8 +12,8 @@ using pos::test::ScriptedReply;
 
 namespace {
 
-const QString kList = QStringLiteral("v1/vendor/zones/list");
-const QString kStore = QStringLiteral("v1/vendor/zones/store");
+const QString kZonesList = QStringLiteral("v1/vendor/zones/list");
+const QString kZonesStore = QStringLiteral("v1/vendor/zones/store");
 
 ZonesGetModel listed(const char* json) {
     return ZonesGetModel::fromJson(nlohmann::json::parse(json));
@@ -36,10 +36,10 @@ private Q_SLOTS:
         QFETCH(ScriptedReply, failure);
         PeopleFixture world;
         world.backend.replyOnce(
-            "GET", kList,
+            "GET", kZonesList,
             {200, R"({"data": [{"id": 4, "name": "المعادي", "minimum_shipping_charge": 25,
                                "coordinates": {"type": "Polygon", "coordinates": []}}]})"});
-        world.backend.reply("GET", kList, failure);
+        world.backend.reply("GET", kZonesList, failure);
         ZonesController controller;
         controller.onInit();
         QTRY_VERIFY(!controller.isLoading());
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QString, startCharge);
         QFETCH(QStringList, form);
         PeopleFixture world;
-        world.backend.reply("POST", kStore, 200, R"({"status": true, "message": "تم"})");
+        world.backend.reply("POST", kZonesStore, 200, R"({"status": true, "message": "تم"})");
         ZoneForm state(zone.isEmpty() ? std::nullopt
                                       : std::optional(listed(zone.toUtf8().constData())));
         QCOMPARE(state.title(), title);

@@ -16,7 +16,7 @@ constexpr int kMinimumHeight = 120;
 constexpr qreal kBarShare = 0.5; // of each bar's slot
 constexpr qreal kWidestBar = 48;
 constexpr qreal kCornerRadius = 4;
-constexpr int kGap = 6;
+constexpr int kBarGap = 6;
 
 const QColor kGridColor{0xE0, 0xE0, 0xE0};
 
@@ -142,9 +142,9 @@ void BarChart::paintEvent(QPaintEvent*) {
     int axisWidth = 0;
     for (const QString& tick : ticks)
         axisWidth = std::max(axisWidth, metrics.horizontalAdvance(tick));
-    axisWidth += kGap;
+    axisWidth += kBarGap;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const int labelHeight = metrics.height() + kGap;
+    const int labelHeight = metrics.height() + kBarGap;
     const QRectF plot = QRectF(rect()).adjusted(rtl ? 0 : axisWidth, metrics.height() / 2.0,
                                                 rtl ? -axisWidth : 0, -labelHeight);
     if (plot.width() <= 0 || plot.height() <= 0)
@@ -159,8 +159,8 @@ void BarChart::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(kGridColor, 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Qt::black);
-        const QRectF tickBox(rtl ? plot.right() + kGap : 0, y - metrics.height() / 2.0,
-                             axisWidth - kGap, metrics.height());
+        const QRectF tickBox(rtl ? plot.right() + kBarGap : 0, y - metrics.height() / 2.0,
+                             axisWidth - kBarGap, metrics.height());
         painter.drawText(tickBox, Qt::AlignVCenter | Qt::AlignAbsolute | Qt::AlignRight, ticks[i]);
     }
     if (rows_.empty())
@@ -182,7 +182,7 @@ void BarChart::paintEvent(QPaintEvent*) {
             painter.fillPath(path, color_);
         }
         painter.setPen(Qt::black);
-        const QRectF labelBox(slotLeft, plot.bottom() + kGap / 2.0, slot, metrics.height());
+        const QRectF labelBox(slotLeft, plot.bottom() + kBarGap / 2.0, slot, metrics.height());
         painter.drawText(labelBox, Qt::AlignCenter,
                          metrics.elidedText(rows_[i].label, Qt::ElideRight, int(slot)));
     }

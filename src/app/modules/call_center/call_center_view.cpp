@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kMargin = 10;
+constexpr int kCallCenterMargin = 10;
 constexpr int kWideColumns = 3;
 
 } // namespace
@@ -33,8 +33,8 @@ CallCenterView::CallCenterView()
     QVBoxLayout* column = pos::barScreen(this);
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    row->setSpacing(kMargin);
+    row->setContentsMargins(kCallCenterMargin, kCallCenterMargin, kCallCenterMargin, kCallCenterMargin);
+    row->setSpacing(kCallCenterMargin);
     column->addWidget(body, 1);
 
     auto* search = new QVBoxLayout(searchPanel_);

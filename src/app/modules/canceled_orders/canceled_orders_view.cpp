@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kMargin = 8;
+constexpr int kCanceledOrdersMargin = 8;
 
 using C = OrderColumn;
 const std::vector<OrderColumn> columns{
@@ -30,8 +30,8 @@ CanceledOrdersView::CanceledOrdersView()
     setObjectName(QStringLiteral("canceledOrdersView"));
     QVBoxLayout* column = pos::barScreen(this);
     auto* page = new QVBoxLayout;
-    page->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    page->setSpacing(kMargin);
+    page->setContentsMargins(kCanceledOrdersMargin, kCanceledOrdersMargin, kCanceledOrdersMargin, kCanceledOrdersMargin);
+    page->setSpacing(kCanceledOrdersMargin);
     column->addLayout(page, 1);
 
     range_ = new pos::DateRangeFilter(

@@ -31,7 +31,7 @@ namespace {
 using W = pos::ColumnWidth;
 using Line = InventoryTransactionDetailModel;
 
-constexpr int kRowHeight = 40;
+constexpr int kFormRowHeight = 40;
 
 QAbstractItemModel* lineRows(CreateInventoryTransactionController& c, QObject* parent) {
     return new pos::RecordsModel<Line>(
@@ -260,7 +260,7 @@ void CreateInventoryTransactionView::openProducts() {
 QWidget* CreateInventoryTransactionView::_buildDetailsWidget() {
     auto& c = *controller_;
     table_ = new pos::DataTable(
-        {W::large, W::medium, W::small, W::small, W::small, W::small, W::small}, 600, kRowHeight);
+        {W::large, W::medium, W::small, W::small, W::small, W::small, W::small}, 600, kFormRowHeight);
     table_->setObjectName(QStringLiteral("linesTable"));
     table_->setModel(lineRows(c, table_));
     table_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(table_));

@@ -24,7 +24,7 @@ namespace {
 constexpr int kWideColumns = 3;
 constexpr int kStripHeight = 96;
 constexpr int kCardWidth = 144;
-constexpr int kMargin = 10;
+constexpr int kTrackMargin = 10;
 
 QScrollArea* scrolling(QWidget* content, Qt::Orientation across) {
     auto* area = new QScrollArea;
@@ -85,7 +85,7 @@ void DeliveryMenTrackView::rebuild() {
 QWidget* DeliveryMenTrackView::wideBody() {
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    row->setContentsMargins(kTrackMargin, kTrackMargin, kTrackMargin, kTrackMargin);
     row->setSpacing(0);
     row->addWidget(menList(false), 1);
     row->addWidget(new pos::sizer);
@@ -120,7 +120,7 @@ QWidget* DeliveryMenTrackView::wideBody() {
 QWidget* DeliveryMenTrackView::narrowBody() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setContentsMargins(kTrackMargin, kTrackMargin, kTrackMargin, kTrackMargin);
     auto* strip = menList(true);
     strip->setFixedHeight(kStripHeight);
     column->addWidget(strip);
@@ -137,7 +137,7 @@ QWidget* DeliveryMenTrackView::menList(bool narrow) {
     men_ = narrow ? static_cast<QBoxLayout*>(new QHBoxLayout(content))
                   : static_cast<QBoxLayout*>(new QVBoxLayout(content));
     men_->setContentsMargins(0, 0, 0, 0);
-    men_->setSpacing(narrow ? kMargin : 0);
+    men_->setSpacing(narrow ? kTrackMargin : 0);
     return scrolling(content, narrow ? Qt::Horizontal : Qt::Vertical);
 }
 

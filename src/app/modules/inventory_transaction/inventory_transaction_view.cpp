@@ -27,7 +27,7 @@ namespace {
 
 using W = pos::ColumnWidth;
 
-constexpr int kRowHeight = 40;
+constexpr int kListRowHeight = 40;
 constexpr int kLineHeight = 24;
 
 const QColor kPrintBlue{0x21, 0x96, 0xF3};
@@ -181,7 +181,7 @@ void InventoryTransactionView::refillCreate() {
 QWidget* InventoryTransactionView::_buildItems() {
     auto& c = *controller_;
     table_ = new pos::DataTable({W::small, W::small, W::medium, W::small, W::large, W::small}, 600,
-                                kRowHeight);
+                                kListRowHeight);
     table_->setObjectName(QStringLiteral("transactionsTable"));
     table_->setModel(recordRows(c, table_));
     QPointer<InventoryTransactionController> list(controller_);
@@ -230,5 +230,5 @@ void InventoryTransactionView::fitRows() {
     const auto& rows = controller_->records();
     for (size_t row = 0; row < rows.size(); ++row)
         table_->setRowHeight(
-            int(row), std::max(kRowHeight, int(rows[row].details.size()) * kLineHeight + 12));
+            int(row), std::max(kListRowHeight, int(rows[row].details.size()) * kLineHeight + 12));
 }

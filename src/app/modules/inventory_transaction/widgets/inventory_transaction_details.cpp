@@ -28,7 +28,7 @@ namespace {
 using W = pos::ColumnWidth;
 using Line = InventoryTransactionDetailModel;
 
-const QColor kPrintBlue{0x21, 0x96, 0xF3};
+const QColor kDetailsPrintBlue{0x21, 0x96, 0xF3};
 
 // The page's lines, read from the state's item while the page lives.
 class LineRows : public pos::RecordsModelBase {
@@ -169,7 +169,7 @@ QWidget* InventoryTransactionDetails::_header() {
                                                    printTransaction(*state->item());
                                            },
                                        .icon = QStringLiteral("print"),
-                                       .color = kPrintBlue});
+                                       .color = kDetailsPrintBlue});
     print->setObjectName(QStringLiteral("printButton"));
     actions->addWidget(print);
     if (checkPermission({permission::admin})) {
