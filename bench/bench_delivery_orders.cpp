@@ -38,7 +38,8 @@ private:
 // delivered.
 const std::vector<OrderModel>& orders() {
     static const std::vector<OrderModel> list = [] {
-        QFile file(QStringLiteral(POS_SOURCE_DIR "/tests/models/fixtures/order_list.json"));
+        QFile file(qEnvironmentVariable("POS_SOURCE_DIR") +
+                   QStringLiteral("/tests/models/fixtures/order_list.json"));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("missing fixture");
         const nlohmann::json record = nlohmann::json::parse(file.readAll().toStdString())[0];

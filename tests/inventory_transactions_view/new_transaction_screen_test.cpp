@@ -7,6 +7,7 @@
 #include "platform/ui/route_host.h"
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -39,9 +40,7 @@ MealModel product(const char* json) {
     return MealModel::fromJson(nlohmann::json::parse(json));
 }
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using pos::test::flushDeletes;
 
 void type(QWidget* view, const char* field, const QString& text) {
     auto* input = view->findChild<pos::formTextField*>(QString::fromLatin1(field))->input();

@@ -25,7 +25,7 @@
 
 namespace {
 
-void press(QWidget* root, const char* name) {
+void pressInDemo(QWidget* root, const char* name) {
     auto* button = root->findChild<QPushButton*>(QString::fromLatin1(name));
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -63,7 +63,7 @@ private Q_SLOTS:
         stack.push(QStringLiteral("/inventory-transaction"), InvTransactionTypes::add);
         auto* list = qobject_cast<InventoryTransactionView*>(app.routes().currentPage());
         QVERIFY(list);
-        press(list, "createButton");
+        pressInDemo(list, "createButton");
         auto* form = qobject_cast<CreateInventoryTransactionView*>(app.routes().currentPage());
         QVERIFY(form);
         auto& entry = *form->controller();
@@ -71,12 +71,12 @@ private Q_SLOTS:
         entry.pickProduct(MealModel::fromJson(
             nlohmann::json::parse(R"({"id":7,"name":"سكر","unit_id":3,"cost":27.5})")));
         entry.quantityController.setText(QStringLiteral("10"));
-        press(form, "addButton");
+        pressInDemo(form, "addButton");
         QCOMPARE(entry.details().size(), size_t(1));
         entry.setStore(entry.branchStores().front());
         entry.setPrintName(QStringLiteral("INV-77"));
         entry.setReviewed(true);
-        press(form, "saveAndPrintButton");
+        pressInDemo(form, "saveAndPrintButton");
         QTRY_VERIFY(pos::test::topOverlay());
         QVERIFY(
             pos::test::overlayTexts(pos::test::topOverlay()).contains(QStringLiteral("تم الحفظ")));
@@ -89,7 +89,7 @@ private Q_SLOTS:
         stack.back();
         list = qobject_cast<InventoryTransactionView*>(app.routes().currentPage());
         QVERIFY(list);
-        press(list, "searchButton");
+        pressInDemo(list, "searchButton");
         int row = -1;
         QTRY_VERIFY([&] {
             const auto& rows = list->controller()->records();
@@ -111,7 +111,7 @@ private Q_SLOTS:
                  (QStringList{"سكر", "كيلو", "10.0", "4.5", "10.0", "0.0", "14.5"}));
         transaction_screens::screenshot(app.window(),
                                         QStringLiteral("demo_inventory_transaction_page.png"));
-        press(page, "cancelButton");
+        pressInDemo(page, "cancelButton");
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
         QTRY_VERIFY(qobject_cast<InventoryTransactionView*>(app.routes().currentPage()));
         QCOMPARE(sugarInStock(), before);

@@ -15,6 +15,7 @@
 #include "platform/ui/route_host.h"
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
+#include "support/core/flush.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -50,11 +51,9 @@ const QByteArray kShowReply = R"({"status":true,"data":{"id":15,"Code":"T-1","Pr
               "product":{"id":11,"name":"سكر"},
               "unit":{"id":3,"code":"U3","name":"كرتونة","active":1,"parent_id":1,"value":"12"}}]}})";
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using pos::test::flushDeletes;
 
-void press(QWidget* root, const char* name) {
+void pressOnList(QWidget* root, const char* name) {
     auto* button = root->findChild<QPushButton*>(QString::fromLatin1(name));
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -78,7 +77,7 @@ class TransactionListScreenTest : public QObject {
         InventoryTransactionView* view = openList(who, InvTransactionTypes::add);
         if (!view)
             return nullptr;
-        press(view, "searchButton");
+        pressOnList(view, "searchButton");
         if (!QTest::qWaitFor([view] { return view->table()->model()->rowCount() == 2; }))
             return nullptr;
         return view;
@@ -136,7 +135,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view->findChild<QPushButton*>(QStringLiteral("createButton")));
         QCOMPARE(view->findChild<pos::MenuPicker*>(QStringLiteral("typeMenu"))->text(),
                  QStringLiteral("هالك"));
-        press(view, "createButton");
+        pressOnList(view, "createButton");
         QCOMPARE(pos::RouteStack::instance().names().last(),
                  QStringLiteral("/create-inventory-transaction"));
     }
@@ -153,11 +152,11 @@ private Q_SLOTS:
         QVERIFY(picker);
         QCOMPARE(picker->calendar()->minimumDate(), QDate::currentDate().addDays(-3600));
         QCOMPARE(picker->calendar()->selectedDate(), QDate::currentDate());
-        press(picker, "okButton");
+        pressOnList(picker, "okButton");
         QTRY_COMPARE(list.fromDate(), std::optional(QDate::currentDate()));
         QTest::mouseClick(view->dates()->fromBox(), Qt::LeftButton);
         QTRY_VERIFY(world_->window().findChild<pos::DatePicker*>());
-        press(world_->window().findChild<pos::DatePicker*>(), "cancelButton");
+        pressOnList(world_->window().findChild<pos::DatePicker*>(), "cancelButton");
         QTRY_VERIFY(!list.fromDate());
 
         auto* clientBox = view->findChildren<pos::SearchComponent*>().first();
@@ -232,7 +231,7 @@ private Q_SLOTS:
             qobject_cast<InventoryTransactionDetails*>(world_->app->routes().currentPage());
         QVERIFY(page);
         QTRY_VERIFY(page->linesTable());
-        press(page, "cancelButton");
+        pressOnList(page, "cancelButton");
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
         QTRY_COMPARE(world_->backend.last().method, QByteArray("DELETE"));
         QCOMPARE(pos::test::showingOverlays().size(), 1);
@@ -248,7 +247,7 @@ private Q_SLOTS:
         InventoryTransactionView* view =
             openList(QStringLiteral("owner"), InvTransactionTypes::add);
         QVERIFY(view);
-        press(view, "searchButton");
+        pressOnList(view, "searchButton");
         openInventoryTransactionDetails(15);
         QTRY_VERIFY(world_->backend.requests().size() >= 4);
         pos::RouteStack::instance().back();

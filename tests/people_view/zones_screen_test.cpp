@@ -16,8 +16,8 @@ using pos::test::topOverlay;
 
 namespace {
 
-const QString kList = QStringLiteral("v1/vendor/zones/list");
-const QString kStore = QStringLiteral("v1/vendor/zones/store");
+const QString kZonesList = QStringLiteral("v1/vendor/zones/list");
+const QString kZonesStore = QStringLiteral("v1/vendor/zones/store");
 const QString kDelete = QStringLiteral("v1/vendor/zones/delete/4");
 const QByteArray kZones = R"({"status": true, "data": [
     {"id": 4, "name": "المعادي", "minimum_shipping_charge": 25, "coordinates": null},
@@ -31,7 +31,7 @@ class ZonesScreenTest : public QObject {
 private Q_SLOTS:
     void cardsShowNameAndCharge() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kList, 200, kZones);
+        screen.backend.reply("GET", kZonesList, 200, kZones);
         screen.open(openZones);
         const auto cards = screen.cards(2);
         QCOMPARE(cards[0]->lines(),
@@ -48,8 +48,8 @@ private Q_SLOTS:
     // Only a whole number is a charge: other text is refused under the input and nothing is sent.
     void savesAZoneWithAWholeCharge() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kList, 200, kZones);
-        screen.backend.reply("POST", kStore, 200, R"({"status": true, "message": "تم"})");
+        screen.backend.reply("GET", kZonesList, 200, kZones);
+        screen.backend.reply("POST", kZonesStore, 200, R"({"status": true, "message": "تم"})");
         QWidget* view = screen.open(openZones);
         screen.cards(2);
         QTest::mouseClick(view->findChild<pos::appButton*>(), Qt::LeftButton);
@@ -63,19 +63,19 @@ private Q_SLOTS:
         QCOMPARE(inputErrors(topOverlay()),
                  (QStringList{QString(), QStringLiteral("ادخل رقم صحيح")}));
         QTest::qWait(50);
-        QVERIFY(screen.backend.requestsTo(kStore).empty());
+        QVERIFY(screen.backend.requestsTo(kZonesStore).empty());
 
         typeInto(inputs[1], QStringLiteral("25"));
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(!topOverlay());
-        QCOMPARE(screen.backend.requestsTo(kStore).front().formLines(),
+        QCOMPARE(screen.backend.requestsTo(kZonesStore).front().formLines(),
                  (QStringList{"id=", "name=المعادي", "minimum_shipping_charge=25"}));
-        QTRY_COMPARE(screen.backend.requestsTo(kList).size(), 2u);
+        QTRY_COMPARE(screen.backend.requestsTo(kZonesList).size(), 2u);
     }
 
     void deletesOnlyAfterItIsConfirmed() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kList, 200, kZones);
+        screen.backend.reply("GET", kZonesList, 200, kZones);
         screen.backend.replyOnce("DELETE", kDelete,
                                  {200, R"({"status": false, "message": "مستخدمة"})"});
         screen.backend.reply("DELETE", kDelete, 200, R"({"status": true, "message": "تم الحذف"})");
@@ -97,19 +97,19 @@ private Q_SLOTS:
         QCOMPARE(screen.backend.requestsTo(kDelete).size(), 1u);
         QVERIFY(pos::test::pressOverlayButton(topOverlay(), QStringLiteral("حذف")));
         QTRY_VERIFY(!topOverlay());
-        QTRY_COMPARE(screen.backend.requestsTo(kList).size(), 2u);
+        QTRY_COMPARE(screen.backend.requestsTo(kZonesList).size(), 2u);
         QCOMPARE(screen.backend.requestsTo(kDelete).size(), 2u);
     }
 
     void lateRepliesFindNobody() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kList, {200, kZones, "application/json", 150});
+        screen.backend.reply("GET", kZonesList, {200, kZones, "application/json", 150});
         screen.open(openZones);
         QVERIFY(screen.backend.waitForRequests(1));
         screen.leave();
         QTest::qWait(250);
 
-        screen.backend.reply("GET", kList, 200, kZones);
+        screen.backend.reply("GET", kZonesList, 200, kZones);
         screen.backend.reply(
             "DELETE", kDelete,
             {200, R"({"status": true, "message": "تم"})", "application/json", 150});
@@ -119,7 +119,7 @@ private Q_SLOTS:
         pos::test::tapOutside(topOverlay());
         screen.leave();
         QTest::qWait(250);
-        QCOMPARE(screen.backend.requestsTo(kList).size(), 2u);
+        QCOMPARE(screen.backend.requestsTo(kZonesList).size(), 2u);
     }
 };
 

@@ -21,7 +21,7 @@ const QByteArray kMen =
     R"("latitude":30.05,"longitude":31.2},)"
     R"({"id":7,"f_name":null,"latitude":95.0,"longitude":190.0},{"id":8,"f_name":"Ola"}])";
 
-QByteArray ordersOf(int count) {
+QByteArray trackedOrdersOf(int count) {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 0; i < count; ++i)
         list.push_back(pos::test::boardOrderJson(
@@ -70,7 +70,7 @@ private Q_SLOTS:
         LogRecorder log;
         SideScreenWorld world;
         world.backend.reply("GET", side::kDeliveryMen, 200, kMen);
-        world.backend.reply("GET", side::kAllOrders, 200, ordersOf(3));
+        world.backend.reply("GET", side::kAllOrders, 200, trackedOrdersOf(3));
         auto* view = world.open<DeliveryMenTrackView>("/delivery-men-track",
                                                       std::make_shared<DeliveryMenTrackBinding>());
         QVERIFY(view);
@@ -133,8 +133,8 @@ private Q_SLOTS:
     void theLatestPickWins() {
         SideScreenWorld world;
         world.backend.reply("GET", side::kDeliveryMen, 200, kMen);
-        world.backend.replyOnce("GET", side::kAllOrders, {.body = ordersOf(1), .delayMs = 300});
-        world.backend.replyOnce("GET", side::kAllOrders, {.body = ordersOf(2)});
+        world.backend.replyOnce("GET", side::kAllOrders, {.body = trackedOrdersOf(1), .delayMs = 300});
+        world.backend.replyOnce("GET", side::kAllOrders, {.body = trackedOrdersOf(2)});
         auto* view = world.open<DeliveryMenTrackView>("/delivery-men-track",
                                                       std::make_shared<DeliveryMenTrackBinding>());
         QTRY_COMPARE(entries(view).size(), 3);
@@ -186,7 +186,7 @@ private Q_SLOTS:
     void narrowLayout() {
         SideScreenWorld world;
         world.backend.reply("GET", side::kDeliveryMen, 200, kMen);
-        world.backend.reply("GET", side::kAllOrders, 200, ordersOf(2));
+        world.backend.reply("GET", side::kAllOrders, 200, trackedOrdersOf(2));
         auto* view = world.open<DeliveryMenTrackView>(
             "/delivery-men-track", std::make_shared<DeliveryMenTrackBinding>(), {650, 900});
         QTRY_COMPARE(entries(view).size(), 3);
