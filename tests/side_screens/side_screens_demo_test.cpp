@@ -1,4 +1,3 @@
-#include "app/core/widgets/date_picker.h"
 #include "app/core/widgets/date_range_filter.h"
 #include "app/core/widgets/order_card.h"
 #include "app/core/widgets/static_map_image.h"
@@ -15,6 +14,7 @@
 #include "app/modules/home/home_controller.h"
 #include "app/modules/kitchen/kitchen_view.h"
 #include "app/modules/order_logs/order_logs_view.h"
+#include "app/modules/scheduled_orders/scheduled_orders_controller.h"
 #include "app/modules/scheduled_orders/scheduled_orders_view.h"
 #include "app/my_app.h"
 #include "app/routes/app_pages.h"
@@ -27,7 +27,6 @@
 #include "support/core/test_registry.h"
 #include "support/ui/app_window.h"
 
-#include <QCalendarWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -83,13 +82,11 @@ private Q_SLOTS:
 
         auto* scheduled = open<ScheduledOrdersView>("/scheduled-orders");
         QVERIFY(scheduled);
-        QTest::mouseClick(scheduled->range()->toBox(), Qt::LeftButton);
-        auto* picker = app_->window().findChild<pos::DatePicker*>();
-        QVERIFY(picker);
-        picker->calendar()->setSelectedDate(QDate::currentDate().addDays(2));
-        QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("okButton")),
-                          Qt::LeftButton);
-        QTRY_VERIFY(!app_->window().findChild<pos::DatePicker*>());
+        // The demo's clock stands at demoMoment(): its orders are scheduled one and two days
+        // after it.
+        const QDate day = pos::test::demoMoment().date();
+        scheduled->controller()->fromDate.set(QDateTime(day, QTime(0, 0)));
+        scheduled->controller()->toDate.set(QDateTime(day.addDays(2), QTime(23, 59)));
         QTest::mouseClick(scheduled->range()->searchButton(), Qt::LeftButton);
         QVERIFY(pos::test::waitForRequestsToEnd());
         QTRY_COMPARE(scheduled->sectionDates().size(), 3);

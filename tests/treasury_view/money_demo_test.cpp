@@ -67,7 +67,10 @@ private Q_SLOTS:
         QVERIFY(view);
         auto& c = *view->controller();
         QTRY_VERIFY(!c.employees().empty() && !c.deliveryMen().empty());
-        // The demo's orders are spread over the whole of today.
+        // The demo's orders are placed in the hour before its clock's moment.
+        const QDate day = pos::test::demoMoment().date();
+        c.fromDate.set(QDateTime(day, QTime(0, 0)));
+        c.toDate.set(QDateTime(day, QTime(23, 59)));
         c.toTime.set(QTime(23, 59));
         button(view, "searchButton")->click();
         QTRY_VERIFY(!c.orders().empty());
