@@ -3,6 +3,7 @@
 #include "app/core/widgets/static_map_image.h"
 #include "app/modules/activate_delivery_men/activate_delivery_men_controller.h"
 #include "app/modules/activate_delivery_men/activate_delivery_men_view.h"
+#include "app/modules/canceled_orders/canceled_orders_controller.h"
 #include "app/modules/canceled_orders/canceled_orders_view.h"
 #include "app/modules/canceled_orders/widgets/order_list_table.h"
 #include "app/modules/delivery_man_orders/delivery_man_orders_controller.h"
@@ -94,6 +95,10 @@ private Q_SLOTS:
 
         auto* canceled = open<CanceledOrdersView>("/canceled-orders");
         QVERIFY(canceled);
+        QVERIFY(pos::test::waitForRequestsToEnd());
+        canceled->controller()->fromDate.set(QDateTime(day, QTime(0, 0)));
+        canceled->controller()->toDate.set(QDateTime(day, QTime(23, 59)));
+        QTest::mouseClick(canceled->range()->searchButton(), Qt::LeftButton);
         QTRY_VERIFY(canceled->table()->model()->rowCount() >= 1);
 
         auto* delivery = open<DeliveryManOrdersView>("/delivery-man-orders");
