@@ -198,7 +198,8 @@ private Q_SLOTS:
         form.chooseRole(form.roles().back());
         QVERIFY(!form.roleMissing());
         await(form.save());
-        QCOMPARE(world.backend.requestsTo(kUsersStore).front().formLines().last(), "employee_role_id=3");
+        QCOMPARE(world.backend.requestsTo(kUsersStore).front().formLines().last(),
+                 "employee_role_id=3");
     }
 
     void aFailedRoleListKeepsTheIndicator() {

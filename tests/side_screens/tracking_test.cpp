@@ -133,7 +133,8 @@ private Q_SLOTS:
     void theLatestPickWins() {
         SideScreenWorld world;
         world.backend.reply("GET", side::kDeliveryMen, 200, kMen);
-        world.backend.replyOnce("GET", side::kAllOrders, {.body = trackedOrdersOf(1), .delayMs = 300});
+        world.backend.replyOnce("GET", side::kAllOrders,
+                                {.body = trackedOrdersOf(1), .delayMs = 300});
         world.backend.replyOnce("GET", side::kAllOrders, {.body = trackedOrdersOf(2)});
         auto* view = world.open<DeliveryMenTrackView>("/delivery-men-track",
                                                       std::make_shared<DeliveryMenTrackBinding>());

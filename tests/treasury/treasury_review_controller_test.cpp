@@ -205,7 +205,8 @@ private Q_SLOTS:
         QCOMPARE(world.dialogs.closedDialogs, 1);
         QVERIFY(world.backend.waitForRequests(2));
         QCOMPARE(world.backend.requests()[0].path, kCollect);
-        QCOMPARE(reviewPartsOf(world.backend.requests()[0]), (QStringList{"orders[]=4", "orders[]=9"}));
+        QCOMPARE(reviewPartsOf(world.backend.requests()[0]),
+                 (QStringList{"orders[]=4", "orders[]=9"}));
         QVERIFY(world.sent()[1].startsWith("GET " + kOrders + '?' + kOwnerTypes));
         QVERIFY(pos::test::waitForRequestsToEnd());
         QVERIFY(world.alerts().isEmpty());
@@ -262,7 +263,8 @@ private Q_SLOTS:
         const QStringList sent = world.sent();
         QCOMPARE(sent[0], "GET " + kOrders + "?cash_collected=0");
         QCOMPARE(sent[1], "POST " + kCollect);
-        QCOMPARE(reviewPartsOf(world.backend.requests()[1]), (QStringList{"orders[]=4", "orders[]=9"}));
+        QCOMPARE(reviewPartsOf(world.backend.requests()[1]),
+                 (QStringList{"orders[]=4", "orders[]=9"}));
         QVERIFY(sent[2].contains("admin_id=3") && sent[2].endsWith("cash_collected=1"));
         QCOMPARE(world.alerts(), QStringList{alert});
         QVERIFY(!c.isCollecting());

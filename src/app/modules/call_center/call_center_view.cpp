@@ -33,7 +33,8 @@ CallCenterView::CallCenterView()
     QVBoxLayout* column = pos::barScreen(this);
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(kCallCenterMargin, kCallCenterMargin, kCallCenterMargin, kCallCenterMargin);
+    row->setContentsMargins(kCallCenterMargin, kCallCenterMargin, kCallCenterMargin,
+                            kCallCenterMargin);
     row->setSpacing(kCallCenterMargin);
     column->addWidget(body, 1);
 

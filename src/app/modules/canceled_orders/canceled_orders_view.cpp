@@ -30,7 +30,8 @@ CanceledOrdersView::CanceledOrdersView()
     setObjectName(QStringLiteral("canceledOrdersView"));
     QVBoxLayout* column = pos::barScreen(this);
     auto* page = new QVBoxLayout;
-    page->setContentsMargins(kCanceledOrdersMargin, kCanceledOrdersMargin, kCanceledOrdersMargin, kCanceledOrdersMargin);
+    page->setContentsMargins(kCanceledOrdersMargin, kCanceledOrdersMargin, kCanceledOrdersMargin,
+                             kCanceledOrdersMargin);
     page->setSpacing(kCanceledOrdersMargin);
     column->addLayout(page, 1);
 

@@ -259,8 +259,9 @@ void CreateInventoryTransactionView::openProducts() {
 
 QWidget* CreateInventoryTransactionView::_buildDetailsWidget() {
     auto& c = *controller_;
-    table_ = new pos::DataTable(
-        {W::large, W::medium, W::small, W::small, W::small, W::small, W::small}, 600, kFormRowHeight);
+    table_ =
+        new pos::DataTable({W::large, W::medium, W::small, W::small, W::small, W::small, W::small},
+                           600, kFormRowHeight);
     table_->setObjectName(QStringLiteral("linesTable"));
     table_->setModel(lineRows(c, table_));
     table_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(table_));
