@@ -128,24 +128,25 @@ void ActionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 void ActionCellDelegate::paintPart(QPainter* painter, int part, const QRect& rect,
                                    const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    const CellPart& spec = parts_[size_t(part)];
-    const bool enabled = isEnabled(spec, index);
+    const CellPart& cellPart = parts_[size_t(part)];
+    const bool enabled = isEnabled(cellPart, index);
     const bool down = pressedPart_ == part && pressedIndex_ == index;
-    if (spec.kind == CellPart::Kind::switchButton) {
-        paintSwitch(*painter, rect, index.data(spec.valueRole).toBool(), down, enabled,
+    if (cellPart.kind == CellPart::Kind::switchButton) {
+        paintSwitch(*painter, rect, index.data(cellPart.valueRole).toBool(), down, enabled,
                     option.direction);
         return;
     }
-    if (spec.kind == CellPart::Kind::checkBox) {
-        paintCheckBox(*painter, rect, spec.color, index.data(spec.valueRole).toBool(), down);
+    if (cellPart.kind == CellPart::Kind::checkBox) {
+        paintCheckBox(*painter, rect, cellPart.color, index.data(cellPart.valueRole).toBool(),
+                      down);
         return;
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (!enabled)
         painter->setOpacity(0.5);
-    if (spec.kind == CellPart::Kind::iconButton) {
-        painter->setPen(QPen(spec.color, 1));
+    if (cellPart.kind == CellPart::Kind::iconButton) {
+        painter->setPen(QPen(cellPart.color, 1));
         painter->setBrush(down ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white));
         painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         const QRect icon(rect.center() - QPoint(kIconSize / 2 - 1, kIconSize / 2 - 1),
@@ -158,8 +159,8 @@ void ActionCellDelegate::paintPart(QPainter* painter, int part, const QRect& rec
             painter->drawRoundedRect(rect, 5, 5);
         }
         painter->setFont(buttonFont(option.font));
-        painter->setPen(spec.color);
-        painter->drawText(rect, Qt::AlignCenter, captionOf(spec, index));
+        painter->setPen(cellPart.color);
+        painter->drawText(rect, Qt::AlignCenter, captionOf(cellPart, index));
     }
     painter->restore();
 }
@@ -232,13 +233,13 @@ bool ActionCellDelegate::eventFilter(QObject* watched, QEvent* event) {
 
 void ActionCellDelegate::press(int part, const QModelIndex& index) {
     // Copied: an action may rebuild the table and this delegate with it.
-    const CellPart spec = parts_[size_t(part)];
+    const CellPart cellPart = parts_[size_t(part)];
     const int row = index.row();
-    if (isToggle(spec)) {
-        if (spec.onToggle)
-            spec.onToggle(row, !index.data(spec.valueRole).toBool());
-    } else if (spec.onPress) {
-        spec.onPress(row);
+    if (isToggle(cellPart)) {
+        if (cellPart.onToggle)
+            cellPart.onToggle(row, !index.data(cellPart.valueRole).toBool());
+    } else if (cellPart.onPress) {
+        cellPart.onPress(row);
     }
 }
 
