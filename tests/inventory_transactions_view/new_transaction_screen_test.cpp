@@ -5,6 +5,7 @@
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_view.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/route_host.h"
+#include "press_named.h"
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
 #include "support/core/flush.h"
@@ -46,12 +47,6 @@ void type(QWidget* view, const char* field, const QString& text) {
     auto* input = view->findChild<pos::formTextField*>(QString::fromLatin1(field))->input();
     input->clear();
     QTest::keyClicks(input, text);
-}
-
-void press(QWidget* root, const char* name) {
-    auto* button = root->findChild<QPushButton*>(QString::fromLatin1(name));
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 QString labelText(QWidget* root, const char* name) {
@@ -138,9 +133,9 @@ private Q_SLOTS:
         if (step >= 4)
             form.setStore(form.stores().front());
         if (step <= 2) {
-            press(view, "addButton");
+            pressNamed(view, "addButton");
         } else {
-            press(view, "saveButton");
+            pressNamed(view, "saveButton");
         }
         if (step == 0) {
             auto* quantity = view->findChild<pos::formTextField*>(QStringLiteral("quantityField"));
@@ -162,7 +157,7 @@ private Q_SLOTS:
         view->controller()->pickProduct(
             product(R"({"id":11,"name":"سكر","unit_id":3,"cost":120.0})"));
         type(view, "quantityField", QStringLiteral("2x"));
-        press(view, "addButton");
+        pressNamed(view, "addButton");
         QCOMPARE(view->findChild<pos::formTextField*>(QStringLiteral("quantityField"))->errorText(),
                  pos::numberInputError());
         QVERIFY(view->controller()->details().empty());
@@ -180,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(view->findChild<pos::formTextField*>(QStringLiteral("costField"))->text(),
                  QStringLiteral("120.0"));
         type(view, "quantityField", QStringLiteral("2"));
-        press(view, "addButton");
+        pressNamed(view, "addButton");
         QCOMPARE(rowTexts(view->linesTable(), 0),
                  (QStringList{"سكر", "كرتونة", "2.0", "120.0", "10.0", "240.0", ""}));
         QCOMPARE(labelText(view, "lineCount"), QStringLiteral("عدد العناصر: 1"));
@@ -189,7 +184,7 @@ private Q_SLOTS:
 
         form.pickProduct(product(R"({"id":5,"name":"أرز مصري","unit_id":1,"cost":30.0})"));
         type(view, "quantityField", QStringLiteral("1.5"));
-        press(view, "addButton");
+        pressNamed(view, "addButton");
         QCOMPARE(view->linesTable()->model()->rowCount(), 2);
         QCOMPARE(labelText(view, "totalCost"), QStringLiteral("اجمالي التكلفة: 285.0"));
 
@@ -209,7 +204,7 @@ private Q_SLOTS:
     void doublePress() {
         CreateInventoryTransactionView* view = startSave(150);
         QVERIFY(view);
-        press(view, "saveButton");
+        pressNamed(view, "saveButton");
         QTRY_VERIFY(!view->controller()->isSaving());
         int posts = 0;
         for (const auto& request : world_->backend.requests())

@@ -11,6 +11,7 @@
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/route_host.h"
+#include "press_named.h"
 #include "support/core/demo_world.h"
 #include "support/core/pdf_text.h"
 #include "support/core/printing_fixture.h"
@@ -24,12 +25,6 @@
 #include <QTest>
 
 namespace {
-
-void pressInDemo(QWidget* root, const char* name) {
-    auto* button = root->findChild<QPushButton*>(QString::fromLatin1(name));
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 // The demo's sugar on hand, in kilos.
 double sugarInStock() {
@@ -63,7 +58,7 @@ private Q_SLOTS:
         stack.push(QStringLiteral("/inventory-transaction"), InvTransactionTypes::add);
         auto* list = qobject_cast<InventoryTransactionView*>(app.routes().currentPage());
         QVERIFY(list);
-        pressInDemo(list, "createButton");
+        pressNamed(list, "createButton");
         auto* form = qobject_cast<CreateInventoryTransactionView*>(app.routes().currentPage());
         QVERIFY(form);
         auto& entry = *form->controller();
@@ -71,12 +66,12 @@ private Q_SLOTS:
         entry.pickProduct(MealModel::fromJson(
             nlohmann::json::parse(R"({"id":7,"name":"سكر","unit_id":3,"cost":27.5})")));
         entry.quantityController.setText(QStringLiteral("10"));
-        pressInDemo(form, "addButton");
+        pressNamed(form, "addButton");
         QCOMPARE(entry.details().size(), size_t(1));
         entry.setStore(entry.branchStores().front());
         entry.setPrintName(QStringLiteral("INV-77"));
         entry.setReviewed(true);
-        pressInDemo(form, "saveAndPrintButton");
+        pressNamed(form, "saveAndPrintButton");
         QTRY_VERIFY(pos::test::topOverlay());
         QVERIFY(
             pos::test::overlayTexts(pos::test::topOverlay()).contains(QStringLiteral("تم الحفظ")));
@@ -89,7 +84,7 @@ private Q_SLOTS:
         stack.back();
         list = qobject_cast<InventoryTransactionView*>(app.routes().currentPage());
         QVERIFY(list);
-        pressInDemo(list, "searchButton");
+        pressNamed(list, "searchButton");
         int row = -1;
         QTRY_VERIFY([&] {
             const auto& rows = list->controller()->records();
@@ -111,7 +106,7 @@ private Q_SLOTS:
                  (QStringList{"سكر", "كيلو", "10.0", "4.5", "10.0", "0.0", "14.5"}));
         transaction_screens::screenshot(app.window(),
                                         QStringLiteral("demo_inventory_transaction_page.png"));
-        pressInDemo(page, "cancelButton");
+        pressNamed(page, "cancelButton");
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
         QTRY_VERIFY(qobject_cast<InventoryTransactionView*>(app.routes().currentPage()));
         QCOMPARE(sugarInStock(), before);

@@ -13,6 +13,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/route_host.h"
+#include "press_named.h"
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
 #include "support/core/flush.h"
@@ -53,12 +54,6 @@ const QByteArray kShowReply = R"({"status":true,"data":{"id":15,"Code":"T-1","Pr
 
 using pos::test::flushDeletes;
 
-void pressOnList(QWidget* root, const char* name) {
-    auto* button = root->findChild<QPushButton*>(QString::fromLatin1(name));
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 } // namespace
 
 // The transaction list and a transaction's page as the application shows them.
@@ -77,7 +72,7 @@ class TransactionListScreenTest : public QObject {
         InventoryTransactionView* view = openList(who, InvTransactionTypes::add);
         if (!view)
             return nullptr;
-        pressOnList(view, "searchButton");
+        pressNamed(view, "searchButton");
         if (!QTest::qWaitFor([view] { return view->table()->model()->rowCount() == 2; }))
             return nullptr;
         return view;
@@ -135,7 +130,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view->findChild<QPushButton*>(QStringLiteral("createButton")));
         QCOMPARE(view->findChild<pos::MenuPicker*>(QStringLiteral("typeMenu"))->text(),
                  QStringLiteral("هالك"));
-        pressOnList(view, "createButton");
+        pressNamed(view, "createButton");
         QCOMPARE(pos::RouteStack::instance().names().last(),
                  QStringLiteral("/create-inventory-transaction"));
     }
@@ -152,11 +147,11 @@ private Q_SLOTS:
         QVERIFY(picker);
         QCOMPARE(picker->calendar()->minimumDate(), QDate::currentDate().addDays(-3600));
         QCOMPARE(picker->calendar()->selectedDate(), QDate::currentDate());
-        pressOnList(picker, "okButton");
+        pressNamed(picker, "okButton");
         QTRY_COMPARE(list.fromDate(), std::optional(QDate::currentDate()));
         QTest::mouseClick(view->dates()->fromBox(), Qt::LeftButton);
         QTRY_VERIFY(world_->window().findChild<pos::DatePicker*>());
-        pressOnList(world_->window().findChild<pos::DatePicker*>(), "cancelButton");
+        pressNamed(world_->window().findChild<pos::DatePicker*>(), "cancelButton");
         QTRY_VERIFY(!list.fromDate());
 
         auto* clientBox = view->findChildren<pos::SearchComponent*>().first();
@@ -231,7 +226,7 @@ private Q_SLOTS:
             qobject_cast<InventoryTransactionDetails*>(world_->app->routes().currentPage());
         QVERIFY(page);
         QTRY_VERIFY(page->linesTable());
-        pressOnList(page, "cancelButton");
+        pressNamed(page, "cancelButton");
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
         QTRY_COMPARE(world_->backend.last().method, QByteArray("DELETE"));
         QCOMPARE(pos::test::showingOverlays().size(), 1);
@@ -247,7 +242,7 @@ private Q_SLOTS:
         InventoryTransactionView* view =
             openList(QStringLiteral("owner"), InvTransactionTypes::add);
         QVERIFY(view);
-        pressOnList(view, "searchButton");
+        pressNamed(view, "searchButton");
         openInventoryTransactionDetails(15);
         QTRY_VERIFY(world_->backend.requests().size() >= 4);
         pos::RouteStack::instance().back();

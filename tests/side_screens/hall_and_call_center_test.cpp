@@ -37,14 +37,6 @@ void clickHit(QListWidget* hits, int row) {
                       hits->visualItemRect(hits->item(row)).center());
 }
 
-QByteArray ordersOf(int count) {
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < count; ++i)
-        list.push_back(pos::test::boardOrderJson(
-            "2024-05-01T09:30:00", ("{\"id\":" + std::to_string(900 + i) + "}").c_str()));
-    return QByteArray::fromStdString(list.dump());
-}
-
 } // namespace
 
 class HallAndCallCenterTest : public QObject {
@@ -121,7 +113,7 @@ private Q_SLOTS:
 
         // A hit without an id is chosen but loads nothing; one with an id loads every order.
         world.backend.clearRequests();
-        world.backend.reply("GET", side::kAllOrders, 200, ordersOf(4));
+        world.backend.reply("GET", side::kAllOrders, 200, side::boardOrders(4, 900));
         clickHit(view->hits(), 1);
         QVERIFY(view->controller()->selectedCustomer().has_value());
         QTest::qWait(50);
@@ -139,8 +131,9 @@ private Q_SLOTS:
         world.backend.reply("GET", kCustomers, 200,
                             R"([{"id":31,"text":"Ali"},{"id":32,"text":"Sara"}])");
         world.backend.replyOnce("GET", side::kAllOrders, {.status = 500, .body = "{}"});
-        world.backend.replyOnce("GET", side::kAllOrders, {.body = ordersOf(1), .delayMs = 300});
-        world.backend.replyOnce("GET", side::kAllOrders, {.body = ordersOf(2)});
+        world.backend.replyOnce("GET", side::kAllOrders,
+                                {.body = side::boardOrders(1, 900), .delayMs = 300});
+        world.backend.replyOnce("GET", side::kAllOrders, {.body = side::boardOrders(2, 900)});
         auto* view =
             world.open<CallCenterView>("/call-center", std::make_shared<CallCenterBinding>());
         pos::test::typeText(view->searchField()->input(), QStringLiteral("010"));
@@ -161,7 +154,7 @@ private Q_SLOTS:
     void callCenterNarrow() {
         SideScreenWorld world;
         world.backend.reply("GET", kCustomers, 200, R"j([{"id":31,"text":"Ali (010)"}])j");
-        world.backend.reply("GET", side::kAllOrders, 200, ordersOf(2));
+        world.backend.reply("GET", side::kAllOrders, 200, side::boardOrders(2, 900));
         auto* view = world.open<CallCenterView>("/call-center",
                                                 std::make_shared<CallCenterBinding>(), {650, 900});
         QTRY_VERIFY(view->searchPanel()->isVisible());

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QUrl>
+#include <nlohmann/json.hpp>
 
 namespace side {
 
@@ -122,6 +123,14 @@ QStringList columnTexts(const pos::DataTable* table, int column) {
     for (int row = 0; row < rows.rowCount(); ++row)
         texts << rows.index(row, column).data().toString();
     return texts;
+}
+
+QByteArray boardOrders(int count, int firstId) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < count; ++i)
+        list.push_back(pos::test::boardOrderJson(
+            "2024-05-01T09:30:00", ("{\"id\":" + std::to_string(firstId + i) + "}").c_str()));
+    return QByteArray::fromStdString(list.dump());
 }
 
 } // namespace side

@@ -5,6 +5,7 @@
 #include "support/core/recording_dialogs.h"
 #include "support/core/scoped_stores.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,9 @@ class AppWindow;
 }
 
 namespace side {
+
+// A board list of `count` orders, ids counted from `firstId`, all placed at 09:30 on 2024-05-01.
+QByteArray boardOrders(int count, int firstId);
 
 // The order query's lists as the owner's screens send them, decoded.
 inline const QString kOwnerTypes = QStringLiteral("types[]=pos&types[]=take_away&types[]=delivery");

@@ -21,14 +21,6 @@ const QByteArray kMen =
     R"("latitude":30.05,"longitude":31.2},)"
     R"({"id":7,"f_name":null,"latitude":95.0,"longitude":190.0},{"id":8,"f_name":"Ola"}])";
 
-QByteArray trackedOrdersOf(int count) {
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < count; ++i)
-        list.push_back(pos::test::boardOrderJson(
-            "2024-05-01T09:30:00", ("{\"id\":" + std::to_string(700 + i) + "}").c_str()));
-    return QByteArray::fromStdString(list.dump());
-}
-
 QList<deliveryManEntry*> entries(QWidget* view) {
     return view->findChildren<deliveryManEntry*>();
 }
@@ -70,7 +62,7 @@ private Q_SLOTS:
         LogRecorder log;
         SideScreenWorld world;
         world.backend.reply("GET", side::kDeliveryMen, 200, kMen);
-        world.backend.reply("GET", side::kAllOrders, 200, trackedOrdersOf(3));
+        world.backend.reply("GET", side::kAllOrders, 200, side::boardOrders(3, 700));
         auto* view = world.open<DeliveryMenTrackView>("/delivery-men-track",
                                                       std::make_shared<DeliveryMenTrackBinding>());
         QVERIFY(view);
@@ -134,8 +126,8 @@ private Q_SLOTS:
         SideScreenWorld world;
         world.backend.reply("GET", side::kDeliveryMen, 200, kMen);
         world.backend.replyOnce("GET", side::kAllOrders,
-                                {.body = trackedOrdersOf(1), .delayMs = 300});
-        world.backend.replyOnce("GET", side::kAllOrders, {.body = trackedOrdersOf(2)});
+                                {.body = side::boardOrders(1, 700), .delayMs = 300});
+        world.backend.replyOnce("GET", side::kAllOrders, {.body = side::boardOrders(2, 700)});
         auto* view = world.open<DeliveryMenTrackView>("/delivery-men-track",
                                                       std::make_shared<DeliveryMenTrackBinding>());
         QTRY_COMPARE(entries(view).size(), 3);
@@ -187,7 +179,7 @@ private Q_SLOTS:
     void narrowLayout() {
         SideScreenWorld world;
         world.backend.reply("GET", side::kDeliveryMen, 200, kMen);
-        world.backend.reply("GET", side::kAllOrders, 200, trackedOrdersOf(2));
+        world.backend.reply("GET", side::kAllOrders, 200, side::boardOrders(2, 700));
         auto* view = world.open<DeliveryMenTrackView>(
             "/delivery-men-track", std::make_shared<DeliveryMenTrackBinding>(), {650, 900});
         QTRY_COMPARE(entries(view).size(), 3);

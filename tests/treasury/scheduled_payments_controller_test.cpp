@@ -37,13 +37,6 @@ QByteArray paymentsReply(std::initializer_list<QByteArray> payments) {
     return R"({"status":true,"data":)" + list(payments) + "}";
 }
 
-QStringList partsOf(const pos::test::RecordedRequest& request) {
-    QStringList parts;
-    for (const auto& part : request.parts)
-        parts << part.name + QLatin1Char('=') + part.value;
-    return parts;
-}
-
 struct Screen {
     explicit Screen(TreasuryWorld& world, std::optional<int> orderId = {})
         : controller(orderId, world.clock) {}
@@ -129,7 +122,7 @@ private Q_SLOTS:
         auto& c = s.controller;
         pos::test::await(c.storePayment(c.newPayment()));
         QCOMPARE(world.sent(), QStringList{"POST " + kStore});
-        QCOMPARE(partsOf(world.backend.requests()[0]),
+        QCOMPARE(world.backend.requests()[0].formLines(),
                  (QStringList{"id=0", "order_id=0", "transaction_ref=", "amount=0",
                               "payment_status=unpaid", "payment_method=cash", "date=2024-03-05",
                               "admin_id=", "payment_id="}));
@@ -165,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(c.isSaving());
         pos::test::await(c.storePayment(*edited));
         pos::test::await(std::move(saving));
-        QCOMPARE(partsOf(world.backend.requests()[0]),
+        QCOMPARE(world.backend.requests()[0].formLines(),
                  (QStringList{"id=17", "order_id=42", "transaction_ref=", "amount=300",
                               "payment_status=unpaid", "payment_method=cash", "date=2024-03-05",
                               "admin_id=2", "payment_id=17"}));

@@ -20,13 +20,6 @@ const QString kToday = QStringLiteral("start_date=2024-03-05&to_date=2024-03-05&
                                       "to_time=14:30:59");
 const QString kOwnerTypes = QStringLiteral("types[]=pos&types[]=take_away&types[]=delivery");
 
-QStringList reviewPartsOf(const pos::test::RecordedRequest& request) {
-    QStringList parts;
-    for (const auto& part : request.parts)
-        parts << part.name + QLatin1Char('=') + part.value;
-    return parts;
-}
-
 std::vector<qint64> idsOf(const std::vector<OrderModel>& orders) {
     std::vector<qint64> ids;
     for (const auto& order : orders)
@@ -205,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(world.dialogs.closedDialogs, 1);
         QVERIFY(world.backend.waitForRequests(2));
         QCOMPARE(world.backend.requests()[0].path, kCollect);
-        QCOMPARE(reviewPartsOf(world.backend.requests()[0]),
+        QCOMPARE(world.backend.requests()[0].formLines(),
                  (QStringList{"orders[]=4", "orders[]=9"}));
         QVERIFY(world.sent()[1].startsWith("GET " + kOrders + '?' + kOwnerTypes));
         QVERIFY(pos::test::waitForRequestsToEnd());
@@ -217,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(c.selectedOrderIds().empty());
         pos::test::await(c.cashCollected());
         QCOMPARE(world.backend.requests()[0].path, kCollect);
-        QVERIFY(reviewPartsOf(world.backend.requests()[0]).isEmpty());
+        QVERIFY(world.backend.requests()[0].formLines().isEmpty());
     }
 
     // Closing the day collects every uncollected order, whatever the filters, reloads the list
@@ -263,7 +256,7 @@ private Q_SLOTS:
         const QStringList sent = world.sent();
         QCOMPARE(sent[0], "GET " + kOrders + "?cash_collected=0");
         QCOMPARE(sent[1], "POST " + kCollect);
-        QCOMPARE(reviewPartsOf(world.backend.requests()[1]),
+        QCOMPARE(world.backend.requests()[1].formLines(),
                  (QStringList{"orders[]=4", "orders[]=9"}));
         QVERIFY(sent[2].contains("admin_id=3") && sent[2].endsWith("cash_collected=1"));
         QCOMPARE(world.alerts(), QStringList{alert});
@@ -276,7 +269,7 @@ private Q_SLOTS:
         TreasuryReviewController c{world.clock};
         pos::test::await(c.closeDay());
         QVERIFY(world.backend.waitForRequests(3));
-        QVERIFY(reviewPartsOf(world.backend.requests()[1]).isEmpty());
+        QVERIFY(world.backend.requests()[1].formLines().isEmpty());
         QCOMPARE(world.alerts(), QStringList{"نجحت العملية!: تم اغلاق الوردية"});
     }
 
