@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -18,8 +19,11 @@ QLabel* borderedCell(const QString& text, bool bold) {
     return cell;
 }
 
+// A sum of many prices carries the binary fractions' error (2236.2999999999997): it is shown to
+// the piastre.
 QString amountText(double amount) {
-    return pos::decimalText(amount) + QLatin1Char(' ') + pos::installationSettings().currencySuffix;
+    return pos::decimalText(std::round(amount * 100) / 100) + QLatin1Char(' ') +
+           pos::installationSettings().currencySuffix;
 }
 
 } // namespace
