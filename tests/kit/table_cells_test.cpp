@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QAbstractTableModel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -244,6 +245,20 @@ private Q_SLOTS:
         // The row going away takes its line with it.
         rows_->remove(1);
         QTRY_VERIFY(!table_->findChild<QLineEdit*>(QStringLiteral("selectableText")));
+    }
+
+    // The cells' delegates watch the table but are not its editors: Tab still moves the current
+    // cell, and the table losing the focus closes nothing of theirs.
+    void theTablesOwnKeysReachIt() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+        table_->activateWindow();
+        table_->setFocus();
+        QTRY_VERIFY(table_->hasFocus());
+        table_->setCurrentIndex(rows_->index(0, Rows::codeColumn));
+        QTest::keyClick(table_.get(), Qt::Key_Tab);
+        QCOMPARE(table_->currentIndex(), rows_->index(0, Rows::nameColumn));
+        table_->clearFocus();
+        QVERIFY(!table_->hasFocus());
     }
 
     // The row the screen picks shows in the kit's green, the others stay white; a tap on a

@@ -72,7 +72,8 @@ bool SelectableTextDelegate::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        return QStyledItemDelegate::eventFilter(watched, event);
+        // The table is no editor of this delegate: its own focus and keys go on to it.
+        return false;
     }
     // The open line.
     if (event->type() == QEvent::FocusOut) {
