@@ -105,6 +105,20 @@ private Q_SLOTS:
                      QStringLiteral("كلمة-سر"));
     }
 
+    // Enter in the password field signs in as the button does; a second Enter while the request
+    // runs sends nothing more.
+    void enterSignsInOnce() {
+        LoginView& view = start();
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("owner@shop.example"));
+        pos::test::typeText(view.passwordField()->input(), QStringLiteral("secret"));
+        backend_->reply("POST", kLoginPath, token(200));
+        QTest::keyClick(view.passwordField()->input(), Qt::Key_Return);
+        QTest::keyClick(view.passwordField()->input(), Qt::Key_Return);
+        QVERIFY(!view.signInButton()->isEnabled());
+        QTRY_COMPARE(routes(), (QStringList{"/login", "/home"}));
+        QCOMPARE(logins(*backend_).size(), size_t(1));
+    }
+
     // A refusal is the alert of the error kind: "Error", the message with its trailing blank,
     // and "Okay" alone; the screen keeps what was typed.
     void refusalAlert() {

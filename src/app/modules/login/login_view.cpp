@@ -71,10 +71,16 @@ QWidget* LoginView::buildForm() {
                         .textAlign = Qt::AlignCenter}));
 
     LoginController* controller = controller_;
+    // Enter in either field signs in as the button does, and as little while a sign-in runs.
+    const auto signInOnEnter = [this](const QString&) {
+        if (signIn_->isEnabled())
+            signIn_->click();
+    };
     email_ = new pos::formTextField({
         .label = QStringLiteral("البريد الإلكتروني"),
         .initialValue = controller->email,
         .action = [controller](const QString& text) { controller->email = text; },
+        .onConfirm = signInOnEnter,
         .type = pos::KeyboardType::email,
     });
     add(email_);
@@ -89,6 +95,7 @@ QWidget* LoginView::buildForm() {
         .label = QStringLiteral("كلمة المرور"),
         .initialValue = controller->password,
         .action = [controller](const QString& text) { controller->password = text; },
+        .onConfirm = signInOnEnter,
         .suffix = eye_,
     });
     add(password_);
