@@ -19,13 +19,14 @@ private Q_SLOTS:
         QLocale::setDefault(before);
     }
 
-    // Times show on a twelve-hour clock, also under an Arabic default locale.
+    // Times show on a twelve-hour clock with the Arabic marks and Latin digits, whatever the
+    // default locale.
     void shortTime() {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-        QCOMPARE(pos::shortTime(QTime(0, 0)), QStringLiteral("12:00 AM"));
-        QCOMPARE(pos::shortTime(QTime(9, 5)), QStringLiteral("9:05 AM"));
-        QCOMPARE(pos::shortTime(QTime(14, 30)), QStringLiteral("2:30 PM"));
+        QCOMPARE(pos::shortTime(QTime(0, 0)), QStringLiteral("12:00 ص"));
+        QCOMPARE(pos::shortTime(QTime(9, 5)), QStringLiteral("9:05 ص"));
+        QCOMPARE(pos::shortTime(QTime(14, 30)), QStringLiteral("2:30 م"));
         QLocale::setDefault(before);
     }
 

@@ -95,7 +95,7 @@ private Q_SLOTS:
     void timeBoxes() {
         auto* filter =
             make({.from = today(), .to = today(), .fromTime = QTime(0, 0), .toTime = QTime(12, 0)});
-        QCOMPARE(filter->fromTimeBox()->text(), QStringLiteral("\u200E12:00 AM"));
+        QCOMPARE(filter->fromTimeBox()->text(), QStringLiteral("12:00 ص"));
         QTest::mouseClick(filter->fromTimeBox(), Qt::LeftButton);
         auto* picker = screen_->findChild<pos::TimePicker*>();
         QVERIFY(picker);
@@ -105,7 +105,7 @@ private Q_SLOTS:
         pressButton(picker, "okButton");
         waitClosed();
         QCOMPARE(filter->fromTime(), std::optional(QTime(9, 5)));
-        QCOMPARE(filter->fromTimeBox()->text(), QStringLiteral("\u200E9:05 AM"));
+        QCOMPARE(filter->fromTimeBox()->text(), QStringLiteral("9:05 ص"));
 
         clock_.advance(std::chrono::minutes(90));
         for (QPushButton* box : {filter->fromTimeBox(), filter->toTimeBox()}) {

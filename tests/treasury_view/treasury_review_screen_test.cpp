@@ -30,9 +30,9 @@ const QByteArray kThreeOrders = R"([
    "waiter":{"id":11,"name":"Hany"},"table":{"id":2,"name":"T2"},
    "details":[{"quantity":1,"tax_amount":0,"food":{"name":"Burger"}},
               {"quantity":2,"tax_amount":0,"food":{"name":"Cola"}}]},
-  {"id":2,"order_code":"C2","order_type":"delivery","order_amount":100,
+  {"id":2,"order_code":"C2","order_type":"delivery","order_amount":100,"order_status":"confirmed",
    "coupon_discount_amount":0,"total_tax_amount":0,"address":{"deliveryFee":10}},
-  {"id":3,"order_code":"C3","order_type":"take_away","order_amount":50.5,
+  {"id":3,"order_code":"C3","order_type":"take_away","order_amount":50.5,"order_status":"on_hold",
    "coupon_discount_amount":0,"total_tax_amount":0}])";
 
 void serveStaff(pos::test::FakeBackend& backend) {
@@ -140,11 +140,33 @@ private Q_SLOTS:
         button(narrow, "searchButton")->click();
         QTRY_COMPARE(narrow->list()->model()->rowCount(), 3);
         QVERIFY(!narrow->filters()->isVisible());
+        // A known status reads in Arabic, an unknown one as it came.
         QCOMPARE(rowTexts(*narrow->list()->model(), 0), (QStringList{"C1", "", "توصيل", "200.0"}));
+        QCOMPARE(rowTexts(*narrow->list()->model(), 1),
+                 (QStringList{"C2", "مؤكد", "توصيل", "100.0"}));
+        QCOMPARE(rowTexts(*narrow->list()->model(), 2).at(1), QStringLiteral("on_hold"));
         const QStringList totals = narrow->findChild<TreasuryTotals*>()->shownRows();
         QCOMPARE(totals.size(), 5); // market mode: no hall row, and no delivery receipt
         QVERIFY(totals.first().startsWith("إجمالي أصناف التوصيل"));
         maybeGrab(&w.window(), QStringLiteral("treasury_review_narrow"));
+    }
+
+    // A sum of prices shows to the piastre, not with the binary fractions' error
+    // (0.1 + 0.2 is 0.30000000000000004 in doubles).
+    void totalsRoundToThePiastre() {
+        MoneyWindow w({1400, 900});
+        serveStaff(w.backend);
+        w.backend.reply("GET", kOrders, 200, R"([
+          {"id":1,"order_code":"A","order_type":"take_away","order_amount":0.1,
+           "coupon_discount_amount":0,"total_tax_amount":0},
+          {"id":2,"order_code":"B","order_type":"take_away","order_amount":0.2,
+           "coupon_discount_amount":0,"total_tax_amount":0}])");
+        auto* view = qobject_cast<TreasuryReviewView*>(w.open(QStringLiteral("/treasury-review")));
+        button(view, "searchButton")->click();
+        QTRY_COMPARE(view->table()->model()->rowCount(), 2);
+        const QStringList rows = view->findChild<TreasuryTotals*>()->shownRows();
+        QVERIFY(rows.contains("إجمالي أصناف التيك اواي: 0.3 " + kSuffix));
+        QVERIFY(rows.contains("الإجمالي: 0.3 " + kSuffix));
     }
 
     // The screen leaves while its list is on its way; the late reply finds nobody.

@@ -14,8 +14,11 @@ QString getDate(const QDateTime& moment) {
 }
 
 QString shortTime(const QTime& time) {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(time, QStringLiteral("h:mm AP"));
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour)
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.hour() < 12 ? QStringLiteral("ص") : QStringLiteral("م"));
 }
 
 bool isSameDate(const QDateTime& a, const QDateTime& b) {

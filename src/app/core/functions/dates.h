@@ -9,7 +9,8 @@ namespace pos {
 QString getDate(const QDate& date);
 QString getDate(const QDateTime& moment);
 
-// A time of day as the screens show it: "9:05 AM" (en_US, whatever the default locale).
+// A time of day as the Arabic screens show it: "9:05 ص", "2:30 م", with Latin digits as every
+// other number on the screens.
 QString shortTime(const QTime& time);
 
 // Whether two moments fall on the same calendar day, whatever their times.

@@ -109,10 +109,9 @@ void DateRangeFilter::showDateOf(const End& end) {
         setBoxText(end.dateBox, options_.captions ? QString() : end.caption, true);
 }
 
-// A time box always holds a time: a cancel gives one at both ends. The mark keeps "9:05 AM"
-// from reading "AM 9:05" in a right-to-left box.
+// A time box always holds a time: a cancel gives one at both ends.
 void DateRangeFilter::showTimeOf(const End& end) {
-    setBoxText(end.timeBox, QChar(0x200E) + shortTime(*end.time), false);
+    setBoxText(end.timeBox, shortTime(*end.time), false);
 }
 
 void DateRangeFilter::changed() {

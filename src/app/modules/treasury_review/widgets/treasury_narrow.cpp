@@ -1,5 +1,6 @@
 #include "app/modules/treasury_review/widgets/treasury_narrow.h"
 
+#include "app/core/constants/order_choices.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/buttons.h"
@@ -45,7 +46,11 @@ TreasuryNarrow::TreasuryNarrow(TreasuryReviewController& controller, QWidget* pa
         {QStringLiteral("رقم الطلب"), QStringLiteral("الحالة"), QStringLiteral("نوع الطلب"),
          QStringLiteral("الاجمالي")},
         {[](const OrderModel& o) { return o.orderCode; },
-         [](const OrderModel& o) { return o.orderStatus.value_or(QString()); },
+         // A status the list of states knows reads in Arabic; another one as it came.
+         [](const OrderModel& o) {
+             return choiceLabel(orderStatuses(), o.orderStatus)
+                 .value_or(o.orderStatus.value_or(QString()));
+         },
          [](const OrderModel& o) { return OrderTypesX::title(o.type()); },
          [](const OrderModel& o) { return pos::decimalText(o.orderAmount); }},
         list_));

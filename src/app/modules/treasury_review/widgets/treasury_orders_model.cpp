@@ -119,6 +119,8 @@ pos::DataTable* treasuryOrdersTable(TreasuryReviewController& c) {
     using W = pos::ColumnWidth;
     std::vector<W> widths(TreasuryOrdersModel::columns, W::medium);
     widths[TreasuryOrdersModel::code] = W::large;
+    // A date with its time ("2024-03-05 10:00") is the longest text of a row.
+    widths[TreasuryOrdersModel::time] = W::large;
     auto* table = new pos::DataTable(widths, kTableMinimumWidth, kRowHeight);
     table->setObjectName(QStringLiteral("treasuryTable"));
     table->setModel(new TreasuryOrdersModel(c, table));
