@@ -25,12 +25,12 @@ const QString kOrders = QStringLiteral("v1/vendor/all-orders");
 const QByteArray kThreeOrders = R"([
   {"id":1,"order_code":"C1","order_type":"delivery","order_amount":200,"admin_id":3,
    "delivery_man_id":7,"coupon_discount_amount":0,"total_tax_amount":0,"payment_method":"visa",
-   "payment_status":"paid","cash_collected":1,"created_at":"2024-03-05 10:00",
+   "payment_status":"paid","cash_collected":1,"created_at":"2024-03-05T10:00:00.000000Z",
    "address":{"deliveryFee":20},"customer":{"f_name":"Mona"},
    "waiter":{"id":11,"name":"Hany"},"table":{"id":2,"name":"T2"},
    "details":[{"quantity":1,"tax_amount":0,"food":{"name":"Burger"}},
               {"quantity":2,"tax_amount":0,"food":{"name":"Cola"}}]},
-  {"id":2,"order_code":"C2","order_type":"delivery","order_amount":100,"order_status":"confirmed",
+  {"id":2,"order_code":"C2","order_type":"delivery","order_amount":100,"order_status":"confirmed","created_at":"أمس",
    "coupon_discount_amount":0,"total_tax_amount":0,"address":{"deliveryFee":10}},
   {"id":3,"order_code":"C3","order_type":"take_away","order_amount":50.5,"order_status":"on_hold",
    "coupon_discount_amount":0,"total_tax_amount":0}])";
@@ -78,6 +78,8 @@ private Q_SLOTS:
             rowTexts(model, 0),
             (QStringList{"C1", "Burger |Cola |", "Sara", "Sami", "Hany - T2", "Mona", "توصيل",
                          "فيزا", "تم الدفع", "20.0", "200.0", "تم التحصيل", "2024-03-05 10:00"}));
+        // The time reads to the minute; a text that is no date-time shows as it came.
+        QCOMPARE(rowTexts(model, 1).last(), QStringLiteral("أمس"));
         QCOMPARE(rowTexts(model, 2),
                  (QStringList{"C3", "", "", "", " - ", "", "تيك اواي", "كاش", "لم يتم الدفع", "",
                               "50.5", "لم يتم التحصيل", ""}));

@@ -4,6 +4,7 @@
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/selectable_text_delegate.h"
+#include "app/models/reading/iso_date_time.h"
 #include "app/modules/treasury_review/treasury_review_controller.h"
 #include "platform/core/number_text.h"
 
@@ -12,7 +13,8 @@
 namespace {
 
 constexpr int kTableMinimumWidth = 600;
-constexpr int kRowHeight = 48;
+// Two lines of text: a payment state or a date with its time wraps rather than being cut.
+constexpr int kRowHeight = 64;
 constexpr int kHeaderHeight = 56;
 
 QString orEmpty(const OptText& text) {
@@ -49,6 +51,15 @@ QString feeOf(const OrderModel& order) {
     return pos::decimalText(*order.address->deliveryFee);
 }
 
+// The moment the order was made as its text writes it, down to the minute: the back-end's
+// "2024-03-05T10:00:00.000000Z" reads "2024-03-05 10:00", which wraps at the blank in its cell.
+// Text that is no date-time shows as it came.
+QString madeAt(const OrderModel& order) {
+    const QString text = orEmpty(order.createdAt);
+    const auto moment = reading::parseIsoDateTime(text);
+    return moment ? moment->toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
+}
+
 QStringList headings() {
     return {
         QStringLiteral("رقم الطلب"),    QStringLiteral("الطلب"),       QStringLiteral("الكاشير"),
@@ -83,7 +94,7 @@ TreasuryOrdersModel::TreasuryOrdersModel(TreasuryReviewController& controller, Q
                return o.cashCollected == 1 ? QStringLiteral("تم التحصيل")
                                            : QStringLiteral("لم يتم التحصيل");
            },
-           [](const OrderModel& o) { return orEmpty(o.createdAt); }},
+           madeAt},
           parent)
     , controller_(controller) {
     readTypeLabels();
@@ -119,8 +130,9 @@ pos::DataTable* treasuryOrdersTable(TreasuryReviewController& c) {
     using W = pos::ColumnWidth;
     std::vector<W> widths(TreasuryOrdersModel::columns, W::medium);
     widths[TreasuryOrdersModel::code] = W::large;
-    // A date with its time ("2024-03-05 10:00") is the longest text of a row.
+    // The longest words of a row: a date with its time ("2024-03-05 10:00") and "التحصيل".
     widths[TreasuryOrdersModel::time] = W::large;
+    widths[TreasuryOrdersModel::collected] = W::large;
     auto* table = new pos::DataTable(widths, kTableMinimumWidth, kRowHeight);
     table->setObjectName(QStringLiteral("treasuryTable"));
     table->setModel(new TreasuryOrdersModel(c, table));
