@@ -1,5 +1,8 @@
+#include "app/core/widgets/data_table.h"
+#include "app/core/widgets/loading_switch.h"
 #include "app/data/online/consumption_rate_remote_data_sources.h"
 #include "app/data/online/sales_remote_data_sources.h"
+#include "app/modules/sales_report/report_view.h"
 #include "app/modules/sales_report/sales_report_controller.h"
 #include "report_world.h"
 #include "support/core/await.h"
@@ -90,6 +93,22 @@ private Q_SLOTS:
             await(ConsumptionRateRemoteDataSources().getMostSoldProductsModelReports());
         QVERIFY(!best.empty());
         QVERIFY(best.front().name.has_value());
+    }
+
+    // Every report opens on the demo's own period with rows in it.
+    void everyScreenShowsRows() {
+        ReportWorld world;
+        pos::test::DemoWorld demo;
+        QVERIFY(demo.signIn(QStringLiteral("demo")));
+        for (const QString& route : reportRouteNames()) {
+            ReportView* view = reportRoute(route).open(world);
+            QVERIFY2(view, qPrintable(route));
+            QTRY_VERIFY2(!view->body()->showsLoading(), qPrintable(route));
+            QVERIFY2(view->table()->model()->rowCount() > 0, qPrintable(route));
+            if (route == QStringLiteral("/daily-sales-report") ||
+                route == QStringLiteral("/peak-hours-report"))
+                world.screenshot(route.mid(1));
+        }
     }
 };
 

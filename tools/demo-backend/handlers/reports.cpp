@@ -30,9 +30,9 @@ QDate reportToday() {
     return QDate::fromString(demo::now().left(10), Qt::ISODate);
 }
 
-// A date that is missing, empty or no date leaves that end at the default period's.
-ReportRange reportRange(const DemoRequest& request) {
-    const QDate today = reportToday();
+// A date that is missing, empty or no date leaves that end at the default period's, which ends
+// on `today`.
+ReportRange reportRange(const DemoRequest& request, const QDate& today = reportToday()) {
     auto day = [&request](const char* key) {
         return QDate::fromString(request.query(QString::fromLatin1(key)).value_or(QString()),
                                  QStringLiteral("yyyy-MM-dd"));
@@ -171,8 +171,9 @@ HttpResponse peakHours(DemoState& state, const DemoRequest& request) {
 
 // --- products ------------------------------------------------------------------------------
 
-// One product's sales of one day. The seed gives them as a number of days before today, so the
-// last week always has figures.
+// One product's sales of one day. The seed gives them as a number of days before the machine's
+// today, whatever the demo's clock says, so that the product screen's last week always has
+// figures; their reports' default period ends on that day too.
 struct ProductSale {
     qint64 foodId;
     json name;
@@ -203,7 +204,8 @@ std::vector<ProductSale> productSales(DemoState& state, const ReportRange& range
 HttpResponse mealSalesDaily(DemoState& state, const DemoRequest& request) {
     const auto food = demo::integer(request.query(QStringLiteral("food_id")));
     json rows = json::array();
-    for (const ProductSale& sale : productSales(state, reportRange(request), food))
+    for (const ProductSale& sale :
+         productSales(state, reportRange(request, QDate::currentDate()), food))
         rows.push_back({{"name", sale.name},
                         {"date", sale.day.toString(QStringLiteral("yyyy-MM-dd")).toStdString()},
                         {"total_quantity", sale.quantityText}});
@@ -214,7 +216,8 @@ HttpResponse mealSalesDaily(DemoState& state, const DemoRequest& request) {
 HttpResponse periodMealSales(DemoState& state, const DemoRequest& request, const char* part,
                              const std::function<YearAndPart(const QDate&)>& key) {
     std::map<std::pair<YearAndPart, qint64>, std::pair<json, double>> sums;
-    for (const ProductSale& sale : productSales(state, reportRange(request))) {
+    for (const ProductSale& sale :
+         productSales(state, reportRange(request, QDate::currentDate()))) {
         auto& [name, quantity] = sums[{key(sale.day), sale.foodId}];
         name = sale.name;
         quantity += sale.quantity;
@@ -249,7 +252,8 @@ HttpResponse mealSalesYearly(DemoState& state, const DemoRequest& request) {
 // The products sold in the range, the best sellers first or last.
 HttpResponse rankedProducts(DemoState& state, const DemoRequest& request, bool bestFirst) {
     std::map<qint64, std::pair<json, double>> sums;
-    for (const ProductSale& sale : productSales(state, reportRange(request))) {
+    for (const ProductSale& sale :
+         productSales(state, reportRange(request, QDate::currentDate()))) {
         sums[sale.foodId].first = sale.name;
         sums[sale.foodId].second += sale.quantity;
     }

@@ -6,6 +6,7 @@
 #include "app/core/widgets/date_range_filter.h"
 #include "app/core/widgets/loading_switch.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr int kReportMargin = 8;
 constexpr int kReportTableMinimumWidth = 600;
 constexpr int kReportRowHeight = 48;
+constexpr int kReportHeadingHeight = 90;
 
 } // namespace
 
@@ -57,6 +59,10 @@ QWidget* ReportView::_buildOrdersList(const pos::Observable<bool>& isLoading,
         std::vector<pos::ColumnWidth>(size_t(rows->columnCount()), pos::ColumnWidth::medium),
         kReportTableMinimumWidth, kReportRowHeight);
     table_->setModel(rows);
+    // Ten long headings share the sales tables' width: they wrap rather than lose their ends.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setMinimumHeight(kReportHeadingHeight);
     body_ = new pos::LoadingSwitch(table_, isLoading);
     return body_;
 }
