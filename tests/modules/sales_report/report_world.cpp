@@ -16,6 +16,7 @@
 #include "support/core/order_details_fixture.h"
 #include "support/core/requests_in_flight.h"
 #include "support/ui/app_window.h"
+#include "support/ui/screenshots.h"
 
 #include <QTest>
 #include <map>
@@ -73,11 +74,7 @@ bool ReportWorld::waitForSent(int count) const {
 }
 
 void ReportWorld::screenshot(const QString& name) {
-    const QString dir = qEnvironmentVariable("POS_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(150);
-    window().grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
+    pos::test::screenshotIfAsked(&window(), name);
 }
 
 namespace {

@@ -104,6 +104,14 @@ std::map<Key, SalesSums> salesBy(DemoState& state, const ReportRange& range,
 
 using YearAndPart = std::pair<int, int>;
 
+YearAndPart monthOf(const QDate& day) {
+    return {day.year(), day.month()};
+}
+
+YearAndPart yearOf(const QDate& day) {
+    return {day.year(), 0};
+}
+
 YearAndPart isoWeek(const QDate& day) {
     int year = 0;
     const int week = day.weekNumber(&year);

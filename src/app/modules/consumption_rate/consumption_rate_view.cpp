@@ -10,16 +10,10 @@ const QString kConsumptionPosition = QStringLiteral("رقم");
 // The product's name and the quantity sold, shown verbatim, then the member's period columns.
 template <typename Row>
 std::vector<ReportColumn<Row>> productColumns(std::vector<ReportColumn<Row>> period = {}) {
-    std::vector<ReportColumn<Row>> columns{
-        {QStringLiteral("الاسم"), [](const Row& r) { return text(r.name); }},
-        {QStringLiteral("اجمالي الاعداد"), [](const Row& r) { return text(r.totalQuantity); }}};
-    for (ReportColumn<Row>& column : period)
-        columns.push_back(std::move(column));
-    return columns;
-}
-
-template <typename Row> ReportColumn<Row> productYear() {
-    return {QStringLiteral("سنة"), [](const Row& r) { return number(r.year); }};
+    return reportColumns<Row>(
+        {{QStringLiteral("الاسم"), [](const Row& r) { return text(r.name); }},
+         {QStringLiteral("اجمالي الاعداد"), [](const Row& r) { return text(r.totalQuantity); }}},
+        std::move(period));
 }
 
 } // namespace
@@ -36,20 +30,19 @@ ConsumptionRateWeeklyView::ConsumptionRateWeeklyView()
                    productColumns<ConsumptionRateWeeklyModel>(
                        {{QStringLiteral("اسبوع"),
                          [](const ConsumptionRateWeeklyModel& r) { return number(r.week); }},
-                        productYear<ConsumptionRateWeeklyModel>()})) {}
+                        yearColumn<ConsumptionRateWeeklyModel>()})) {}
 
 ConsumptionRateMonthlyView::ConsumptionRateMonthlyView()
     : ReportScreen(QStringLiteral("consumptionRateMonthlyView"), kConsumptionPosition,
                    productColumns<ConsumptionRateMonthlyModel>(
                        {{QStringLiteral("شهر"),
                          [](const ConsumptionRateMonthlyModel& r) { return number(r.month); }},
-                        productYear<ConsumptionRateMonthlyModel>()})) {}
+                        yearColumn<ConsumptionRateMonthlyModel>()})) {}
 
 ConsumptionRateYearlyView::ConsumptionRateYearlyView()
     : ReportScreen(
           QStringLiteral("consumptionRateYearlyView"), kConsumptionPosition,
-          productColumns<ConsumptionRateYearlyModel>({productYear<ConsumptionRateYearlyModel>()})) {
-}
+          productColumns<ConsumptionRateYearlyModel>({yearColumn<ConsumptionRateYearlyModel>()})) {}
 
 LeastSoldProductsView::LeastSoldProductsView()
     : ReportScreen(QStringLiteral("leastSoldProductsView"), kConsumptionPosition,

@@ -38,6 +38,20 @@ inline QString number(const OptInt& value) {
 QString date(const std::optional<QDateTime>& value);
 } // namespace report_cells
 
+// A member's columns: those every report of its family shows, then its period's.
+template <typename Row>
+std::vector<ReportColumn<Row>> reportColumns(std::vector<ReportColumn<Row>> family,
+                                             std::vector<ReportColumn<Row>> period) {
+    for (ReportColumn<Row>& column : period)
+        family.push_back(std::move(column));
+    return family;
+}
+
+// "سنة": the row's year.
+template <typename Row> ReportColumn<Row> yearColumn() {
+    return {QStringLiteral("سنة"), [](const Row& r) { return report_cells::number(r.year); }};
+}
+
 // A report's rows: the first column counts them from 1, the others are the member's.
 template <typename Row> class ReportRowsModel : public pos::RecordsModelBase {
 public:

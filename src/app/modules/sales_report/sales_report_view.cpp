@@ -10,27 +10,21 @@ const QString kSalesPosition = QStringLiteral("رقم الطلب");
 // The eight totals, shown verbatim, then the member's period columns.
 template <typename Row>
 std::vector<ReportColumn<Row>> salesColumns(std::vector<ReportColumn<Row>> period) {
-    std::vector<ReportColumn<Row>> columns{
-        {QStringLiteral("الاجمالي"), [](const Row& r) { return text(r.totalAmount); }},
-        {QStringLiteral("اجمالي الاعداد"), [](const Row& r) { return text(r.totalCount); }},
-        {QStringLiteral("اجمالي طلبات التوصيل"),
-         [](const Row& r) { return text(r.totalDeliveryAmount); }},
-        {QStringLiteral("إجمالي عدد طلبات التوصيل"),
-         [](const Row& r) { return text(r.totalDeliveryCount); }},
-        {QStringLiteral("اجمالي طلبات التيك اواي"),
-         [](const Row& r) { return text(r.totalTakeAway); }},
-        {QStringLiteral("اجمالي عدد طلبات التيك اواي"),
-         [](const Row& r) { return text(r.totalTakeawayCount); }},
-        {QStringLiteral("اجمالي طلبات الصالة"), [](const Row& r) { return text(r.totalPosAway); }},
-        {QStringLiteral("اجمالي عدد طلبات الصالة"),
-         [](const Row& r) { return text(r.totalPosCount); }}};
-    for (ReportColumn<Row>& column : period)
-        columns.push_back(std::move(column));
-    return columns;
-}
-
-template <typename Row> ReportColumn<Row> salesYear() {
-    return {QStringLiteral("سنة"), [](const Row& r) { return number(r.year); }};
+    return reportColumns<Row>(
+        {{QStringLiteral("الاجمالي"), [](const Row& r) { return text(r.totalAmount); }},
+         {QStringLiteral("اجمالي الاعداد"), [](const Row& r) { return text(r.totalCount); }},
+         {QStringLiteral("اجمالي طلبات التوصيل"),
+          [](const Row& r) { return text(r.totalDeliveryAmount); }},
+         {QStringLiteral("إجمالي عدد طلبات التوصيل"),
+          [](const Row& r) { return text(r.totalDeliveryCount); }},
+         {QStringLiteral("اجمالي طلبات التيك اواي"),
+          [](const Row& r) { return text(r.totalTakeAway); }},
+         {QStringLiteral("اجمالي عدد طلبات التيك اواي"),
+          [](const Row& r) { return text(r.totalTakeawayCount); }},
+         {QStringLiteral("اجمالي طلبات الصالة"), [](const Row& r) { return text(r.totalPosAway); }},
+         {QStringLiteral("اجمالي عدد طلبات الصالة"),
+          [](const Row& r) { return text(r.totalPosCount); }}},
+        std::move(period));
 }
 
 } // namespace
@@ -47,15 +41,15 @@ WeeklySalesReportView::WeeklySalesReportView()
           QStringLiteral("weeklySalesReportView"), kSalesPosition,
           salesColumns<WeeklySalesModel>(
               {{QStringLiteral("اسبوع"), [](const WeeklySalesModel& r) { return number(r.week); }},
-               salesYear<WeeklySalesModel>()})) {}
+               yearColumn<WeeklySalesModel>()})) {}
 
 MonthlySalesReportView::MonthlySalesReportView()
     : ReportScreen(
           QStringLiteral("monthlySalesReportView"), kSalesPosition,
           salesColumns<MonthlySalesModel>(
               {{QStringLiteral("شهر"), [](const MonthlySalesModel& r) { return number(r.month); }},
-               salesYear<MonthlySalesModel>()})) {}
+               yearColumn<MonthlySalesModel>()})) {}
 
 YearlySalesReportView::YearlySalesReportView()
     : ReportScreen(QStringLiteral("yearlySalesReportView"), kSalesPosition,
-                   salesColumns<YearlySalesModel>({salesYear<YearlySalesModel>()})) {}
+                   salesColumns<YearlySalesModel>({yearColumn<YearlySalesModel>()})) {}
