@@ -52,7 +52,7 @@ class ReportDemoTest : public QObject {
 private Q_SLOTS:
     void init() { pos::test::waitForRequestsToEnd(); }
 
-    // Every order of the seed but the cancelled ones was placed on the demo's day.
+    // Every order of the seed's day but the cancelled ones was placed on the demo's day.
     void dailySalesOfTheSeededDay() {
         pos::test::DemoWorld demo;
         QVERIFY(demo.signIn(QStringLiteral("demo")));
@@ -72,9 +72,8 @@ private Q_SLOTS:
                     .hasMatch());
         QVERIFY(!report.isLoading());
 
-        // The day before has no orders.
-        report.setDates(pos::test::demoMoment().date().addDays(-1),
-                        pos::test::demoMoment().date().addDays(-1));
+        // A day long before the seed's history has no orders.
+        report.setDates(QDate(2020, 1, 1), QDate(2020, 1, 1));
         await(report.getDailySaleswithdata());
         QVERIFY(report.reportRows().empty());
     }
@@ -83,12 +82,17 @@ private Q_SLOTS:
     void peakHoursAndBestSellers() {
         pos::test::DemoWorld demo;
         QVERIFY(demo.signIn(QStringLiteral("demo")));
+        // Over the back-end's own period, the hours count the orders the days do.
         const auto hours = await(ConsumptionRateRemoteDataSources().getPeakHoursReports());
-        QVERIFY(!hours.empty());
-        qint64 orders = 0;
+        const auto days = await(SalesRemoteDataSources().getDailyReports());
+        QVERIFY(days.size() > 1);
+        qint64 byHour = 0;
         for (const PeakHoursModel& hour : hours)
-            orders += hour.totalOrders.value_or(0);
-        QCOMPARE(orders, qint64(24));
+            byHour += hour.totalOrders.value_or(0);
+        qint64 byDay = 0;
+        for (const DailySalesModel& day : days)
+            byDay += day.totalCount->toLongLong();
+        QCOMPARE(byHour, byDay);
         const auto best =
             await(ConsumptionRateRemoteDataSources().getMostSoldProductsModelReports());
         QVERIFY(!best.empty());

@@ -83,22 +83,43 @@ struct SalesSums {
     }
 };
 
-QDateTime placedAt(const json& order) {
-    return QDateTime::fromString(
-        QString::fromStdString(order.value("created_at", std::string())).left(19), Qt::ISODate);
+// An order the sales reports count: the day's orders that were not cancelled, and the seed's
+// "past_orders", a few a day over the weeks before the demo started, so that the reports have
+// history whenever the demo runs. The past ones live in a table of their own, out of the boards'
+// and the shift's way.
+struct PlacedOrder {
+    QDateTime at;
+    std::string type;
+    double amount;
+};
+
+std::vector<PlacedOrder> placedOrders(DemoState& state, const ReportRange& range) {
+    std::vector<PlacedOrder> placed;
+    auto keep = [&placed, &range](PlacedOrder order) {
+        if (range.holds(order.at.date()))
+            placed.push_back(std::move(order));
+    };
+    for (const json& order : demo::table(state, "orders"))
+        if (order.value("order_status", "") != "canceled")
+            keep({QDateTime::fromString(
+                      QString::fromStdString(order.value("created_at", std::string())).left(19),
+                      Qt::ISODate),
+                  order.value("order_type", ""), demo::orderAmount(state, order)});
+    const QDate started = demo::startedAt().date();
+    for (const json& order : demo::table(state, "past_orders"))
+        keep({QDateTime(started.addDays(-order.value("days_ago", qint64(1))),
+                        QTime(int(order.value("hour", qint64(12))), 0)),
+              order.value("order_type", ""), order.value("amount", 0.0)});
+    return placed;
 }
 
-// The orders placed within the range and not cancelled, each under the period `key` gives it.
+// The orders placed within the range, each under the period `key` gives it.
 template <typename Key>
 std::map<Key, SalesSums> salesBy(DemoState& state, const ReportRange& range,
                                  const std::function<Key(const QDate&)>& key) {
     std::map<Key, SalesSums> sums;
-    for (const json& order : demo::table(state, "orders")) {
-        const QDate day = placedAt(order).date();
-        if (!range.holds(day) || order.value("order_status", "") == "canceled")
-            continue;
-        sums[key(day)].add(order.value("order_type", ""), demo::orderAmount(state, order));
-    }
+    for (const PlacedOrder& order : placedOrders(state, range))
+        sums[key(order.at.date())].add(order.type, order.amount);
     return sums;
 }
 
@@ -162,11 +183,8 @@ HttpResponse peakHours(DemoState& state, const DemoRequest& request) {
     const ReportRange range = reportRange(request);
     // (hour, day of the week counted from Sunday as 1) -> orders
     std::map<std::pair<int, int>, qint64> counts;
-    for (const json& order : demo::table(state, "orders")) {
-        const QDateTime at = placedAt(order);
-        if (range.holds(at.date()) && order.value("order_status", "") != "canceled")
-            ++counts[{at.time().hour(), at.date().dayOfWeek() % 7 + 1}];
-    }
+    for (const PlacedOrder& order : placedOrders(state, range))
+        ++counts[{order.at.time().hour(), order.at.date().dayOfWeek() % 7 + 1}];
     std::vector<std::pair<std::pair<int, int>, qint64>> busiest(counts.begin(), counts.end());
     std::stable_sort(busiest.begin(), busiest.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
