@@ -61,6 +61,15 @@ void BM_DailySalesReport(benchmark::State& state) {
     }
 }
 
+// The reading alone, for the split of the report's time between reading and showing.
+void BM_DailySalesReplyRead(benchmark::State& state) {
+    const std::string body = dailyReply();
+    for (auto _ : state) {
+        pos::ApiReply reply{200, nlohmann::json::parse(body), true};
+        benchmark::DoNotOptimize(replies::dataList<DailySalesModel>(reply).size());
+    }
+}
+
 void BM_BareDataTableOfTheSameTexts(benchmark::State& state) {
     openDailyReport();
     // The texts the report shows, made once: the yardstick only lays them out and paints them.
@@ -102,5 +111,6 @@ void BM_BareDataTableOfTheSameTexts(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_DailySalesReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailySalesReplyRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDataTableOfTheSameTexts)->Unit(benchmark::kMillisecond);
 BENCH_WIDGETS_MAIN()
