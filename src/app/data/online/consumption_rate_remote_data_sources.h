@@ -14,12 +14,26 @@ struct DailyConsumptionQuery {
     OptInt foodId = {};
 };
 
-// What the vendor's products consumed, as the back-end sums it. Holds nothing: make one for each
-// call. Never fails: any failure gives the empty list, its cause in the log.
+// What the vendor's products consumed, as the back-end sums them: per product and period, the
+// least and the best sellers, and the busiest hours. Holds nothing: make one for each call.
+// Never fails: any failure gives the empty list, its cause in the log. Dates are "yyyy-MM-dd";
+// none sends the bare key and the back-end picks its own period.
 class ConsumptionRateRemoteDataSources {
 public:
     using DailyQuery = DailyConsumptionQuery;
 
     QCoro::Task<std::vector<ConsumptionRateDailyModel>>
     getConsumptionRateDailyReports(DailyQuery query = {});
+    QCoro::Task<std::vector<ConsumptionRateWeeklyModel>>
+    getConsumptionRateWeeklyReports(OptText startDate = {}, OptText endDate = {});
+    QCoro::Task<std::vector<ConsumptionRateMonthlyModel>>
+    getConsumptionRateMonthlyReports(OptText startDate = {}, OptText endDate = {});
+    QCoro::Task<std::vector<ConsumptionRateYearlyModel>>
+    getConsumptionRateYearlyReports(OptText startDate = {}, OptText endDate = {});
+    QCoro::Task<std::vector<LeastSoldProductsModel>>
+    getLeastSoldProductsReports(OptText startDate = {}, OptText endDate = {});
+    QCoro::Task<std::vector<MostSoldProductsModel>>
+    getMostSoldProductsModelReports(OptText startDate = {}, OptText endDate = {});
+    QCoro::Task<std::vector<PeakHoursModel>> getPeakHoursReports(OptText startDate = {},
+                                                                 OptText endDate = {});
 };

@@ -3,11 +3,8 @@
 #include "app/modules/consumption_rate/consumption_rate_controller.h"
 
 void ConsumptionRateBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ConsumptionRateDailyController>();
-    registrar.lazyPut<ConsumptionRateWeeklyController>();
-    registrar.lazyPut<ConsumptionRateYearlyController>();
-    registrar.lazyPut<ConsumptionRateMonthlyController>();
-    registrar.lazyPut<LeastSoldProductsController>();
-    registrar.lazyPut<MostSoldProductsController>();
-    registrar.lazyPut<PeakHoursController>();
+    lazyPutReports<ConsumptionRateDailyController, ConsumptionRateWeeklyController,
+                   ConsumptionRateMonthlyController, ConsumptionRateYearlyController,
+                   LeastSoldProductsController, MostSoldProductsController, PeakHoursController>(
+        registrar, clock_);
 }

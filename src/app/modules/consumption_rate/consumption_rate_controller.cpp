@@ -1,22 +1,43 @@
 #include "app/modules/consumption_rate/consumption_rate_controller.h"
 
-ConsumptionRateDailyController::ConsumptionRateDailyController(QObject* parent)
-    : QObject(parent) {}
+#include "app/data/online/consumption_rate_remote_data_sources.h"
 
-ConsumptionRateWeeklyController::ConsumptionRateWeeklyController(QObject* parent)
-    : QObject(parent) {}
+auto ConsumptionRateDailyController::request(OptText startDate, OptText endDate)
+    -> QCoro::Task<Rows> {
+    // The report is every product's: it never names one.
+    return ConsumptionRateRemoteDataSources().getConsumptionRateDailyReports(
+        {.startDate = std::move(startDate), .endDate = std::move(endDate)});
+}
 
-ConsumptionRateYearlyController::ConsumptionRateYearlyController(QObject* parent)
-    : QObject(parent) {}
+auto ConsumptionRateWeeklyController::request(OptText startDate, OptText endDate)
+    -> QCoro::Task<Rows> {
+    return ConsumptionRateRemoteDataSources().getConsumptionRateWeeklyReports(std::move(startDate),
+                                                                              std::move(endDate));
+}
 
-ConsumptionRateMonthlyController::ConsumptionRateMonthlyController(QObject* parent)
-    : QObject(parent) {}
+auto ConsumptionRateMonthlyController::request(OptText startDate, OptText endDate)
+    -> QCoro::Task<Rows> {
+    return ConsumptionRateRemoteDataSources().getConsumptionRateMonthlyReports(std::move(startDate),
+                                                                               std::move(endDate));
+}
 
-LeastSoldProductsController::LeastSoldProductsController(QObject* parent)
-    : QObject(parent) {}
+auto ConsumptionRateYearlyController::request(OptText startDate, OptText endDate)
+    -> QCoro::Task<Rows> {
+    return ConsumptionRateRemoteDataSources().getConsumptionRateYearlyReports(std::move(startDate),
+                                                                              std::move(endDate));
+}
 
-MostSoldProductsController::MostSoldProductsController(QObject* parent)
-    : QObject(parent) {}
+auto LeastSoldProductsController::request(OptText startDate, OptText endDate) -> QCoro::Task<Rows> {
+    return ConsumptionRateRemoteDataSources().getLeastSoldProductsReports(std::move(startDate),
+                                                                          std::move(endDate));
+}
 
-PeakHoursController::PeakHoursController(QObject* parent)
-    : QObject(parent) {}
+auto MostSoldProductsController::request(OptText startDate, OptText endDate) -> QCoro::Task<Rows> {
+    return ConsumptionRateRemoteDataSources().getMostSoldProductsModelReports(std::move(startDate),
+                                                                              std::move(endDate));
+}
+
+auto PeakHoursController::request(OptText startDate, OptText endDate) -> QCoro::Task<Rows> {
+    return ConsumptionRateRemoteDataSources().getPeakHoursReports(std::move(startDate),
+                                                                  std::move(endDate));
+}

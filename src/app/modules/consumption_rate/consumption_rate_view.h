@@ -1,67 +1,41 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include "app/modules/consumption_rate/consumption_rate_controller.h"
+#include "app/modules/sales_report/report_view.h"
 
-class ConsumptionRateDailyController;
-class ConsumptionRateWeeklyController;
-class ConsumptionRateYearlyController;
-class ConsumptionRateMonthlyController;
-class LeastSoldProductsController;
-class MostSoldProductsController;
-class PeakHoursController;
+// The seven consumption and product reports, each on the report screen with its own columns.
 
-class ConsumptionRateDailyView : public PlaceholderPage {
+class ConsumptionRateDailyView : public ReportScreen<ConsumptionRateDailyController> {
 public:
     ConsumptionRateDailyView();
-
-private:
-    ConsumptionRateDailyController* controller_;
 };
 
-class ConsumptionRateWeeklyView : public PlaceholderPage {
+class ConsumptionRateWeeklyView : public ReportScreen<ConsumptionRateWeeklyController> {
 public:
     ConsumptionRateWeeklyView();
-
-private:
-    ConsumptionRateWeeklyController* controller_;
 };
 
-class ConsumptionRateYearlyView : public PlaceholderPage {
-public:
-    ConsumptionRateYearlyView();
-
-private:
-    ConsumptionRateYearlyController* controller_;
-};
-
-class ConsumptionRateMonthlyView : public PlaceholderPage {
+class ConsumptionRateMonthlyView : public ReportScreen<ConsumptionRateMonthlyController> {
 public:
     ConsumptionRateMonthlyView();
-
-private:
-    ConsumptionRateMonthlyController* controller_;
 };
 
-class LeastSoldProductsView : public PlaceholderPage {
+class ConsumptionRateYearlyView : public ReportScreen<ConsumptionRateYearlyController> {
+public:
+    ConsumptionRateYearlyView();
+};
+
+class LeastSoldProductsView : public ReportScreen<LeastSoldProductsController> {
 public:
     LeastSoldProductsView();
-
-private:
-    LeastSoldProductsController* controller_;
 };
 
-class MostSoldProductsView : public PlaceholderPage {
+class MostSoldProductsView : public ReportScreen<MostSoldProductsController> {
 public:
     MostSoldProductsView();
-
-private:
-    MostSoldProductsController* controller_;
 };
 
-class PeakHoursView : public PlaceholderPage {
+class PeakHoursView : public ReportScreen<PeakHoursController> {
 public:
     PeakHoursView();
-
-private:
-    PeakHoursController* controller_;
 };

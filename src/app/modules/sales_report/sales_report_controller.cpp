@@ -1,13 +1,20 @@
 #include "app/modules/sales_report/sales_report_controller.h"
 
-DailySalesReportController::DailySalesReportController(QObject* parent)
-    : QObject(parent) {}
+#include "app/data/online/sales_remote_data_sources.h"
 
-WeeklySalesReoprtController::WeeklySalesReoprtController(QObject* parent)
-    : QObject(parent) {}
+auto DailySalesReportController::request(OptText startDate, OptText endDate) -> QCoro::Task<Rows> {
+    return SalesRemoteDataSources().getDailyReports(std::move(startDate), std::move(endDate));
+}
 
-MonthlySalesReportController::MonthlySalesReportController(QObject* parent)
-    : QObject(parent) {}
+auto WeeklySalesReoprtController::request(OptText startDate, OptText endDate) -> QCoro::Task<Rows> {
+    return SalesRemoteDataSources().getWeeklyReports(std::move(startDate), std::move(endDate));
+}
 
-YearlySalesReportController::YearlySalesReportController(QObject* parent)
-    : QObject(parent) {}
+auto MonthlySalesReportController::request(OptText startDate, OptText endDate)
+    -> QCoro::Task<Rows> {
+    return SalesRemoteDataSources().getMonthlyReports(std::move(startDate), std::move(endDate));
+}
+
+auto YearlySalesReportController::request(OptText startDate, OptText endDate) -> QCoro::Task<Rows> {
+    return SalesRemoteDataSources().getyearlyReports(std::move(startDate), std::move(endDate));
+}

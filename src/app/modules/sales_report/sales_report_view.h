@@ -1,40 +1,26 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include "app/modules/sales_report/report_view.h"
+#include "app/modules/sales_report/sales_report_controller.h"
 
-class DailySalesReportController;
-class WeeklySalesReoprtController;
-class MonthlySalesReportController;
-class YearlySalesReportController;
+// The four sales reports: the eight totals of each period, then its date, week, month or year.
 
-class DailySalesReportView : public PlaceholderPage {
+class DailySalesReportView : public ReportScreen<DailySalesReportController> {
 public:
     DailySalesReportView();
-
-private:
-    DailySalesReportController* controller_;
 };
 
-class WeeklySalesReportView : public PlaceholderPage {
+class WeeklySalesReportView : public ReportScreen<WeeklySalesReoprtController> {
 public:
     WeeklySalesReportView();
-
-private:
-    WeeklySalesReoprtController* controller_;
 };
 
-class MonthlySalesReportView : public PlaceholderPage {
+class MonthlySalesReportView : public ReportScreen<MonthlySalesReportController> {
 public:
     MonthlySalesReportView();
-
-private:
-    MonthlySalesReportController* controller_;
 };
 
-class YearlySalesReportView : public PlaceholderPage {
+class YearlySalesReportView : public ReportScreen<YearlySalesReportController> {
 public:
     YearlySalesReportView();
-
-private:
-    YearlySalesReportController* controller_;
 };
