@@ -1,6 +1,7 @@
 #include "handlers/order_forms.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -105,13 +106,14 @@ void fillPlaced(json& order, const PlacedFields& fields) {
     const json schedule = placedText(fields, QStringLiteral("schedule_at"));
     order["schedule_at"] = schedule;
     order["scheduled"] = schedule.is_null() ? 0 : 1;
-    order["partially_paid_amount"] =
-        demo::decimal(placedField(fields, QStringLiteral("partially_paid_amount"))).value_or(0.0);
+    // The order lists read the amount paid so far as a whole number.
+    const json paid = placedNumber(placedField(fields, QStringLiteral("partially_paid_amount")));
+    order["partially_paid_amount"] = paid.is_null() ? json(0) : paid;
+    // The back-end keeps a delivery charge in whole pounds.
+    const double delivery =
+        demo::decimal(placedField(fields, QStringLiteral("calculations[delivery]"))).value_or(0);
     order["delivery_charge"] =
-        order["order_type"] == "delivery"
-            ? demo::decimal(placedField(fields, QStringLiteral("calculations[delivery]")))
-                  .value_or(0.0)
-            : 0.0;
+        order["order_type"] == "delivery" ? qint64(std::lround(delivery)) : 0;
     order["lines"] = placedLines(fields);
 }
 
