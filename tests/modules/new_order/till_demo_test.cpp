@@ -3,16 +3,12 @@
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/new_order_view.h"
 #include "app/my_app.h"
-#include "app/routes/app_pages.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
-#include "support/core/demo_world.h"
-#include "support/core/flush.h"
-#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
-#include "support/ui/app_window.h"
+#include "support/ui/demo_app.h"
 #include "support/ui/overlays.h"
 #include "support/ui/typing.h"
 
@@ -26,15 +22,14 @@
 class TillDemoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<pos::test::DemoWorld> world_;
-    std::unique_ptr<pos::test::AppWindow> app_;
+    std::unique_ptr<pos::test::DemoApp> demo_;
 
     void screenshot(const QString& name) {
         const QString dir = qEnvironmentVariable("POS_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
         QTest::qWait(100);
-        QVERIFY(app_->window().grab().save(dir + QLatin1Char('/') + name, "PNG"));
+        QVERIFY(demo_->app().window().grab().save(dir + QLatin1Char('/') + name, "PNG"));
     }
 
     static NewOrderController& till() { return *pos::Registry::find<NewOrderController>(); }
@@ -48,29 +43,15 @@ private Q_SLOTS:
     void initTestCase() { MyApp::applyTheme(); }
 
     void init() {
-        world_ = std::make_unique<pos::test::DemoWorld>();
-        QVERIFY(world_->signIn(QStringLiteral("demo")));
-        auto& stack = pos::RouteStack::instance();
-        stack.setPages(AppPages::routes());
-        app_ = std::make_unique<pos::test::AppWindow>(QSize(1400, 900));
-        stack.clearAndPush(QStringLiteral("/home"));
-        HomeController& home = *pos::Registry::find<HomeController>();
-        QTRY_VERIFY(!home.isLoading());
+        demo_ = std::make_unique<pos::test::DemoApp>();
+        QVERIFY(demo_->isReady());
     }
-
-    void cleanup() {
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        pos::RouteStack::instance().clear();
-        app_.reset();
-        pos::test::flushDeletes();
-        ApiRequest::dropSignedInClient();
-        world_.reset();
-    }
+    void cleanup() { demo_.reset(); }
 
     void ownerPlacesAndEditsADeliveryOrder() {
         auto& stack = pos::RouteStack::instance();
         QVERIFY(stack.push(QStringLiteral("/new-order")));
-        auto* view = qobject_cast<NewOrderView*>(app_->routes().currentPage());
+        auto* view = qobject_cast<NewOrderView*>(demo_->app().routes().currentPage());
         QVERIFY(view);
         QTRY_VERIFY(!till().meals().empty() && !till().isMealsLoading());
         QCOMPARE(till().orderType(), OrderTypes::delivery);
@@ -90,10 +71,10 @@ private Q_SLOTS:
         auto* panel = view->findChild<QWidget*>(QStringLiteral("addressForm"));
         QTRY_VERIFY(panel && panel->isVisible());
         screenshot(QStringLiteral("new_order_customer_wide.png"));
-        app_->window().resize(650, 900);
+        demo_->app().window().resize(650, 900);
         QTest::qWait(50);
         screenshot(QStringLiteral("new_order_customer_narrow.png"));
-        app_->window().resize(1400, 900);
+        demo_->app().window().resize(1400, 900);
 
         // Forward opens the point-of-sale page above the step, which keeps its choices.
         QTest::mouseClick(view->findChild<QToolButton*>(QStringLiteral("forward")), Qt::LeftButton);

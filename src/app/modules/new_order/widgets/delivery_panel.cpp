@@ -51,8 +51,12 @@ pos::formTextField* deliveryPanelZoneInput(NewOrderController& c, QWidget* host)
                              completer->popup()->hide();
                              return;
                          }
+                         // The list starts at the input's leading edge, whichever way the
+                         // text runs.
+                         QWidget* edit = completer->widget();
                          const int width = int(host->window()->width() * 0.8);
-                         completer->complete(QRect(0, 0, width, 0));
+                         const int x = edit->isRightToLeft() ? edit->width() - width : 0;
+                         completer->complete(QRect(x, 0, width, edit->height()));
                      });
     QObject::connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), input,
                      [&c, input, matches](const QModelIndex& index) {
