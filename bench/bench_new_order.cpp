@@ -35,7 +35,9 @@ public:
             AddOns sauce{
                 .id = 4, .name = QStringLiteral("صوص"), .price = 2.5, .status = 1, .qty = 1};
             lines.push_back(std::make_shared<SelectedMealModel>(
-                meal, Number(1 + i % 3), 20.5 + i % 9, MasterCodeModel{.id = 1},
+                meal, Number(1 + i % 3), 20.5 + i % 9,
+                MasterCodeModel{
+                    .id = 1, .code = {}, .name = {}, .active = 1, .parentId = 0, .value = {}},
                 std::vector{cheese, sauce},
                 std::vector<std::optional<Values>>{
                     Values{QStringLiteral("كبير"), QStringLiteral("5")}},

@@ -84,7 +84,9 @@ private Q_SLOTS:
                      .status = std::nullopt,
                      .qty = std::nullopt};
         till.cart.set({std::make_shared<SelectedMealModel>(
-            TillWorld::meal(), Number(1), 20.0, MasterCodeModel{.id = 9},
+            TillWorld::meal(), Number(1), 20.0,
+            MasterCodeModel{
+                .id = 9, .code = {}, .name = {}, .active = 0, .parentId = 0, .value = {}},
             std::vector{cheese, sauce},
             std::vector<std::optional<Values>>{Values{QStringLiteral("L"), QStringLiteral("5")},
                                                Values{QStringLiteral("M"), QStringLiteral("7")}},
