@@ -101,6 +101,49 @@ private Q_SLOTS:
         QCOMPARE(till.cart().size(), size_t(1));
         QVERIFY(till.cart().front() != first);
     }
+
+    void orderIsReady_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("dine-in, no table chosen") << "pos"
+                                                  << "" << false;
+        QTest::newRow("dine-in, table and waiter") << "pos"
+                                                   << "table,waiter" << true;
+        QTest::newRow("dine-in, no tables or waiters defined") << "pos"
+                                                               << "no lists" << true;
+        QTest::newRow("dine-in edit") << "pos"
+                                      << "edit" << true;
+        QTest::newRow("delivery, no address") << "delivery"
+                                              << "client" << false;
+        QTest::newRow("delivery") << "delivery"
+                                  << "client,address" << true;
+        QTest::newRow("take-away") << "take_away"
+                                   << "" << true;
+    }
+    void orderIsReady() {
+        QFETCH(QString, type);
+        QFETCH(QString, chosen);
+        QFETCH(bool, ready);
+        NewOrderController& till = world_->openSettled();
+        till.selectMeal(TillWorld::meal());
+        till.orderType.set(orderTypeFromWire(type));
+        if (chosen.contains(QLatin1String("table")))
+            till.selectedTable.set(till.tables().front());
+        if (chosen.contains(QLatin1String("waiter")))
+            till.selectedWaiter.set(till.waiters().front());
+        if (chosen.contains(QLatin1String("no lists"))) {
+            till.tables.set({});
+            till.waiters.set({});
+        }
+        if (chosen.contains(QLatin1String("edit")))
+            till.orderId = 40;
+        if (chosen.contains(QLatin1String("client")))
+            till.selectedCustomer.set(CustomerSearchModel{});
+        if (chosen.contains(QLatin1String("address")))
+            till.selectedAddress.set(CustomerAddressModel{});
+        QCOMPARE(till.orderIsReady(), ready);
+    }
 };
 
 POS_TEST(TillCartTest)
