@@ -13,6 +13,9 @@ json* byId(DemoState& state, const char* name, const json& id) {
 }
 
 double lineTotal(const json& line) {
+    // A line the till placed carries its total, options and add-ons included.
+    if (line.value("price_is_total", false))
+        return line.value("price", 0.0);
     double addOns = 0;
     for (const json& addOn : line.value("add_ons", json::array()))
         addOns += addOn.value("price", 0.0) * addOn.value("qty", 1);
@@ -117,7 +120,7 @@ json common(DemoState& state, const json& order) {
     form["tax_status"] = "excluded";
     form["address"] = addressOf(state, order);
     form["additional_charge"] = 0;
-    form["partially_paid_amount"] = 0;
+    form["partially_paid_amount"] = order.value("partially_paid_amount", json(0));
     form["is_guest"] = false;
     form["customer"] = customerOf(state, order);
     form["active"] = order.value("active", 1);
@@ -214,8 +217,10 @@ json detailForm(DemoState& state, const json& order) {
     qint64 lineId = order["id"].get<qint64>() * 100;
     for (const json& line : order.value("lines", json::array())) {
         const json* product = byId(state, "products", line.value("food_id", json()));
-        const json* unit =
-            product ? byId(state, "master", product->value("unit_id", json())) : nullptr;
+        const json unitId = line.value("unit_id", json()).is_number_integer()
+                                ? line["unit_id"]
+                                : (product ? product->value("unit_id", json()) : json());
+        const json* unit = byId(state, "master", unitId);
         details.push_back({{"id", ++lineId},
                            {"food_id", line.value("food_id", json())},
                            {"order_id", order["id"]},

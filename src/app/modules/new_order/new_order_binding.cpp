@@ -4,7 +4,12 @@
 #include "app/modules/new_order/new_order_controller.h"
 
 void NewOrderBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPutFromOptionalArgument<NewOrderController, NewOrderParams>();
+    registrar.lazyPut<NewOrderController>([](const pos::RouteArgument& argument) {
+        auto controller =
+            std::make_unique<NewOrderController>(pos::optionalArgument<NewOrderParams>(argument));
+        controller->onInit();
+        return controller;
+    });
 }
 
 pos::ArgumentRule NewOrderBinding::argumentRule() const {

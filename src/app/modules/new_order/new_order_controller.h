@@ -1,27 +1,194 @@
 #pragma once
 
+#include "app/core/functions/cart_totals.h"
+#include "app/core/functions/latest_load.h"
 #include "app/enums/new_order_params.h"
 #include "app/enums/order_types.h"
+#include "app/enums/payment_method.h"
+#include "app/models/inventory/master_code_model.h"
+#include "app/models/menue/category_model.h"
+#include "app/models/menue/selected_meal_model.h"
+#include "app/models/order/master_data.h"
+#include "app/models/order/order_details_model.h"
+#include "app/models/public/customer_search_model.h"
+#include "app/models/public/restaurant_model.h"
+#include "app/models/zone/zone_model.h"
+#include "platform/core/clock.h"
+#include "platform/core/input_handles.h"
+#include "platform/core/navigation/route_entry.h"
 #include "platform/core/observable.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTime>
+#include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
 
-// The point-of-sale screen's state. The cart totals read the order type and the discount.
+// A line of the cart. The options sheet edits a line in place and the tables remove a line by
+// identity, so two lines of the same product stay apart even when they read alike.
+using CartLine = std::shared_ptr<SelectedMealModel>;
+
+// The order taken or edited on "/new-order", in both tills, from the type, client and address
+// step to the placing: every field the screens read and write, the catalogue they show, and the
+// requests that load them and send the order.
 class NewOrderController : public QObject {
     Q_OBJECT
 public:
     // Without an argument the screen starts a new order; with an order id it edits that order.
-    explicit NewOrderController(std::optional<NewOrderParams> params, QObject* parent = nullptr);
+    explicit NewOrderController(std::optional<NewOrderParams> params,
+                                pos::Clock& clock = pos::Clock::system(),
+                                QObject* parent = nullptr);
+    ~NewOrderController() override;
 
     const std::optional<NewOrderParams>& params() const { return params_; }
 
-    pos::Observable<OrderTypes> orderType{OrderTypes::takeaway};
+    // The start: the order type and payment for who is signed in, then three loads that never
+    // wait for each other (the catalogue, the order being edited, the tables and waiters).
+    void onInit();
+    // Zones, categories and units, then the branches (once) and the first category's
+    // sub-categories and products. A list that fails to load stops the chain there.
+    QCoro::Task<> getData();
+    QCoro::Task<> getRestaurants();
+    QCoro::Task<> getCategoryFood(qint64 categoryId);
+    QCoro::Task<> getSubCategories(qint64 categoryId);
+    QCoro::Task<> getPOSRequiredData();
+    // Loads the order to edit; an order this user may not edit closes the screen.
+    QCoro::Task<> getOrderDetails();
+    // Rebuilds the cart from the edited order. False, with the screen closed, when a line's
+    // product could not be read: a part of an order is never edited as if it were the whole.
+    bool handleEditData();
+
+    // The cart. While the order is being sent nothing adds, removes, changes or clears a line.
+    void selectMeal(const MealModel& meal);
+    void removeMealFromCart(const CartLine& line);
+    void changeItemQty(const CartLine& line, Number quantity);
+    bool orderIsReady() const;
+    // The place-order body, in the order the back-end reads it.
+    nlohmann::ordered_json handledOrderData() const;
+    // Sends the order once per press; with `isPrint` the stored order's receipt follows.
+    QCoro::Task<> placeOrder(bool isPrint = false);
+    // Empties the order for the next one; refused while an order is being sent.
+    void unsetData();
+    // The lines as values, for the totals.
+    std::vector<SelectedMealModel> cartLines() const;
+    // What the totals of this order depend on besides its cart.
+    ReceiptTerms receiptTerms() const;
+    // The delivery fee the body and the totals use.
+    double deliveryFee() const;
+
+    // The client and address step.
+    QCoro::Task<> getCustomers(QString text);
+    void selectCustomer(const CustomerSearchModel& client);
+    QCoro::Task<> addCustomer();
+    QCoro::Task<> getCustomerAddresses();
+    void selectAddress(const CustomerAddressModel& address);
+    void selectAddressToEdit(const CustomerAddressModel& address);
+    QCoro::Task<> addCustomerAddress();
+    QCoro::Task<> deleteCustomerAddress(qint64 id);
+    void selectSearchResultAddress(const ZoneModel& zone);
+    // The zones whose name holds the text, whatever the letter case.
+    std::vector<ZoneModel> zonesMatching(const QString& text) const;
+    // Asks before deleting a saved address.
+    void confirmDeleteAddress(const CustomerAddressModel& address);
+    // The step's forward arrow: the alert of what is missing, or the point-of-sale page pushed.
+    void goForward(pos::PageFactory pointOfSalePage);
+    // Every change of the client number input.
+    void typeCustomerPhone(const QString& text);
+
+    // Rebuilds the screen parts that read the controller as a whole.
+    void update() { Q_EMIT updated(); }
+
+    pos::Observable<double> discount{0.0};
+    pos::FormKey addressFormKey;
+    pos::Observable<bool> isAddressLoading{false};
+    pos::Observable<std::vector<CategoryModel>> categories;
+    pos::Observable<OptInt> selectedCategoryId{std::nullopt};
+    pos::Observable<OptInt> selectedSubCategoryId{std::nullopt};
+    pos::FocusNode customerNameFocus;
+    pos::TextController recipientNameController;
+    pos::FocusNode customerPhoneFocus;
+    pos::TextController contactPhoneController;
+    pos::Observable<std::optional<CustomerAddressModel>> selectedAddress{std::nullopt};
+    qint64 editedAddressId = 0;
+    pos::Observable<std::vector<CustomerAddressModel>> addresses;
+    pos::FormKey customerFormKey;
+    pos::Observable<bool> isCustomerLoading{false};
+    OptText newCustomerPhone;
+    OptText newCustomerName;
+    pos::Observable<std::vector<CustomerSearchModel>> customers;
+    pos::TextController deliveryFeeController;
     // "amount" or "percentage".
     pos::Observable<QString> discountType{QStringLiteral("amount")};
-    pos::Observable<double> discount{0.0};
+    pos::FocusNode apartmentFocus;
+    pos::TextController apartmentController;
+    pos::FocusNode floorFocus;
+    pos::TextController floorController;
+    pos::Observable<bool> isWholesale{false};
+    pos::FocusNode landmarkFocus;
+    pos::TextController landmarkController;
+    pos::Observable<OptDecimal> latitude{std::nullopt};
+    pos::Observable<OptDecimal> longitude{std::nullopt};
+    pos::Observable<bool> isMealsLoading{false};
+    pos::Observable<std::vector<MealModel>> meals;
+    pos::Observable<std::optional<OrderDetailsModel>> editedOrder{std::nullopt};
+    std::optional<int> orderId;
+    pos::Observable<OrderTypes> orderType{OrderTypes::takeaway};
+    OptText notes;
+    OptText partiallyPaidAmount;
+    pos::Observable<PaymentMethod> paymentMethod{PaymentMethod::cash};
+    pos::TextController backupPhoneController;
+    pos::Observable<bool> isLoading{false};
+    pos::FocusNode lineQuantityFocus;
+    pos::TextController lineQuantityController;
+    pos::Observable<std::vector<RestaurantModel>> restaurants;
+    pos::FocusNode propertyNumberFocus;
+    pos::TextController propertyNumberController;
+    pos::Observable<bool> isScheduled{false};
+    pos::Observable<QDateTime> scheduleDate;
+    pos::Observable<QTime> scheduleTime;
+    OptText searchKey;
+    pos::Observable<std::optional<CustomerSearchModel>> selectedCustomer{std::nullopt};
+    pos::Observable<CartLine> selectedLine{nullptr};
+    pos::Observable<std::vector<CartLine>> cart;
+    pos::Observable<std::optional<RestaurantModel>> selectedRestaurant{std::nullopt};
+    pos::Observable<std::optional<MasterData>> selectedTable{std::nullopt};
+    pos::Observable<std::optional<MasterData>> selectedWaiter{std::nullopt};
+    pos::Observable<std::vector<CategoryModel>> subCategories;
+    pos::Observable<std::vector<MasterData>> tables;
+    pos::Observable<std::vector<MasterCodeModel>> units;
+    pos::Observable<std::vector<MasterData>> waiters;
+    pos::Observable<std::vector<ZoneModel>> zones;
+    // While a new client is being added, and while an address is being stored.
+    pos::Observable<bool> isAddingCustomer{false};
+    pos::Observable<bool> isSavingAddress{false};
+
+Q_SIGNALS:
+    void updated();
 
 private:
+    // True, with the user told, while the order is being sent and its cart must stay as sent.
+    bool cartIsFrozen() const;
+    void clearOrder();
+    void refuseEdit();
+    // The edited order's table, waiter and branch, whichever of them and the order came last.
+    void matchEditedOrder();
+    const Order* editedOrderRecord() const;
+    // After the order is stored: the receipt when asked, the board's reload and the way home.
+    QCoro::Task<> finishPlacedOrder(qint64 placedId, bool isPrint);
+    void setFeeOf(const std::optional<Number>& fee);
+
     std::optional<NewOrderParams> params_;
+    pos::Clock& clock_;
+    pos::LatestLoad zoneLoads_;
+    pos::LatestLoad categoryLoads_;
+    pos::LatestLoad restaurantLoads_;
+    pos::LatestLoad mealLoads_;
+    pos::LatestLoad subCategoryLoads_;
+    pos::LatestLoad tableLoads_;
+    pos::LatestLoad orderLoads_;
+    pos::LatestLoad customerSearches_;
+    pos::LatestLoad addressLoads_;
 };

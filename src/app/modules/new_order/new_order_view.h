@@ -1,12 +1,15 @@
 #pragma once
 
-#include "app/core/widgets/placeholder_page.h"
+#include <QWidget>
 
 class NewOrderController;
 
-class NewOrderView : public PlaceholderPage {
+// "/new-order": the market till in market mode, the customer step of the restaurant till
+// otherwise.
+class NewOrderView : public QWidget {
+    Q_OBJECT
 public:
-    NewOrderView();
+    explicit NewOrderView(QWidget* parent = nullptr);
 
 private:
     NewOrderController* controller_;

@@ -1,0 +1,92 @@
+#include "app/modules/new_order/widgets/customer_info.h"
+#include "support/core/test_registry.h"
+#include "support/ui/typing.h"
+#include "till_world.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using till::TillWorld;
+
+// The customer step as drawn: the order types the user may take, the delivery panel that comes
+// with a delivery order's client, the zone list and the address cards.
+class CustomerStepViewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TillWorld> world_;
+    std::unique_ptr<QWidget> window_;
+
+    customerInfo* show(NewOrderController& till) {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(1000, 800);
+        auto* layout = new QVBoxLayout(window_.get());
+        auto* step = new customerInfo(till);
+        layout->addWidget(step);
+        window_->show();
+        return step;
+    }
+
+private Q_SLOTS:
+    void init() { world_ = std::make_unique<TillWorld>(); }
+    void cleanup() {
+        window_.reset();
+        world_.reset();
+    }
+
+    // A cashier takes dine-in and take-away orders only.
+    void orderTypesOfACashier() {
+        NewOrderController& till = world_->openSettled(QStringLiteral("cashier"));
+        customerInfo* step = show(till);
+        auto* types =
+            step->findChild<QWidget*>(QStringLiteral("orderType"))->findChild<QComboBox*>();
+        QStringList shown;
+        for (int i = 0; i < types->count(); ++i)
+            shown << types->itemText(i);
+        QCOMPARE(shown, (QStringList{"صالة", "تيك اواي"}));
+    }
+
+    // The panel shows for a delivery order with a client; the zone list is 80 % of the window
+    // wide and a pick takes the zone's charge; the cards follow the addresses.
+    void deliveryPanel() {
+        NewOrderController& till = world_->openSettled(QStringLiteral("owner"));
+        world_->backend.reply("GET", till::kAddresses, 200,
+                              R"([{"id": 1, "address": "A", "deliveryFee": 10},
+                                  {"id": 2, "address": "B"}])");
+        customerInfo* step = show(till);
+        auto* form = step->findChild<QWidget*>(QStringLiteral("addressForm"));
+        QVERIFY(!form->isVisible());
+        till.selectCustomer(
+            {.id = 8, .text = QStringLiteral("Ali (0101)"), .fName = {}, .phone = {}});
+        QTRY_COMPARE(step->findChildren<QWidget*>(QStringLiteral("addressCard")).size(), 2);
+        QVERIFY(form->isVisible());
+        const auto cards = step->findChildren<QWidget*>(QStringLiteral("addressCard"));
+        QCOMPARE(cards.front()->property("chosen").toBool(), true);
+        till.orderType.set(OrderTypes::takeaway);
+        QVERIFY(!form->isVisible());
+        till.orderType.set(OrderTypes::delivery);
+        QVERIFY(form->isVisible());
+
+        auto* zone = step->findChild<QWidget*>(QStringLiteral("zone"))->findChild<QLineEdit*>();
+        pos::test::typeText(zone, QStringLiteral("a"));
+        auto* completer =
+            step->findChild<QWidget*>(QStringLiteral("zone"))->findChild<QCompleter*>();
+        QVERIFY(completer);
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QCOMPARE(completer->popup()->model()->rowCount(), 2);
+        QCOMPARE(completer->popup()->width(), 800);
+        pos::test::typeText(zone, QStringLiteral("d"));
+        QTRY_COMPARE(completer->popup()->model()->rowCount(), 1);
+        Q_EMIT completer->activated(completer->popup()->model()->index(0, 0));
+        QCOMPARE(zone->text(), QStringLiteral("Maadi"));
+        QCOMPARE(till.deliveryFeeController.text(), QStringLiteral("25"));
+    }
+};
+
+POS_TEST(CustomerStepViewTest)
+
+#include "customer_step_view_test.moc"
