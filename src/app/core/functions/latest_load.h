@@ -39,7 +39,7 @@ class LatestLoad : public QObject {
 public:
     struct Options {
         // The alert's text when the latest load fails.
-        QString failureMessage;
+        QString failureMessage{};
         // Set while the latest load runs, cleared once its reply is shown; it must live as long
         // as this object (a member of the same controller).
         Observable<bool>* isLoading = nullptr;
