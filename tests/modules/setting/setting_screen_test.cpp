@@ -34,49 +34,12 @@ const QStringList kWrittenKeys =
         "is_additional_discount_available_for_callcenter stock_id damage_stock_id")
         .split(QLatin1Char(' '));
 
-// The form once the screen shows it.
-SettingForm* shownForm(QWidget* page) {
-    SettingForm* form = nullptr;
-    QTest::qWaitFor([&] {
-        form = page->findChild<SettingForm*>();
-        return form && form->isVisible();
-    });
-    return form;
-}
-
-template <class T> T* named(QWidget* root, const char* name) {
-    auto* found = root->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no %s", name);
-    return found;
-}
-
-void typeIntoField(QWidget* form, const char* name, const QString& text) {
-    QLineEdit* input = named<pos::formTextField>(form, name)->input();
-    input->selectAll();
-    QTest::keyClick(input, Qt::Key_Delete);
-    pos::test::typeText(input, text);
-}
-
-void pressButton(QWidget* root, const char* name) {
-    QTest::mouseClick(named<QPushButton>(root, name), Qt::LeftButton);
-}
-
 // The value of one field of the form sent, or nothing when it was not sent.
 std::optional<QString> sentField(const QStringList& lines, const QString& key) {
     for (const QString& line : lines)
         if (line.startsWith(key + QLatin1Char('=')))
             return line.mid(key.size() + 1);
     return std::nullopt;
-}
-
-void maybeGrab(QWidget& window, const char* name) {
-    const QString folder = qEnvironmentVariable("POS_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QTest::qWait(50);
-    QVERIFY(pos::test::grabToPng(&window, QDir(folder).filePath(QString::fromLatin1(name))));
 }
 
 } // namespace setting_test

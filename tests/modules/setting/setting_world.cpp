@@ -1,9 +1,11 @@
 #include "setting_world.h"
 
+#include "app/core/widgets/form_text_field.h"
 #include "app/data/online/api_request.h"
 #include "app/modules/setting/setting_binding.h"
 #include "app/modules/setting/setting_controller.h"
 #include "app/modules/setting/setting_view.h"
+#include "app/modules/setting/widgets/setting_form.h"
 #include "app/my_app.h"
 #include "app/services/session/signed_in_state.h"
 #include "platform/core/dialog_service.h"
@@ -16,7 +18,12 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/sent_lines.h"
 #include "support/ui/app_window.h"
+#include "support/ui/screenshots.h"
+#include "support/ui/typing.h"
 
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <nlohmann/json.hpp>
 
@@ -133,6 +140,35 @@ SettingController& SettingWindow::controller() const {
 
 bool settled(const SettingController& controller) {
     return QTest::qWaitFor([&controller] { return !controller.isLoading(); });
+}
+
+SettingForm* shownForm(QWidget* page) {
+    SettingForm* form = nullptr;
+    QTest::qWaitFor([&] {
+        form = page->findChild<SettingForm*>();
+        return form && form->isVisible();
+    });
+    return form;
+}
+
+void typeIntoField(QWidget* form, const char* name, const QString& text) {
+    QLineEdit* input = named<pos::formTextField>(form, name)->input();
+    input->selectAll();
+    QTest::keyClick(input, Qt::Key_Delete);
+    pos::test::typeText(input, text);
+}
+
+void pressButton(QWidget* root, const char* name) {
+    QTest::mouseClick(named<QPushButton>(root, name), Qt::LeftButton);
+}
+
+void maybeGrab(QWidget& window, const char* name) {
+    const QString folder = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QTest::qWait(50);
+    QVERIFY(pos::test::grabToPng(&window, QDir(folder).filePath(QString::fromLatin1(name))));
 }
 
 } // namespace setting_test

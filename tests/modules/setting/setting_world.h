@@ -5,6 +5,7 @@
 #include "support/core/scoped_stores.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 class QWidget;
 class SettingController;
+class SettingForm;
 class SignedInState;
 
 namespace pos::test {
@@ -79,5 +81,21 @@ private:
 
 // A controller's load or save has ended: its loading state is clear.
 bool settled(const SettingController& controller);
+
+// The form once the screen shows it; null when it never does.
+SettingForm* shownForm(QWidget* page);
+// The child of that object name; a warning when there is none.
+template <class T> T* named(QWidget* root, const char* name) {
+    auto* found = root->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no %s", name);
+    return found;
+}
+// Empties the input of that name and types into it as a user does.
+void typeIntoField(QWidget* form, const char* name, const QString& text);
+// Clicks the push button of that name.
+void pressButton(QWidget* root, const char* name);
+// Grabs the window to POS_SCREENSHOT_DIR/<name> when that is set.
+void maybeGrab(QWidget& window, const char* name);
 
 } // namespace setting_test

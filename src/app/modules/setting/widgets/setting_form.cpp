@@ -7,6 +7,7 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/switch_button.h"
+#include "app/core/widgets/white_background.h"
 #include "app/modules/setting/setting_controller.h"
 #include "platform/core/task_launcher.h"
 
@@ -39,10 +40,11 @@ QWidget* settingSwitch(const QString& question, const char* name, bool on,
     auto* box = new QWidget;
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new pos::labelStyle(question, pos::styles{}.normal), 1);
+    line->addWidget(new pos::labelStyle(question, pos::styles{}.normal));
     auto* button = new pos::SwitchButton({.value = on, .onChanged = std::move(changed)});
     button->setObjectName(QString::fromLatin1(name));
     line->addWidget(button);
+    line->addStretch(1);
     return box;
 }
 
@@ -53,6 +55,7 @@ SettingForm::SettingForm(SettingController& controller, QWidget* parent)
     , controller_(controller)
     , form_(new pos::Form) {
     setObjectName(QStringLiteral("settingForm"));
+    pos::whiteBackground(this);
     const ConfigModel record = controller.config().value_or(ConfigModel{});
     const auto edit = [this](Edit change) { controller_.editConfig(change); };
 
