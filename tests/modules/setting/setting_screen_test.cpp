@@ -11,7 +11,6 @@
 #include "support/ui/typing.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -81,7 +80,7 @@ private Q_SLOTS:
                  QStringLiteral("مخزن الهالك"));
         QCOMPARE(named<pos::DropDownButtonBase>(form, "stockBox")->comboBox()->count(), 3);
         QCOMPARE(named<pos::DropDownButtonBase>(page, "branchPicker")->comboBox()->count(), 2);
-        maybeGrab(window.window(), "setting-1400.png");
+        QVERIFY(pos::test::grabWhenAsked(&window.window(), QStringLiteral("setting-1400.png")));
     }
 
     // "حفظ" sends the whole record in its order: the edits as typed, the switches as 1 or 0, the

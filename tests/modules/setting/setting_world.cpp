@@ -18,10 +18,8 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/sent_lines.h"
 #include "support/ui/app_window.h"
-#include "support/ui/screenshots.h"
 #include "support/ui/typing.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -160,15 +158,6 @@ void typeIntoField(QWidget* form, const char* name, const QString& text) {
 
 void pressButton(QWidget* root, const char* name) {
     QTest::mouseClick(named<QPushButton>(root, name), Qt::LeftButton);
-}
-
-void maybeGrab(QWidget& window, const char* name) {
-    const QString folder = qEnvironmentVariable("POS_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QTest::qWait(50);
-    QVERIFY(pos::test::grabToPng(&window, QDir(folder).filePath(QString::fromLatin1(name))));
 }
 
 } // namespace setting_test

@@ -95,7 +95,5 @@ template <class T> T* named(QWidget* root, const char* name) {
 void typeIntoField(QWidget* form, const char* name, const QString& text);
 // Clicks the push button of that name.
 void pressButton(QWidget* root, const char* name);
-// Grabs the window to POS_SCREENSHOT_DIR/<name> when that is set.
-void maybeGrab(QWidget& window, const char* name);
 
 } // namespace setting_test

@@ -1,6 +1,7 @@
 #include "app/modules/setting/widgets/setting_form.h"
 
 #include "app/core/constants/styles.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/drop_down_button.h"
@@ -166,6 +167,7 @@ SettingForm::SettingForm(SettingController& controller, QWidget* parent)
                                      .height = 44,
                                      .style = pos::styles{}.normalCustom(Qt::white)});
     save->setObjectName(QStringLiteral("saveButton"));
+    pos::disableWhile(save, controller.isLoading);
     column->addWidget(save);
     column->addStretch(1);
 }
