@@ -55,6 +55,8 @@ private Q_SLOTS:
     // chosen loads nothing until "بحث", whose record brings its mode with it.
     void openingThenABranch() {
         SettingWorld world(true, kBoardConfig);
+        // The receipts' vendor name is fixed at its first use and stays so.
+        QCOMPARE(Settings::client(), QStringLiteral("مطعم قديم"));
         SettingController c;
         QVERIFY(c.isLoading());
         openLoaded(world, c);
@@ -79,6 +81,7 @@ private Q_SLOTS:
         QCOMPARE(c.config()->name, QStringLiteral("فرع المعادي"));
         QCOMPARE(boardName(), QStringLiteral("فرع المعادي"));
         QVERIFY(!isResetaurant());
+        QCOMPARE(Settings::client(), QStringLiteral("مطعم قديم"));
         QVERIFY(
             offeredItems(QStringLiteral("نقطة البيع")).contains(QStringLiteral("باركود المنتجات")));
     }
