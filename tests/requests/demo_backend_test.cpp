@@ -70,9 +70,10 @@ private Q_SLOTS:
         QCOMPARE(run(DataParser().getCustomerAddresses(*created->id)).size(), 1u);
 
         // Configuration, places and staff.
+        // A store goes to the record the last load served, here the vendor's own.
+        QVERIFY(!run(DataParser().getConfig(2)).isRestaurant);
         ConfigModel config = run(DataParser().getConfig());
         QVERIFY(config.isRestaurant);
-        QVERIFY(!run(DataParser().getConfig(2)).isRestaurant);
         config.name = QStringLiteral("اسم جديد");
         QVERIFY(run(DataParser().storeConfig(config)));
         QCOMPARE(run(DataParser().getConfig()).name, QStringLiteral("اسم جديد"));

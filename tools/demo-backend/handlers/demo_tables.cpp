@@ -145,10 +145,14 @@ QString now() {
     return stamp(currentMoment());
 }
 
-json& configOf(DemoState& state, const std::optional<qint64>& branch) {
-    json& configs = state.data()["configs"];
+std::string configKey(DemoState& state, const std::optional<qint64>& branch) {
+    const json& configs = state.data()["configs"];
     const std::string key = branch ? std::to_string(*branch) : "default";
-    return configs.contains(key) ? configs[key] : configs["default"];
+    return configs.contains(key) ? key : "default";
+}
+
+json& configOf(DemoState& state, const std::optional<qint64>& branch) {
+    return state.data()["configs"][configKey(state, branch)];
 }
 
 QString htmlText(const json& value) {

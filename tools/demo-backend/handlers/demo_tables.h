@@ -43,6 +43,8 @@ const json* signedInAccount(DemoState& state, const DemoRequest& request);
 
 // The configuration of a branch; the vendor's own without one or for an unknown branch.
 json& configOf(DemoState& state, const std::optional<qint64>& branch);
+// The name of that configuration among the seed's "configs": the branch's id, or "default".
+std::string configKey(DemoState& state, const std::optional<qint64>& branch);
 
 // The envelope of store, update and delete replies.
 pos::http::HttpResponse done(const QString& message, std::optional<qint64> id = std::nullopt);

@@ -123,6 +123,8 @@ HttpResponse getConfig(DemoState& state, const DemoRequest& request) {
     const json* account = demo::signedInAccount(state, request);
     if (!branch && account != nullptr && account->value("restaurant_id", json()).is_number())
         branch = (*account)["restaurant_id"].get<qint64>();
+    // The store names no branch: it goes to the record this account was served last.
+    state.data()["configs_served"][state.accountOf(request.http)] = demo::configKey(state, branch);
     return jsonReply(
         200, {{"status", true}, {"data", withLogoAddress(demo::configOf(state, branch), request)}});
 }
@@ -145,8 +147,14 @@ json asKept(const json& kept, const QString& text, const std::string& key) {
     return text.toStdString();
 }
 
+// Into the record the account's last load served, so a branch's saved change comes back when
+// that branch is loaded again; the vendor's own before any load.
 HttpResponse storeConfig(DemoState& state, const DemoRequest& request) {
-    json& config = demo::configOf(state, std::nullopt);
+    const json& served = state.data()["configs_served"];
+    const std::string account = state.accountOf(request.http);
+    const std::string key =
+        served.contains(account) ? served[account].get<std::string>() : std::string("default");
+    json& config = state.data()["configs"][key];
     for (const auto& part :
          pos::http::multipartParts(request.http.header("Content-Type"), request.http.body)) {
         const std::string key = part.name.toStdString();

@@ -79,6 +79,8 @@ CustomizedAppbar::CustomizedAppbar(bool automaticallyImplyLeading,
         return;
     follow({&signedIn_->userType, &signedIn_->vendorProfile, &signedIn_->employeeProfile}, this,
            [this] { showSignedIn(); });
+    // A branch's configuration may bring another mode, and with it other menus to reach.
+    connect(signedIn_, &SignedInState::configReplaced, this, [this] { showSignedIn(); });
     follow(signedIn_->notifiedOrderIds, this,
            [this](const std::vector<qint64>& ids) { bell_->setCount(int(ids.size())); });
 }

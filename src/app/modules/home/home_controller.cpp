@@ -58,7 +58,7 @@ QCoro::Task<> HomeController::getProfile() {
         ConfigModel configuration = co_await DataParser().getConfig();
         if (!guard)
             co_return;
-        config = std::move(configuration);
+        signedIn.replaceConfig(std::move(configuration));
         profile = readProfileReply(reply.data);
     } catch (const std::exception&) {
         // Nothing else of the board starts; the cause goes to the log with the failure.

@@ -3,5 +3,5 @@
 #include "app/modules/setting/setting_controller.h"
 
 void SettingBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<SettingController>();
+    registrar.lazyPutStarted<SettingController>();
 }

@@ -22,6 +22,11 @@ QString SignedInState::userName() const {
     return owner ? joinName(owner->fName, owner->lName) : joinName({}, {});
 }
 
+void SignedInState::replaceConfig(ConfigModel replacement) {
+    config = std::move(replacement);
+    Q_EMIT configReplaced();
+}
+
 SignedInState& SignedInState::current() {
     return *pos::Registry::find<SignedInState>();
 }

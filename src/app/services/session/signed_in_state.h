@@ -28,7 +28,8 @@ public:
     pos::Observable<std::optional<ProfileModel>> vendorProfile{std::nullopt};
     // Set when an employee signed in; its role's modules grant the permissions.
     pos::Observable<std::optional<EmployeeProfileModel>> employeeProfile{std::nullopt};
-    // Replaced whole, never edited in place; the settings screen swaps in a branch's configuration.
+    // Replaced whole, never edited in place; the settings screen swaps in a branch's configuration
+    // through replaceConfig(), so that whoever shows what it decides hears of it.
     std::optional<ConfigModel> config;
     // Orders announced by the real-time alert and not yet looked at.
     pos::Observable<std::vector<qint64>> notifiedOrderIds;
@@ -36,6 +37,10 @@ public:
     // The signed-in user's name as the bars show it: first and last name with a blank between,
     // the employee's unless the owner signed in.
     QString userName() const;
+
+    // Makes `replacement` the configuration every rule and screen reads from now on, and tells
+    // whoever follows it. Readers ask at each use, so only what was drawn from it needs the signal.
+    void replaceConfig(ConfigModel replacement);
 
     // The state registered now. Throws pos::NotRegistered while nobody is signed in.
     static SignedInState& current();
@@ -45,4 +50,6 @@ public:
 Q_SIGNALS:
     // The bars' refresh renewed the sign-in: whoever shows the signed-in data reloads it.
     void refreshed();
+    // replaceConfig() put a new configuration in place.
+    void configReplaced();
 };
