@@ -238,7 +238,7 @@ void ProductInvTransactionsView::showReply() {
         column->addWidget(stockRow_);
         fitRows();
     }
-    replyColumn_->replaceWidget(reply_, fresh);
+    delete replyColumn_->replaceWidget(reply_, fresh);
     reply_->hide();
     reply_->deleteLater();
     reply_ = fresh;
