@@ -18,6 +18,8 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -152,6 +154,10 @@ private Q_SLOTS:
         QVERIFY(view->stockChart());
         QCOMPARE(view->stockChart()->labels(), (QStringList{"2024-03-04", ""}));
         QCOMPARE(view->stockChart()->heights(), (std::vector<double>{6, 5.5}));
+        auto* scroll = view->findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        pos::test::screenshot(world_->window(), QStringLiteral("product_movements_lower.png"));
         QVERIFY(pos::test::clickCellPart(view->detailsTable(), 0, 0, 0));
         QTRY_VERIFY(
             qobject_cast<InventoryTransactionDetails*>(world_->app->routes().currentPage()));

@@ -173,18 +173,18 @@ QWidget* ProductInvTransactionsView::_buildFilters() {
          .onTap = [this] { pos::launch(controller_->getData(), "product movements"); },
          .color = pos::secondaryColor,
          .height = kMovementsButtonHeight,
-         .width = kMovementsButtonWidth,
          .icon = QStringLiteral("search")});
     search->setObjectName(QStringLiteral("searchButton"));
+    search->setMinimumWidth(std::max(search->minimumWidth(), kMovementsButtonWidth));
     pos::disableWhile(search, c.isLoading);
     layout->addWidget(search, 0, Qt::AlignBottom);
     auto* edit = new pos::appButton({.caption = QStringLiteral("تعديل"),
                                      .onTap = [this] { editProduct(); },
                                      .color = pos::mainColor,
                                      .height = kMovementsButtonHeight,
-                                     .width = kMovementsButtonWidth,
                                      .icon = QStringLiteral("edit")});
     edit->setObjectName(QStringLiteral("editButton"));
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), kMovementsButtonWidth));
     // Without a reply there is no product to edit.
     pos::follow(c.productDetail, edit, [edit](const std::optional<ProductDetailModel>& detail) {
         edit->setEnabled(detail.has_value());
@@ -383,8 +383,8 @@ QWidget* ProductInvTransactionsView::_buildDetailsList() {
     auto head = [](const Line& l) -> const InventoryTransactionModel* {
         return l.head ? &**l.head : nullptr;
     };
-    detailsTable_ = new pos::DataTable({W::small, W::small, W::small, W::medium, W::small, W::small,
-                                        W::small, W::small, W::small, W::small},
+    detailsTable_ = new pos::DataTable({W::small, W::medium, W::small, W::medium, W::small,
+                                        W::small, W::small, W::small, W::small, W::small},
                                        kMovementsTableWidth, kMovementsRowHeight);
     detailsTable_->setObjectName(QStringLiteral("detailsTable"));
     detailsTable_->setModel(new pos::RecordsModel<Line>(

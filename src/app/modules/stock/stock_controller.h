@@ -48,6 +48,11 @@ public:
     // Opens the movements of the product of that row (product 0 when it has no id).
     void openProduct(int row) const;
 
+    // The rows of a first page, and the products of a further page that are not yet listed,
+    // added in reply order.
+    void replaceProducts(std::vector<MealModel> list);
+    void appendProducts(std::vector<MealModel> list);
+
     pos::Observable<bool> isLoading{true};
     pos::Observable<bool> isLoadingMore{false};
     pos::Observable<std::vector<MealModel>> products;
@@ -66,8 +71,6 @@ public:
 
 private:
     StockQuery query(int pageNumber) const;
-    void replaceProducts(std::vector<MealModel> list);
-    void appendProducts(std::vector<MealModel> list);
     void endFilters();
 
     // The ids of the listed products, so that a further page skips them without a pass over

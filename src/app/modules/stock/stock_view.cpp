@@ -128,9 +128,9 @@ QWidget* StockView::_buildSearchForm() {
          .onTap = [this] { pos::launch(controller_->getProducts(), "stock search"); },
          .color = pos::secondaryColor,
          .height = kStockButtonHeight,
-         .width = kStockButtonWidth,
          .icon = QStringLiteral("search")});
     find->setObjectName(QStringLiteral("searchButton"));
+    find->setMinimumWidth(std::max(find->minimumWidth(), kStockButtonWidth));
     pos::disableWhile(find, c.isSearching);
     layout->addWidget(find, 0, Qt::AlignBottom);
     auto* more = new pos::appButton(
@@ -138,18 +138,18 @@ QWidget* StockView::_buildSearchForm() {
          .onTap = [this] { pos::launch(controller_->getMoreProducts(), "stock more"); },
          .color = pos::secondaryColor,
          .height = kStockButtonHeight,
-         .width = kStockButtonWidth,
          .icon = QStringLiteral("refresh")});
     more->setObjectName(QStringLiteral("moreButton"));
+    more->setMinimumWidth(std::max(more->minimumWidth(), kStockButtonWidth));
     pos::disableWhile(more, c.isLoadingMore);
     layout->addWidget(more, 0, Qt::AlignBottom);
     auto* report = new pos::appButton({.caption = QStringLiteral("استخراج"),
                                        .onTap = [this] { controller_->exportToExcel(); },
                                        .color = pos::mainColor,
                                        .height = kStockButtonHeight,
-                                       .width = kStockButtonWidth,
                                        .icon = QStringLiteral("file_copy")});
     report->setObjectName(QStringLiteral("exportButton"));
+    report->setMinimumWidth(std::max(report->minimumWidth(), kStockButtonWidth));
     layout->addWidget(report, 0, Qt::AlignBottom);
     layout->addStretch(1);
     return row;
