@@ -1,10 +1,7 @@
-#include "app/data/online/api_request.h"
 #include "app/modules/product_inv_transactions/product_inv_transactions_controller.h"
 #include "movements_fixture.h"
-#include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
-#include "support/core/fake_backend.h"
-#include "support/core/recording_dialogs.h"
+#include "support/core/controller_world.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
@@ -37,8 +34,9 @@ movementHeights(const std::vector<ProductInvTransactionsController::Bar>& bars) 
 class MovementsControllerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakeBackend> backend_;
-    std::unique_ptr<pos::test::RecordingDialogs> dialogs_;
+    std::unique_ptr<pos::test::ControllerWorld> world_;
+    FakeBackend* backend_ = nullptr;
+    pos::test::RecordingDialogs* dialogs_ = nullptr;
 
     std::unique_ptr<ProductInvTransactionsController> opened() {
         auto screen = std::make_unique<ProductInvTransactionsController>(42);
@@ -51,19 +49,15 @@ class MovementsControllerTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
+        world_ = std::make_unique<pos::test::ControllerWorld>();
+        backend_ = &world_->backend;
+        dialogs_ = &world_->dialogs;
         backend_->reply("GET", kMovementsPath, 200, kDetail);
-        ApiRequest::createSignedInClient(QStringLiteral("token"));
-        dialogs_ = std::make_unique<pos::test::RecordingDialogs>();
     }
 
     void cleanup() {
         QVERIFY(pos::test::waitForRequestsToEnd());
-        pos::RouteStack::instance().clear();
-        dialogs_.reset();
-        ApiRequest::dropSignedInClient();
-        backend_.reset();
+        world_.reset();
     }
 
     // Opening asks for the whole history; a picked date goes out with the next "بحث", and a

@@ -1,11 +1,8 @@
-#include "app/data/online/api_request.h"
 #include "app/modules/stock/stock_controller.h"
 #include "platform/core/installation_settings.h"
-#include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 #include "stock_fixture.h"
-#include "support/core/fake_backend.h"
-#include "support/core/recording_dialogs.h"
+#include "support/core/controller_world.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/scoped_stores.h"
@@ -39,8 +36,9 @@ std::vector<qint64> listedIds(const StockController& stock) {
 class StockControllerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakeBackend> backend_;
-    std::unique_ptr<pos::test::RecordingDialogs> dialogs_;
+    std::unique_ptr<pos::test::ControllerWorld> world_;
+    FakeBackend* backend_ = nullptr;
+    pos::test::RecordingDialogs* dialogs_ = nullptr;
 
     // A list opened on its first page (products 1 and 2), its requests forgotten.
     std::unique_ptr<StockController> opened() {
@@ -55,21 +53,17 @@ class StockControllerTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        backend_ = std::make_unique<FakeBackend>();
-        backend_->useAsApi();
+        world_ = std::make_unique<pos::test::ControllerWorld>();
+        backend_ = &world_->backend;
+        dialogs_ = &world_->dialogs;
         backend_->reply("GET", kBranchesPath, 200, kBranches);
         backend_->reply("GET", kCategoriesPath, 200, kCategories);
         backend_->reply("GET", kStockPath, 200, page({1, 2}));
-        ApiRequest::createSignedInClient(QStringLiteral("token"));
-        dialogs_ = std::make_unique<pos::test::RecordingDialogs>();
     }
 
     void cleanup() {
         QVERIFY(pos::test::waitForRequestsToEnd());
-        pos::RouteStack::instance().clear();
-        dialogs_.reset();
-        ApiRequest::dropSignedInClient();
-        backend_.reset();
+        world_.reset();
     }
 
     // The branches, the categories, then page 1 of the first branch by quantity; the table

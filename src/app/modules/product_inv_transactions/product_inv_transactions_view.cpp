@@ -11,7 +11,7 @@
 #include "app/core/widgets/date_range_filter.h"
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/interface_fonts.h"
-#include "app/core/widgets/progress_indicator.h"
+#include "app/core/widgets/list_screen.h"
 #include "app/core/widgets/records_model.h"
 #include "app/core/widgets/white_background.h"
 #include "app/modules/inventory_transaction/widgets/inventory_transaction_details.h"
@@ -101,12 +101,6 @@ ProductInvTransactionsView::ProductInvTransactionsView()
     setObjectName(QStringLiteral("productInvTransactionsView"));
     QVBoxLayout* column = pos::barScreen(this);
 
-    page_ = new QStackedWidget;
-    auto* waiting = new QWidget;
-    auto* centred = new QVBoxLayout(waiting);
-    centred->addWidget(new pos::ProgressIndicator, 0, Qt::AlignCenter);
-    page_->addWidget(waiting);
-
     auto* content = new QWidget;
     pos::whiteBackground(content);
     replyColumn_ = new QVBoxLayout(content);
@@ -121,7 +115,7 @@ ProductInvTransactionsView::ProductInvTransactionsView()
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     pos::whiteBackground(scroll->viewport());
-    page_->addWidget(scroll);
+    page_ = pos::whileLoading(waitingForReply_, scroll);
     column->addWidget(page_, 1);
 
     auto& c = *controller_;
@@ -140,11 +134,12 @@ ProductInvTransactionsView::~ProductInvTransactionsView() {
 // that "بحث" can try again.
 void ProductInvTransactionsView::showPage() {
     const auto& c = *controller_;
-    page_->setCurrentIndex(!c.productDetail() && c.isLoading() ? 0 : 1);
+    waitingForReply_.set(!c.productDetail() && c.isLoading());
 }
 
 bool ProductInvTransactionsView::detailsLoading() const {
-    return details_ && details_->currentIndex() == 1;
+    auto* stack = qobject_cast<QStackedWidget*>(details_);
+    return stack && stack->currentIndex() == 0;
 }
 
 QWidget* ProductInvTransactionsView::_buildFilters() {
@@ -419,15 +414,7 @@ QWidget* ProductInvTransactionsView::_buildDetailsList() {
     detailsTable_->setItemDelegateForColumn(
         0, new pos::ActionCellDelegate({pos::CellPart::textButton({}, open)}, detailsTable_));
 
-    details_ = new QStackedWidget;
-    details_->addWidget(detailsTable_);
-    auto* waiting = new QWidget;
-    auto* centre = new QVBoxLayout(waiting);
-    centre->addWidget(new pos::ProgressIndicator, 0, Qt::AlignCenter);
-    details_->addWidget(waiting);
-    QStackedWidget* stack = details_;
-    pos::follow(controller_->isLoading, stack,
-                [stack](bool loading) { stack->setCurrentIndex(loading ? 1 : 0); });
+    details_ = pos::whileLoading(controller_->isLoading, detailsTable_);
     return details_;
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 class ProductInvTransactionsController;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace pos {
@@ -56,17 +55,19 @@ private:
 
     ProductInvTransactionsController* controller_;
     pos::DateRangeFilter* dates_ = nullptr;
-    QStackedWidget* page_ = nullptr;
+    QWidget* page_ = nullptr;
     QVBoxLayout* replyColumn_ = nullptr;
     QWidget* reply_ = nullptr;
     // The sales row and the movements row, each half the window high.
     QWidget* salesRow_ = nullptr;
     QWidget* stockRow_ = nullptr;
-    QStackedWidget* details_ = nullptr;
+    QWidget* details_ = nullptr;
     pos::DataTable* salesTable_ = nullptr;
     pos::DataTable* detailsTable_ = nullptr;
     pos::BarChart* salesChart_ = nullptr;
     pos::BarChart* stockChart_ = nullptr;
+    // Until a first reply, or while the first request runs.
+    pos::Observable<bool> waitingForReply_{true};
     // The lines of the reply shown, for the tables' models.
     pos::Observable<std::vector<OrderDetailsLine>> sales_;
     pos::Observable<std::vector<InventoryTransactionDetailModel>> stock_;
