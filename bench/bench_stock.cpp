@@ -63,10 +63,10 @@ void BM_StockMoreProducts(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         stock.replaceProducts(listed);
-        bench::paint(view);
+        bench::paint(*view.table());
         state.ResumeTiming();
         stock.appendProducts(page);
-        bench::paint(view);
+        bench::paint(*view.table());
     }
     pos::RouteStack::instance().clear();
 }
@@ -77,6 +77,18 @@ void BM_BareDataTableOfTheSameRows(benchmark::State& state) {
                            stockValueText(p.availableQty, p.price),
                            stockValueText(p.availableQty, p.cost), QString()};
     };
+    // The size the screen gives its table.
+    openStockRoute();
+    QSize tableSize;
+    {
+        StockView probe;
+        probe.controller()->isWaitingForFirstPage.set(false);
+        probe.resize(kStockScreen);
+        probe.show();
+        QCoreApplication::processEvents();
+        tableSize = probe.table()->size();
+    }
+    pos::RouteStack::instance().clear();
     QStandardItemModel model;
     model.setColumnCount(5);
     pos::DataTable table({pos::ColumnWidth::large, pos::ColumnWidth::small,
@@ -84,7 +96,7 @@ void BM_BareDataTableOfTheSameRows(benchmark::State& state) {
                           pos::ColumnWidth::small},
                          600, 48);
     table.setModel(&model);
-    table.resize(kStockScreen);
+    table.resize(tableSize);
     table.show();
     for (const MealModel& product : stockProducts(1, kListed)) {
         QList<QStandardItem*> items;
