@@ -152,16 +152,7 @@ QWidget* ProductInvTransactionsView::_buildFilters() {
     auto toDay = [](const std::optional<QDateTime>& moment) {
         return moment ? std::optional<QDate>(moment->date()) : std::nullopt;
     };
-    dates_ = new pos::DateRangeFilter({.from = toDay(c.fromDate()),
-                                       .to = toDay(c.toDate()),
-                                       .onCancel = pos::OnCancel<QDate>::nothing(),
-                                       .captions = false,
-                                       .searchButton = false,
-                                       .onChanged = [this] {
-                                           controller_->setFromDate(dates_->from());
-                                           controller_->setToDate(dates_->to());
-                                       }});
-    dates_->setObjectName(QStringLiteral("dateRange"));
+    dates_ = pos::searchedDates(controller_, toDay(c.fromDate()), toDay(c.toDate()));
     layout->addWidget(dates_, 0, Qt::AlignBottom);
     auto* search = new pos::appButton(
         {.caption = QStringLiteral("بحث"),
