@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
 
     nlohmann::json seed = loadSeed(options.value(QStringLiteral("seed")));
     demo::dateSeedOrders(seed);
+    demo::addStockSeries(seed);
     DemoState state(std::move(seed));
     pos::PusherServer realtime;
     if (!realtime.listen(options.value(QStringLiteral("realtime-port")).toUShort()))

@@ -137,6 +137,27 @@ void dateSeedOrders(json& seed) {
         }
 }
 
+void addStockSeries(json& seed) {
+    const json series = seed.value("stock_series", json());
+    if (!series.is_object() || !seed["products"].is_array())
+        return;
+    const qint64 first = series.value("first_id", qint64(0));
+    const qint64 count = series.value("count", qint64(0));
+    const json shared = series.value("product", json::object());
+    const std::string name = series.value("name", "");
+    for (qint64 i = 0; i < count; ++i) {
+        json product = shared;
+        product["id"] = first + i;
+        product["name"] = name + " " + std::to_string(i + 1);
+        // Quantities as the back-end writes them, decimal texts, some of them whole.
+        const double quantity = double((i * 7) % 60) + (i % 3 == 0 ? 0.0 : 0.5);
+        product["available_qty"] = QString::number(quantity, 'f', 1).toStdString();
+        product["price"] = 10.0 + double(i % 9) * 2.5;
+        product["cost"] = 8.0 + double(i % 9) * 2.0;
+        seed["products"].push_back(product);
+    }
+}
+
 QString stamp(const QDateTime& moment) {
     return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000"));
 }

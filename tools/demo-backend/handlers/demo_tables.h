@@ -59,6 +59,10 @@ QDateTime startedAt();
 // scheduled one so many days after ("schedule_in_days") or minutes after ("scheduled_in_minutes"),
 // so that the board shows the minutes of a busy evening whenever it is opened.
 void dateSeedOrders(json& seed);
+// Appends the seed's run of look-alike stock products ("stock_series": the first id, how many, and
+// the fields they share), each named by its number with its own quantity, price and cost, so that
+// the stock list has pages to turn.
+void addStockSeries(json& seed);
 // A moment as the back-end writes it ("2024-05-01T09:30:00.000000").
 QString stamp(const QDateTime& moment);
 QString now();

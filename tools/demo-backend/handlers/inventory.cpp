@@ -243,44 +243,135 @@ HttpResponse inventoryCancel(DemoState& state, const DemoRequest& request) {
     return demo::done(QStringLiteral("تم إلغاء الحركة"));
 }
 
-HttpResponse inventoryStock(DemoState& state, const DemoRequest& request) {
+// The stock list's pages.
+constexpr int kStockPageSize = 20;
+
+double stockQuantity(const json& product) {
+    return quantityOf(product.value("available_qty", json("0")));
+}
+
+std::vector<const json*> stockProducts(DemoState& state, const DemoRequest& request) {
     const QString key = request.query(QStringLiteral("key")).value_or(QString());
-    json list = json::array();
+    std::vector<const json*> list;
     for (const json& product : demo::table(state, "products"))
         if (product.value("is_inventory", 0) == 1 &&
             matches(product, "category_id", request.query(QStringLiteral("category_id"))) &&
             QString::fromStdString(product.value("name", "")).contains(key))
-            list.push_back(product);
+            list.push_back(&product);
     if (request.query(QStringLiteral("order_by_qty")) == QStringLiteral("true"))
-        std::sort(list.begin(), list.end(), [](const json& a, const json& b) {
-            return QString::fromStdString(a.value("available_qty", "0")).toDouble() <
-                   QString::fromStdString(b.value("available_qty", "0")).toDouble();
+        std::stable_sort(list.begin(), list.end(), [](const json* a, const json* b) {
+            return stockQuantity(*a) < stockQuantity(*b);
         });
+    return list;
+}
+
+HttpResponse inventoryStock(DemoState& state, const DemoRequest& request) {
+    const std::vector<const json*> all = stockProducts(state, request);
+    const qint64 page =
+        std::max<qint64>(1, demo::integer(request.query(QStringLiteral("page"))).value_or(1));
+    json list = json::array();
+    for (size_t i = size_t(page - 1) * kStockPageSize;
+         i < all.size() && i < size_t(page) * kStockPageSize; ++i)
+        list.push_back(*all[i]);
     return jsonReply(200, {{"status", true}, {"data", list}});
 }
 
+// The back office's stock report: every stock product with its quantity and values.
+HttpResponse stockReport(DemoState& state, const DemoRequest& request) {
+    const json* branch =
+        demo::findById(demo::table(state, "branches"),
+                       demo::integer(request.query(QStringLiteral("restaurant_id"))).value_or(0));
+    QString rows;
+    for (const json* product : stockProducts(state, request)) {
+        const double quantity = stockQuantity(*product);
+        const auto valueAt = [&](const char* key) {
+            const json value = product->value(key, json());
+            return value.is_number() ? QString::number(quantity * value.get<double>())
+                                     : QStringLiteral("0");
+        };
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
+                    .arg(demo::htmlText(product->value("name", json())),
+                         demo::htmlText(product->value("available_qty", json())), valueAt("price"),
+                         valueAt("cost"));
+    }
+    const QString page =
+        QStringLiteral("<!doctype html><html lang=\"ar\" dir=\"rtl\"><meta charset=\"utf-8\">"
+                       "<title>تقرير المخزون</title><h1>تقرير المخزون</h1><p>%1</p>"
+                       "<table border=\"1\"><tr><th>المنتج</th><th>الكمية</th>"
+                       "<th>بسعر البيع</th><th>بالتكلفة</th></tr>%2</table></html>")
+            .arg(branch ? demo::htmlText(branch->value("name", json())) : QString(), rows);
+    return {200, "text/html; charset=utf-8", page.toUtf8()};
+}
+
+// Whether a day ("yyyy-MM-dd…") falls inside the query's "from_date" and "to_date".
+bool inPeriod(const DemoRequest& request, const QString& moment) {
+    const QString day = moment.left(10);
+    const auto from = request.query(QStringLiteral("from_date"));
+    const auto to = request.query(QStringLiteral("to_date"));
+    return !((from && !from->isEmpty() && day < *from) || (to && !to->isEmpty() && day > *to));
+}
+
+// A product's history: the lines of the transactions that booked it, each with its header, and
+// the lines of the orders that sold it, with the sums of its sales.
 HttpResponse productTransactions(DemoState& state, const DemoRequest& request) {
     const auto id = demo::integer(request.query(QStringLiteral("product_id")));
     const json* product = id ? demo::findById(demo::table(state, "products"), *id) : nullptr;
     if (!product)
         return demo::refused(404, QStringLiteral("المنتج غير موجود"));
     json stock = json::array();
-    for (const json& transaction : demo::table(state, "inventory_transactions"))
-        for (json line : transaction.value("details", json::array()))
+    for (const json& transaction : demo::table(state, "inventory_transactions")) {
+        if (transaction.value("cancelled", false) ||
+            !inPeriod(request, QString::fromStdString(transaction.value("Date", ""))))
+            continue;
+        const json booked = withLines(state, transaction);
+        for (json line : booked["details"])
             if (line.value("Product_Code", 0) == *id) {
                 line["head"] = json{{"id", transaction["id"]},
+                                    {"Code", transaction.value("Code", "")},
                                     {"Type", transaction.value("Type", "")},
                                     {"Date", transaction.value("Date", "")}};
                 stock.push_back(line);
             }
+    }
+    json sales = json::array();
+    double total = 0;
+    double period = 0;
+    double today = 0;
+    const QString todayText = demo::now().left(10);
+    qint64 lineId = 1;
+    for (const json& order : demo::table(state, "orders")) {
+        if (order.value("order_status", "") == "canceled")
+            continue;
+        const QString at = QString::fromStdString(order.value("created_at", ""));
+        for (const json& line : order.value("lines", json::array())) {
+            const qint64 number = lineId++;
+            if (line.value("food_id", json()) != json(*id))
+                continue;
+            const double amount =
+                line.value("price", 0.0) * quantityOf(line.value("quantity", json(0)));
+            total += amount;
+            if (at.left(10) == todayText)
+                today += amount;
+            if (!inPeriod(request, at))
+                continue;
+            period += amount;
+            sales.push_back({{"id", number},
+                             {"order_id", order["id"]},
+                             {"food_id", *id},
+                             {"price", line.value("price", 0.0)},
+                             {"quantity", line.value("quantity", json(1))},
+                             {"created_at", at.toStdString()},
+                             {"updated_at", at.toStdString()}});
+        }
+    }
     return jsonReply(200, {{"status", true},
                            {"data",
                             {{"product", *product},
                              {"stock", stock},
-                             {"sales", json::array()},
-                             {"total_sales", product->value("order_count", 0)},
-                             {"period_sales", 0},
-                             {"today_sales", 0}}}});
+                             {"sales", sales},
+                             {"total_sales", total},
+                             {"period_sales", period},
+                             {"today_sales", today}}}});
 }
 
 // The recipe lines with the names of their products and unit.
@@ -313,4 +404,5 @@ DEMO_ROUTE("DELETE", "v1/vendor/inventory/cancel/{id}", true, inventoryCancel)
 DEMO_ROUTE("POST", "v1/vendor/inventory/store", true, inventoryStore)
 DEMO_ROUTE("GET", "v1/vendor/inventory/stock", true, inventoryStock)
 DEMO_ROUTE("GET", "v1/vendor/inventory/product-transactions", true, productTransactions)
+DEMO_ROUTE("GET", "/stock-report", false, stockReport)
 DEMO_ROUTE("GET", "v1/vendor/receipt-cost/list", true, receiptCosts)

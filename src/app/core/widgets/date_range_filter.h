@@ -8,6 +8,7 @@
 #include <QTime>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPushButton;
@@ -81,5 +82,26 @@ private:
     End to_;
     QPushButton* search_ = nullptr;
 };
+
+// The boxes of a screen whose own "بحث" also reads other filters: no captions and no search
+// button of their own, a cancelled dialog empties its box, and every change hands both dates to
+// the controller's setFromDate and setToDate. Named "dateRange".
+template <typename Controller>
+DateRangeFilter* searchedDates(Controller* controller, std::optional<QDate> from = std::nullopt,
+                               std::optional<QDate> to = std::nullopt) {
+    auto shown = std::make_shared<DateRangeFilter*>(nullptr);
+    auto* filter = new DateRangeFilter({.from = from,
+                                        .to = to,
+                                        .onCancel = OnCancel<QDate>::nothing(),
+                                        .captions = false,
+                                        .searchButton = false,
+                                        .onChanged = [shown, controller] {
+                                            controller->setFromDate((*shown)->from());
+                                            controller->setToDate((*shown)->to());
+                                        }});
+    *shown = filter;
+    filter->setObjectName(QStringLiteral("dateRange"));
+    return filter;
+}
 
 } // namespace pos

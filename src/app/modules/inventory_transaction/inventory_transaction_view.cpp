@@ -89,14 +89,7 @@ QWidget* InventoryTransactionView::_buildFilterForm() {
     storeSlot_ = transaction_form::slot();
     refillStores();
     second->addWidget(storeSlot_, 1, Qt::AlignBottom);
-    dates_ = new pos::DateRangeFilter({.onCancel = pos::OnCancel<QDate>::nothing(),
-                                       .captions = false,
-                                       .searchButton = false,
-                                       .onChanged = [this] {
-                                           controller_->setFromDate(dates_->from());
-                                           controller_->setToDate(dates_->to());
-                                       }});
-    dates_->setObjectName(QStringLiteral("dateRange"));
+    dates_ = pos::searchedDates(controller_);
     second->addWidget(dates_, 2, Qt::AlignBottom);
     client_ =
         new pos::SearchComponent({.hint = QStringLiteral("الحساب"), .onTap = [this] {

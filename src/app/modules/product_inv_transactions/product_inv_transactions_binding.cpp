@@ -3,7 +3,12 @@
 #include "app/modules/product_inv_transactions/product_inv_transactions_controller.h"
 
 void ProductInvTransactionsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPutFromArgument<ProductInvTransactionsController, int>();
+    registrar.lazyPut<ProductInvTransactionsController>([](const pos::RouteArgument& argument) {
+        auto controller = std::make_unique<ProductInvTransactionsController>(
+            pos::requiredArgument<int>(argument));
+        controller->onInit();
+        return controller;
+    });
 }
 
 pos::ArgumentRule ProductInvTransactionsBinding::argumentRule() const {

@@ -3,5 +3,5 @@
 #include "app/modules/stock/stock_controller.h"
 
 void StockBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<StockController>();
+    registrar.lazyPutStarted<StockController>();
 }

@@ -1,0 +1,63 @@
+#include "app/core/widgets/data_table.h"
+#include "app/modules/home/home_controller.h"
+#include "app/modules/stock/stock_controller.h"
+#include "app/modules/stock/stock_view.h"
+#include "app/my_app.h"
+#include "app/routes/app_pages.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/route_host.h"
+#include "support/core/demo_world.h"
+#include "support/core/requests_in_flight.h"
+#include "support/core/test_registry.h"
+#include "support/ui/app_window.h"
+#include "support/ui/table_cells.h"
+
+#include <QPushButton>
+#include <QTest>
+
+// The demo owner turns the stock list's pages: twenty products a page until the last.
+class StockDemoTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pages() {
+        MyApp::applyTheme();
+        pos::test::DemoWorld world;
+        QVERIFY(world.signIn(QStringLiteral("demo")));
+        auto& stack = pos::RouteStack::instance();
+        stack.setPages(AppPages::routes());
+        {
+            pos::test::AppWindow app(QSize(1400, 900));
+            stack.clearAndPush(QStringLiteral("/home"));
+            QTRY_VERIFY(!pos::Registry::find<HomeController>()->isLoading());
+            stack.push(QStringLiteral("/stock"));
+            auto* view = qobject_cast<StockView*>(app.routes().currentPage());
+            QVERIFY(view);
+            auto* more = view->findChild<QPushButton*>(QStringLiteral("moreButton"));
+            QTRY_COMPARE(view->table()->model()->rowCount(), 20);
+            // By quantity, the emptiest shelf first.
+            QCOMPARE(pos::test::rowTexts(view->table(), 0).mid(0, 2),
+                     (QStringList{"صنف مخزني 1", "0.0"}));
+            pos::test::screenshot(app.window(), QStringLiteral("demo_stock.png"));
+            QTest::mouseClick(more, Qt::LeftButton);
+            QTRY_COMPARE(view->table()->model()->rowCount(), 40);
+            QTRY_VERIFY(more->isEnabled());
+            QTest::mouseClick(more, Qt::LeftButton);
+            QTRY_VERIFY(view->table()->model()->rowCount() > 40);
+            const int all = view->table()->model()->rowCount();
+            QTRY_VERIFY(more->isEnabled());
+            QTest::mouseClick(more, Qt::LeftButton);
+            QTRY_VERIFY(more->isEnabled());
+            QCOMPARE(view->table()->model()->rowCount(), all);
+            QCOMPARE(view->controller()->page, 4);
+            QVERIFY(pos::test::waitForRequestsToEnd());
+            stack.clear();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ApiRequest::dropSignedInClient();
+    }
+};
+
+POS_TEST(StockDemoTest)
+#include "stock_demo_test.moc"

@@ -1,0 +1,54 @@
+#include "support/ui/table_cells.h"
+
+#include "app/core/widgets/action_cell_delegate.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+
+namespace pos::test {
+
+QStringList rowTexts(const QAbstractItemView* table, int row) {
+    QStringList texts;
+    const QAbstractItemModel* model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+namespace {
+
+std::vector<pos::ActionCellDelegate::Placed> placedCellParts(QAbstractItemView* table, int row,
+                                                             int column) {
+    auto* delegate = qobject_cast<pos::ActionCellDelegate*>(table->itemDelegateForColumn(column));
+    if (!delegate)
+        return {};
+    const QModelIndex index = table->model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = table->visualRect(index);
+    return delegate->place(option, index);
+}
+
+} // namespace
+
+int cellParts(QAbstractItemView* table, int row, int column) {
+    return int(placedCellParts(table, row, column).size());
+}
+
+bool clickCellPart(QAbstractItemView* table, int row, int column, int part) {
+    const auto parts = placedCellParts(table, row, column);
+    if (part >= int(parts.size()))
+        return false;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, parts[size_t(part)].rect.center());
+    return true;
+}
+
+void screenshot(QWidget& window, const QString& name) {
+    const QString dir = qEnvironmentVariable("POS_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(100);
+    window.grab().save(dir + QLatin1Char('/') + name, "PNG");
+}
+
+} // namespace pos::test
