@@ -144,11 +144,11 @@ bool settled(const SettingController& controller) {
 
 SettingForm* shownForm(QWidget* page) {
     SettingForm* form = nullptr;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         form = page->findChild<SettingForm*>();
         return form && form->isVisible();
     });
-    return form;
+    return shown ? form : nullptr;
 }
 
 void typeIntoField(QWidget* form, const char* name, const QString& text) {
