@@ -85,6 +85,10 @@ bool openStock() {
     return push(route::stock);
 }
 
+bool openProductInvTransactions(int productId) {
+    return push(route::productInvTransactions, productId);
+}
+
 bool openPosCategories() {
     return push(route::posCategories);
 }

@@ -88,6 +88,8 @@ bool openCallCenter();
 // Every scheduled payment, for no order in particular.
 bool openScheduledPayments();
 bool openStock();
+// A product's stock movements.
+bool openProductInvTransactions(int productId);
 bool openPosCategories();
 bool openAddons();
 bool openProductsBarcodeInit();
