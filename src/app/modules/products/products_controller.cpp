@@ -83,19 +83,21 @@ QCoro::Task<> ProductsController::getMeals() {
 
 QCoro::Task<> ProductsController::getMoreMeals() {
     page += 1;
-    auto show = [this](std::vector<MealModel> list) {
-        std::set<qint64> listed;
-        for (const MealModel& meal : meals.rows()) {
-            if (meal.id)
-                listed.insert(*meal.id);
-        }
-        for (MealModel& meal : list) {
-            if (meal.id && !listed.insert(*meal.id).second)
-                continue;
-            meals.append(std::move(meal));
-        }
-    };
+    auto show = [this](std::vector<MealModel> list) { appendMeals(std::move(list)); };
     co_await moreLoad_.run(products(page), show);
+}
+
+void ProductsController::appendMeals(std::vector<MealModel> list) {
+    std::set<qint64> listed;
+    for (const MealModel& meal : meals.rows()) {
+        if (meal.id)
+            listed.insert(*meal.id);
+    }
+    for (MealModel& meal : list) {
+        if (meal.id && !listed.insert(*meal.id).second)
+            continue;
+        meals.append(std::move(meal));
+    }
 }
 
 QCoro::Task<> ProductsController::updatePrice(qint64 id, PriceChange change) {

@@ -34,6 +34,8 @@ public:
     QCoro::Task<> getData();
     QCoro::Task<> getMeals();
     QCoro::Task<> getMoreMeals();
+    // The next page's products after the listed ones, each id once.
+    void appendMeals(std::vector<MealModel> list);
     // One request at a time for each cell: a value typed while its cell's request runs goes when
     // that returns, the latest only. A refused or failed latest value is told; a stock count
     // turns the cell read-only only once the back-end has taken it.
