@@ -106,13 +106,30 @@ private Q_SLOTS:
         w.save();
         QTRY_COMPARE(w.world.backend.requestsTo(kStore).size(), 2u);
         QCOMPARE(storedFields(w.world),
-                 (QStringList{"id=", "pos_product=1", "inventory_product=1", "description=",
-                              "category_id=4", "sub_category_id=", "addon_ids=", "options=[]",
-                              R"(translations=[{"value":"شاي","locale":"ar"},{"value":"","locale":"en"}])",
-                              "veg=0", "restaurant_id=1", "price=10", "discount=0", "image=",
-                              "unit_id=3", "sub_unit_id=9", "is_pos=1", "is_inventory=1", "qty=0",
-                              "barcode=", "whole_sale_price=120", "whole_sale_qty=1",
-                              "cost=2.5"}));
+                 (QStringList{
+                     "id=",
+                     "pos_product=1",
+                     "inventory_product=1",
+                     "description=",
+                     "category_id=4",
+                     "sub_category_id=",
+                     "addon_ids=",
+                     "options=[]",
+                     R"(translations=[{"value":"شاي","locale":"ar"},{"value":"","locale":"en"}])",
+                     "veg=0",
+                     "restaurant_id=1",
+                     "price=10",
+                     "discount=0",
+                     "image=",
+                     "unit_id=3",
+                     "sub_unit_id=9",
+                     "is_pos=1",
+                     "is_inventory=1",
+                     "qty=0",
+                     "barcode=",
+                     "whole_sale_price=120",
+                     "whole_sale_qty=1",
+                     "cost=2.5"}));
         QTRY_COMPARE(w.saves, 1);
         QTRY_VERIFY(!w.form);
         QCOMPARE(ProductsWindow::topTexts().mid(1, 1), QStringList{"تمت الحفظ بنجاح"});
@@ -133,7 +150,8 @@ private Q_SLOTS:
         QCOMPARE(w.field("retailCostField")->text(), QStringLiteral("1.5"));
         w.save();
         QTRY_COMPARE(w.world.backend.requestsTo(kUpdate).size(), 1u);
-        const auto body = nlohmann::json::parse(w.world.backend.requestsTo(kUpdate)[0].body.toStdString());
+        const auto body =
+            nlohmann::json::parse(w.world.backend.requestsTo(kUpdate)[0].body.toStdString());
         QCOMPARE(body.at("id").get<int>(), 7);
         QCOMPARE(QString::fromStdString(body.at("addon_ids").get<std::string>()),
                  QStringLiteral("3, 7, 12"));
@@ -165,8 +183,8 @@ private Q_SLOTS:
         QTest::newRow("kind") << "شاي" << kRetailUnits << one << true << "10"
                               << ""
                               << "يجب تحديد نوع المنتج ( اختار واحدة علي الاقل )";
-        QTest::newRow("not a number") << "شاي" << kRetailUnits << one << false << "12a"
-                                      << pos::numberInputError() << "";
+        QTest::newRow("not a number")
+            << "شاي" << kRetailUnits << one << false << "12a" << pos::numberInputError() << "";
     }
     void checksBeforeSending() {
         QFETCH(QString, name);

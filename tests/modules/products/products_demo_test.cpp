@@ -25,7 +25,8 @@ private Q_SLOTS:
         const QString code = QStringLiteral("6229999000001");
 
         int saved = 0;
-        auto form = std::make_unique<CreateProductState>(std::nullopt, [&saved] { ++saved; }, false);
+        auto form = std::make_unique<CreateProductState>(
+            std::nullopt, [&saved] { ++saved; }, false);
         pos::launch(form->getData(), "test");
         QTRY_VERIFY(!form->loading() && form->category() && form->subUnit());
         form->nameTyped(name);
@@ -54,8 +55,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!barcodes->selectedMeal());
         QVERIFY(dialogs.alertLines().join('|').contains(QStringLiteral("تم الحفظ بنجاح")));
 
-        const auto found =
-            pos::test::await(BarcodeDataFeature().getBarcodedItem(code, qint64(2)));
+        const auto found = pos::test::await(BarcodeDataFeature().getBarcodedItem(code, qint64(2)));
         QVERIFY(found.has_value());
         QCOMPARE(found->id, made.id);
         pos::test::waitForRequestsToEnd();

@@ -57,8 +57,8 @@ struct ProductsWindow {
     }
 
     static void setMode(bool restaurant) {
-        SignedInState::current().config = ConfigModel::fromJson(
-            nlohmann::json::parse(restaurant ? R"({"is_restaurant":1})" : R"({"is_restaurant":0})"));
+        SignedInState::current().config = ConfigModel::fromJson(nlohmann::json::parse(
+            restaurant ? R"({"is_restaurant":1})" : R"({"is_restaurant":0})"));
     }
 
     template <typename View> View& open(const QString& route, pos::RouteArgument arg = {}) {

@@ -145,7 +145,8 @@ private Q_SLOTS:
                      QStringList{QStringLiteral(R"({"id":7,"price":null,"whole_sale_qty":null,)"
                                                 R"("whole_sale_price":null,"qty":5})")});
         QTRY_VERIFY(w.controller->meals.at(0).stockInitiated);
-        const QModelIndex cell = w.controller->meals.index(0, w.controller->meals.columnOf(ProductRows::Column::stock));
+        const QModelIndex cell =
+            w.controller->meals.index(0, w.controller->meals.columnOf(ProductRows::Column::stock));
         QCOMPARE(cell.data().toString(), QStringLiteral("5"));
         QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
     }
@@ -160,7 +161,8 @@ private Q_SLOTS:
         auto* price = w.editCell(view, 0, ProductRows::Column::price);
         w.type(price, QStringLiteral("8"));
         QTRY_COMPARE(ProductsWindow::topTexts().mid(1, 1), QStringList{"تعذر حفظ التعديل"});
-        const QModelIndex cell = w.controller->meals.index(0, w.controller->meals.columnOf(ProductRows::Column::price));
+        const QModelIndex cell =
+            w.controller->meals.index(0, w.controller->meals.columnOf(ProductRows::Column::price));
         QCOMPARE(cell.data().toString(), QStringLiteral("8"));
         pos::test::closeOverlays();
 
@@ -190,14 +192,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<bool>("marketFilters");
-        QTest::newRow("restaurant") << true << 1400 << QStringList{"الكود", "الاسم", "السعر", ""}
-                                    << false;
+        QTest::newRow("restaurant")
+            << true << 1400 << QStringList{"الكود", "الاسم", "السعر", ""} << false;
         QTest::newRow("market") << false << 1400
-                                << QStringList{"الاسم", "السعر", "سعر الجملة", "اقل عدد للجملة",
-                                               "الجرد", ""}
+                                << QStringList{"الاسم",          "السعر", "سعر الجملة",
+                                               "اقل عدد للجملة", "الجرد", ""}
                                 << true;
-        QTest::newRow("narrow restaurant") << true << 600 << QStringList{"الكود", "الاسم", ""}
-                                           << false;
+        QTest::newRow("narrow restaurant")
+            << true << 600 << QStringList{"الكود", "الاسم", ""} << false;
         QTest::newRow("narrow market") << false << 600 << QStringList{"الاسم", ""} << false;
     }
     void columnsByModeAndWidth() {
@@ -215,7 +217,8 @@ private Q_SLOTS:
 
     void leavesWhileLoading() {
         ListWindow w(false);
-        w.world.backend.reply("GET", productsOf(0), {.status = 200, .body = kSeven, .delayMs = 300});
+        w.world.backend.reply("GET", productsOf(0),
+                              {.status = 200, .body = kSeven, .delayMs = 300});
         w.open<ProductsView>(QStringLiteral("/products"), false);
         QVERIFY(w.world.backend.waitForRequests(3));
         w.world.leave();

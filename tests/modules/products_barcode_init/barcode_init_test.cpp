@@ -54,9 +54,7 @@ struct BarcodeWindow : ProductsWindow {
         return app.window().findChild<pos::formTextField*>(QString::fromLatin1(name));
     }
 
-    QString shownCode() {
-        return app.window().findChild<QLabel*>("scannedCode")->text();
-    }
+    QString shownCode() { return app.window().findChild<QLabel*>("scannedCode")->text(); }
 
     void pickRow(int row) {
         auto* table = app.window().findChild<pos::DataTable*>("barcodeMealsTable");
@@ -119,8 +117,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("branches");
         QTest::addColumn<bool>("pickProduct");
         QTest::addColumn<QString>("alert");
-        QTest::newRow("branch") << QByteArray(R"({"data":[]})") << true
-                                << "يجب عليك اختيار المطعم";
+        QTest::newRow("branch") << QByteArray(R"({"data":[]})") << true << "يجب عليك اختيار المطعم";
         QTest::newRow("product") << QByteArray(R"({"data":[{"id":3}]})") << false
                                  << "يجب عليك اختيار العنصر";
         QTest::newRow("code") << QByteArray(R"({"data":[{"id":3}]})") << true

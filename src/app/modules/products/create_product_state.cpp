@@ -28,8 +28,7 @@ Values productEmptyValue() {
 
 } // namespace
 
-CreateProductState::CreateProductState(std::optional<MealModel> meal,
-                                       std::function<void()> onSaved,
+CreateProductState::CreateProductState(std::optional<MealModel> meal, std::function<void()> onSaved,
                                        std::optional<bool> isInventory, QObject* parent)
     : QObject(parent)
     , meal_(std::move(meal))
@@ -161,7 +160,8 @@ QCoro::Task<> CreateProductState::getCategories() {
         category.set(std::move(chosen));
     };
     QPointer<CreateProductState> self(this);
-    const bool shown = co_await categoriesLoad_.run(CategoryRemoteDatasource().getCategories(), show);
+    const bool shown =
+        co_await categoriesLoad_.run(CategoryRemoteDatasource().getCategories(), show);
     if (shown && self)
         co_await self->getSubCategories();
 }

@@ -37,11 +37,13 @@ void ProductsController::onInit() {
 QCoro::Task<> ProductsController::getData() {
     QPointer<ProductsController> self(this);
     pos::LatestLoad* load = &mealsLoad_;
-    auto showCategories = [this](std::vector<CategoryModel> list) { categories.set(std::move(list)); };
-    const bool gotCategories = co_await load->run(
-        CategoryRemoteDatasource().getCategories(
-            {.isInventory = isInventory, .isPos = !isInventory}),
-        showCategories);
+    auto showCategories = [this](std::vector<CategoryModel> list) {
+        categories.set(std::move(list));
+    };
+    const bool gotCategories =
+        co_await load->run(CategoryRemoteDatasource().getCategories(
+                               {.isInventory = isInventory, .isPos = !isInventory}),
+                           showCategories);
     if (!gotCategories || !self)
         co_return;
     auto showBranches = [this](std::vector<RestaurantModel> list) {

@@ -46,7 +46,9 @@ public:
     void askDelete(qint64 id);
     QCoro::Task<> deleteProduct(qint64 id);
 
-    void chooseRestaurant(RestaurantModel restaurant) { selectedRestaurant.set(std::move(restaurant)); }
+    void chooseRestaurant(RestaurantModel restaurant) {
+        selectedRestaurant.set(std::move(restaurant));
+    }
     // None: every category.
     void chooseCategory(std::optional<CategoryModel> category) {
         selectedCategory.set(std::move(category));

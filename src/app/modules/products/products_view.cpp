@@ -24,8 +24,10 @@ namespace {
 
 pos::appButton* productsButton(const QString& caption, std::function<void()> onTap,
                                const QString& objectName, std::optional<int> width = {}) {
-    auto* button = new pos::appButton(
-        {.caption = caption, .onTap = std::move(onTap), .height = 40, .width = width.value_or(112)});
+    auto* button = new pos::appButton({.caption = caption,
+                                       .onTap = std::move(onTap),
+                                       .height = 40,
+                                       .width = width.value_or(112)});
     button->setObjectName(objectName);
     return button;
 }
@@ -134,7 +136,8 @@ ProductsMobileView::ProductsMobileView(ProductsController& controller, QWidget* 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 8, 8, 8);
     column->addLayout(body, 1);
-    body->addLayout(productsButtons(controller_, [this] { openFilters(); }, 84));
+    body->addLayout(productsButtons(
+        controller_, [this] { openFilters(); }, 84));
     table_ = productsTable(controller_, true);
     body->addWidget(table_, 1);
 }

@@ -38,7 +38,9 @@ public:
     void searchSubmitted();
     // Sets the filter and lists category 0 again.
     void setBarcoded(bool value);
-    void chooseRestaurant(RestaurantModel restaurant) { selectedRestaurant.set(std::move(restaurant)); }
+    void chooseRestaurant(RestaurantModel restaurant) {
+        selectedRestaurant.set(std::move(restaurant));
+    }
     QCoro::Task<> saveBarCode();
     // Asks first; "نعم" removes.
     void askRemoveBarcode(qint64 productId);

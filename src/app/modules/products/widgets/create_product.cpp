@@ -185,8 +185,8 @@ QWidget* CreateProduct::buildBody() {
 
     barcodeInput_ = nullptr;
     if (!isResetaurant()) {
-        auto* barcode = productField(
-            QStringLiteral("باركود"), &s.barcodeBox, {}, QStringLiteral("barcodeField"));
+        auto* barcode = productField(QStringLiteral("باركود"), &s.barcodeBox, {},
+                                     QStringLiteral("barcodeField"));
         barcodeInput_ = barcode->input();
         column->addWidget(barcode);
     }
@@ -209,12 +209,11 @@ QWidget* CreateProduct::buildBody() {
     }
     column->addWidget(kindBoxes());
     s.formKey.attach([form = QPointer<pos::Form>(form)] { return !form || form->validate(); });
-    column->addLayout(
-        pos::formButtons({.onSave = [&s] { pos::launch(s.save(), "a product"); },
-                          .onCancel = [this] { pos::confirmDiscard(this); },
-                          .saving = &s.saving,
-                          .saveName = QStringLiteral("saveProduct"),
-                          .cancelName = QStringLiteral("cancelProduct")}));
+    column->addLayout(pos::formButtons({.onSave = [&s] { pos::launch(s.save(), "a product"); },
+                                        .onCancel = [this] { pos::confirmDiscard(this); },
+                                        .saving = &s.saving,
+                                        .saveName = QStringLiteral("saveProduct"),
+                                        .cancelName = QStringLiteral("cancelProduct")}));
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -234,7 +233,8 @@ QWidget* CreateProduct::unitPickers() {
         QStringLiteral("unitPicker"), [this] { openUnitForm(false); }));
     row->addWidget(productPicker<ProductUnitChoice>(
         QStringLiteral("وحدة الجملة"), productUnitChoices(s.subUnits()),
-        productUnitChoice(s.subUnit()), [&s](const ProductUnitChoice& c) { s.chooseSubUnit(c.unit); },
+        productUnitChoice(s.subUnit()),
+        [&s](const ProductUnitChoice& c) { s.chooseSubUnit(c.unit); },
         QStringLiteral("subUnitPicker"), [this] { openUnitForm(true); }));
     return box;
 }
@@ -262,8 +262,8 @@ QWidget* CreateProduct::numberInputs() {
     if (inventory) {
         fields.push_back(productField(
             QStringLiteral("تكلفة الجملة"), &s.wholeSaleCostBox,
-            [&s](const QString& t) { s.wholeSaleCostTyped(t); }, QStringLiteral("wholeSaleCostField"),
-            true));
+            [&s](const QString& t) { s.wholeSaleCostTyped(t); },
+            QStringLiteral("wholeSaleCostField"), true));
         fields.push_back(productField(
             QStringLiteral("تكلفة التجزئة"), &s.retailCostBox,
             [&s](const QString& t) { s.retailCostTyped(t); }, QStringLiteral("retailCostField"),
@@ -354,9 +354,10 @@ QWidget* CreateProduct::optionGroups() {
             priceField->setObjectName(QStringLiteral("optionPrice"));
             line->addWidget(priceField, 1, Qt::AlignTop);
             if (v > 0) {
-                auto* drop = new pos::iconButton({.onTap = [&s, g, v] { s.removeVariationOption(g, v); },
-                                                  .icon = QStringLiteral("delete"),
-                                                  .color = pos::redColor});
+                auto* drop =
+                    new pos::iconButton({.onTap = [&s, g, v] { s.removeVariationOption(g, v); },
+                                         .icon = QStringLiteral("delete"),
+                                         .color = pos::redColor});
                 drop->setObjectName(QStringLiteral("removeOption"));
                 line->addWidget(drop, 0, Qt::AlignTop);
             }

@@ -38,9 +38,9 @@ pos::ColumnWidth productColumnWidth(Column column) {
 }
 
 // A choice of a nullable flag: "any", 1 or 0.
-QWidget* productFlagPicker(const QString& any, const QString& on, const QString& off,
-                           OptInt value, std::function<void(OptInt)> onChanged,
-                           const QString& objectName, bool stacked) {
+QWidget* productFlagPicker(const QString& any, const QString& on, const QString& off, OptInt value,
+                           std::function<void(OptInt)> onChanged, const QString& objectName,
+                           bool stacked) {
     using Choice = OptInt;
     auto* picker = new pos::DropDownButtonWidget<Choice>(
         {.value = Choice(value),
@@ -89,7 +89,8 @@ void ProductNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
     // The rows keep what was typed; the back-end's value is read at the next load.
     auto* rows = dynamic_cast<ProductRows*>(const_cast<QAbstractItemModel*>(index.model()));
     const auto shown = rows ? rows->shownColumns() : std::vector<Column>{};
-    if (rows && index.column() < int(shown.size()) && shown[size_t(index.column())] != Column::stock)
+    if (rows && index.column() < int(shown.size()) &&
+        shown[size_t(index.column())] != Column::stock)
         rows->keepTyped(index.row(), shown[size_t(index.column())],
                         static_cast<QLineEdit*>(editor)->text());
 }
@@ -143,10 +144,10 @@ pos::DataTable* productsTable(ProductsController& c, bool narrow) {
             break;
         case Column::name:
             table->setItemDelegateForColumn(
-                i, new pos::ActionCellDelegate({pos::CellPart::textButton({}, [idOf](int row) {
-                                                   openProductInvTransactions(int(idOf(row)));
-                                               })},
-                                               table));
+                i, new pos::ActionCellDelegate(
+                       {pos::CellPart::textButton(
+                           {}, [idOf](int row) { openProductInvTransactions(int(idOf(row))); })},
+                       table));
             break;
         case Column::actions: {
             pos::CellPart onOff = pos::CellPart::switchButton(
@@ -164,7 +165,8 @@ pos::DataTable* productsTable(ProductsController& c, bool narrow) {
             };
             std::vector<pos::CellPart> parts{onOff};
             if (narrow) {
-                parts.push_back(pos::CellPart::iconButton(QStringLiteral("edit"), pos::mainColor, edit));
+                parts.push_back(
+                    pos::CellPart::iconButton(QStringLiteral("edit"), pos::mainColor, edit));
                 parts.push_back(
                     pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, remove));
             } else {
@@ -172,7 +174,8 @@ pos::DataTable* productsTable(ProductsController& c, bool narrow) {
                 parts.push_back(
                     pos::CellPart::textButton(QStringLiteral("حذف"), remove, pos::redColor));
             }
-            table->setItemDelegateForColumn(i, new pos::ActionCellDelegate(std::move(parts), table));
+            table->setItemDelegateForColumn(i,
+                                            new pos::ActionCellDelegate(std::move(parts), table));
             break;
         }
         default:
@@ -229,18 +232,17 @@ void addProductFilters(ProductsController& c, QVBoxLayout* into, bool stacked) {
 
     if (!isResetaurant()) {
         row->addWidget(productFlagPicker(
-            QStringLiteral("المخزن"), QStringLiteral("تم الادخال"), QStringLiteral("لم يتم الادخال"),
-            c.stockInitiated(), [&c](OptInt v) { c.chooseStockInitiated(v); },
-            QStringLiteral("stockFilter"), stacked));
-        row->addWidget(productFlagPicker(QStringLiteral("الحالة"), QStringLiteral("نشط"),
-                                         QStringLiteral("غير نشط"), c.status(),
-                                         [&c](OptInt v) { c.chooseStatus(v); },
-                                         QStringLiteral("statusFilter"), stacked));
+            QStringLiteral("المخزن"), QStringLiteral("تم الادخال"),
+            QStringLiteral("لم يتم الادخال"), c.stockInitiated(),
+            [&c](OptInt v) { c.chooseStockInitiated(v); }, QStringLiteral("stockFilter"), stacked));
+        row->addWidget(productFlagPicker(
+            QStringLiteral("الحالة"), QStringLiteral("نشط"), QStringLiteral("غير نشط"), c.status(),
+            [&c](OptInt v) { c.chooseStatus(v); }, QStringLiteral("statusFilter"), stacked));
     }
-    row->addWidget(productFlagPicker(QStringLiteral("التكويد"), QStringLiteral("تم التكويد"),
-                                     QStringLiteral("لم يتم التكويد"), c.barcoded(),
-                                     [&c](OptInt v) { c.chooseBarcoded(v); },
-                                     QStringLiteral("barcodedFilter"), stacked));
+    row->addWidget(productFlagPicker(
+        QStringLiteral("التكويد"), QStringLiteral("تم التكويد"), QStringLiteral("لم يتم التكويد"),
+        c.barcoded(), [&c](OptInt v) { c.chooseBarcoded(v); }, QStringLiteral("barcodedFilter"),
+        stacked));
     if (!stacked)
         static_cast<QHBoxLayout*>(row)->addStretch(1);
 }

@@ -39,5 +39,4 @@ pos::DataTable* productsTable(ProductsController& controller, bool narrow);
 void addProductFilters(ProductsController& controller, QVBoxLayout* into, bool stacked);
 
 // The product form for a new product of the list's kind, or for a listed one.
-void openProductForm(ProductsController& controller, std::optional<MealModel> meal,
-                     bool inSheet);
+void openProductForm(ProductsController& controller, std::optional<MealModel> meal, bool inSheet);

@@ -3,8 +3,8 @@
 #include "app/core/constants/permission_keys.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
-#include "app/core/widgets/buttons.h"
 #include "app/core/widgets/busy_button.h"
+#include "app/core/widgets/buttons.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/end_drawer.h"
 #include "app/core/widgets/form_text_field.h"
@@ -144,16 +144,17 @@ BarcodePanel::BarcodePanel(ProductsBarcodeInitController& c, QWidget* parent)
     auto* barcodeField = new pos::formTextField(field);
     barcodeField->setObjectName(QStringLiteral("barcodeField"));
     areaColumn->addWidget(barcodeField);
-    auto* save = new pos::appButton(
-        {.caption = QStringLiteral("حفظ"),
-         .onTap = [&c] { pos::launch(c.saveBarCode(), "saving a barcode"); },
-         .height = 44});
+    auto* save =
+        new pos::appButton({.caption = QStringLiteral("حفظ"),
+                            .onTap = [&c] { pos::launch(c.saveBarCode(), "saving a barcode"); },
+                            .height = 44});
     save->setObjectName(QStringLiteral("saveBarcode"));
     pos::disableWhile(save, c.saving);
     areaColumn->addWidget(save);
     column->addWidget(area);
     column->addStretch(1);
-    listener_ = new pos::BarcodeListener(area, [&c](const QString& code) { c.onBarcodeScanned(code); });
+    listener_ =
+        new pos::BarcodeListener(area, [&c](const QString& code) { c.onBarcodeScanned(code); });
 }
 
 BarCodeInitDesktop::BarCodeInitDesktop(ProductsBarcodeInitController& c, QWidget* parent)

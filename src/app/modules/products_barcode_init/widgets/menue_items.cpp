@@ -116,14 +116,14 @@ MenueItems::MenueItems(MenueItemsOptions options, QWidget* parent)
         auto onRemove = options_.onRemove;
         table_->setItemDelegateForColumn(
             BarcodeMealRows::actions,
-            new pos::ActionCellDelegate(
-                {pos::CellPart::textButton(QStringLiteral("حذف"),
-                                           [this, onRemove](int row) {
-                                               if (onRemove && row < rows_.size())
-                                                   onRemove(rows_.at(row).id.value_or(0));
-                                           },
-                                           pos::redColor)},
-                table_));
+            new pos::ActionCellDelegate({pos::CellPart::textButton(
+                                            QStringLiteral("حذف"),
+                                            [this, onRemove](int row) {
+                                                if (onRemove && row < rows_.size())
+                                                    onRemove(rows_.at(row).id.value_or(0));
+                                            },
+                                            pos::redColor)},
+                                        table_));
         connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
             if (index.column() != BarcodeMealRows::actions && index.row() < rows_.size() &&
                 options_.onMealSelected) {
