@@ -93,6 +93,7 @@ private Q_SLOTS:
         QCOMPARE(w.field("wholeSalePriceField")->text(), QStringLiteral("120"));
         setField(w.field("wholeSaleCostField"), QStringLiteral("30"));
         QCOMPARE(w.field("retailCostField")->text(), QStringLiteral("2.5"));
+        QTest::qWait(100); // the redrawn form shows once the loop has run
         QVERIFY(w.screenshot(QStringLiteral("product-form")) ||
                 qEnvironmentVariableIsEmpty("POS_SCREENSHOT_DIR"));
 

@@ -128,7 +128,7 @@ CreateProduct::CreateProduct(std::optional<MealModel> meal, std::function<void()
     , listener_(new pos::BarcodeListener(this, [this](const QString& code) { scanned(code); })) {
     setObjectName(QStringLiteral("createProduct"));
     pos::whiteBackground(this);
-    setMinimumWidth(640);
+    setMinimumSize(640, 560);
     auto& s = *state_;
     for (pos::ObservableBase* shown : std::initializer_list<pos::ObservableBase*>{
              &s.loading, &s.inventoryProduct, &s.posProduct, &s.units, &s.subUnits, &s.unit,
@@ -164,6 +164,7 @@ QWidget* CreateProduct::buildBody() {
     auto& s = *state_;
     auto* form = new pos::Form;
     form->setObjectName(QStringLiteral("productForm"));
+    pos::whiteBackground(form);
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);

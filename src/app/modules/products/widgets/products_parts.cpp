@@ -4,6 +4,7 @@
 #include "app/core/functions/number_input.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/branch_picker.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/drop_down_button.h"
@@ -195,15 +196,9 @@ void addProductFilters(ProductsController& c, QVBoxLayout* into, bool stacked) {
     }
     const std::optional<int> width =
         stacked ? std::nullopt : std::optional<int>(kProductFilterWidth);
-    std::vector<pos::DropDownItem<RestaurantModel>> branches;
-    for (const RestaurantModel& branch : c.restaurants())
-        branches.push_back({branch, branch.name.value_or(QString())});
-    auto* branch = new pos::DropDownButtonWidget<RestaurantModel>(
-        {.value = c.selectedRestaurant(),
-         .items = std::move(branches),
-         .onChanged = [&c](const RestaurantModel& r) { c.chooseRestaurant(r); },
-         .caption = QStringLiteral("الفرع"),
-         .width = width});
+    auto* branch = pos::branchPicker(
+        c.restaurants(), c.selectedRestaurant(),
+        [&c](const RestaurantModel& r) { c.chooseRestaurant(r); }, width);
     branch->setObjectName(QStringLiteral("branchFilter"));
     row->addWidget(branch);
 

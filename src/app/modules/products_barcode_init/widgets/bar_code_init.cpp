@@ -3,6 +3,7 @@
 #include "app/core/constants/permission_keys.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/branch_picker.h"
 #include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/drop_down_button.h"
@@ -30,15 +31,9 @@ const QString kBarcodeSteps = QStringLiteral("خطوات تكويد عنصر: \n
                               QStringLiteral("3- اضغط زر حفظ \n");
 
 QWidget* barcodeBranchPicker(ProductsBarcodeInitController& c, std::optional<int> width) {
-    std::vector<pos::DropDownItem<RestaurantModel>> items;
-    for (const RestaurantModel& branch : c.restaurants())
-        items.push_back({branch, branch.name.value_or(QString())});
-    auto* picker = new pos::DropDownButtonWidget<RestaurantModel>(
-        {.value = c.selectedRestaurant(),
-         .items = std::move(items),
-         .onChanged = [&c](const RestaurantModel& r) { c.chooseRestaurant(r); },
-         .caption = QStringLiteral("الفرع"),
-         .width = width});
+    auto* picker = pos::branchPicker(
+        c.restaurants(), c.selectedRestaurant(),
+        [&c](const RestaurantModel& r) { c.chooseRestaurant(r); }, width);
     picker->setObjectName(QStringLiteral("branchPicker"));
     picker->setEnabled(checkPermission({permission::supervisor}));
     return picker;
