@@ -71,6 +71,9 @@ public:
     pos::Observable<bool> isLoading{true};
     // Whether any product is listed ("المزيد" shows only then).
     pos::Observable<bool> hasMeals{false};
+    // Set while a first page, respectively a next page, is on its way: its button waits.
+    pos::Observable<bool> isSearching{false};
+    pos::Observable<bool> isLoadingMore{false};
 
 Q_SIGNALS:
     // A product's stock cell changed from an input to text.
@@ -89,7 +92,9 @@ private:
 
     pos::LatestLoad mealsLoad_{{.failureMessage = QStringLiteral("تعذر تحميل المنتجات"),
                                 .isLoading = &isLoading,
-                                .onFailure = pos::FailedLoad::keepsLoading}};
-    pos::LatestLoad moreLoad_{{.failureMessage = QStringLiteral("تعذر تحميل المنتجات")}};
+                                .onFailure = pos::FailedLoad::keepsLoading,
+                                .isRunning = &isSearching}};
+    pos::LatestLoad moreLoad_{
+        {.failureMessage = QStringLiteral("تعذر تحميل المنتجات"), .isRunning = &isLoadingMore}};
     std::map<std::pair<qint64, Cell>, CellState> cells_;
 };

@@ -1,5 +1,6 @@
 #include "app/modules/products/products_view.h"
 
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/data_table.h"
@@ -36,12 +37,15 @@ pos::appButton* productsButton(const QString& caption, std::function<void()> onT
 QHBoxLayout* productsButtons(ProductsController& c, std::function<void()> onSearch,
                              std::optional<int> width) {
     auto* row = new QHBoxLayout;
-    row->addWidget(productsButton(QStringLiteral("بحث"), std::move(onSearch),
-                                  QStringLiteral("searchButton"), width));
+    auto* search = productsButton(QStringLiteral("بحث"), std::move(onSearch),
+                                  QStringLiteral("searchButton"), width);
+    pos::disableWhile(search, c.isSearching);
+    row->addWidget(search);
     auto* more = productsButton(
         QStringLiteral("المزيد"), [&c] { pos::launch(c.getMoreMeals(), "the next products"); },
         QStringLiteral("moreButton"), width);
     pos::follow(c.hasMeals, more, [more](bool shown) { more->setVisible(shown); });
+    pos::disableWhile(more, c.isLoadingMore);
     row->addWidget(more);
     row->addWidget(productsButton(
         QStringLiteral("انشاء"), [&c] { openProductForm(c, std::nullopt, false); },

@@ -172,7 +172,10 @@ void ProductsBarcodeInitController::askRemoveBarcode(qint64 productId) {
 }
 
 QCoro::Task<> ProductsBarcodeInitController::removeBarcode(qint64 productId) {
+    if (removing_)
+        co_return;
     QPointer<ProductsBarcodeInitController> self(this);
+    removing_ = true;
     bool removed = false;
     try {
         removed = co_await barcodeData->removeBarcode(productId);
@@ -181,6 +184,7 @@ QCoro::Task<> ProductsBarcodeInitController::removeBarcode(qint64 productId) {
     }
     if (!self)
         co_return;
+    removing_ = false;
     if (!removed) {
         renderError(QStringLiteral("فشلت العملية"));
         co_return;

@@ -63,6 +63,8 @@ public:
     pos::Observable<bool> saving{false};
 
 private:
+    // A second "نعم" while a removal runs sends nothing.
+    bool removing_ = false;
     pos::LatestLoad mealsLoad_{{.failureMessage = QStringLiteral("تعذر تحميل المنتجات"),
                                 .isLoading = &isMealsLoading,
                                 .onFailure = pos::FailedLoad::keepsLoading}};
