@@ -137,6 +137,10 @@ private Q_SLOTS:
 
         auto* stock = w.editCell(view, 0, ProductRows::Column::stock);
         QVERIFY(stock);
+        // The emptied cell, closed, shows the last number it sent.
+        const auto& rows = w.controller->meals;
+        QCOMPARE(rows.index(0, rows.columnOf(ProductRows::Column::price)).data().toString(),
+                 QStringLiteral("123"));
         w.type(stock, QStringLiteral("5"));
         QTest::qWait(50);
         QCOMPARE(w.changeBodies(), QStringList());

@@ -85,15 +85,9 @@ void ProductNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
 }
 
-void ProductNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
-                                         const QModelIndex& index) const {
-    // The rows keep what was typed; the back-end's value is read at the next load.
-    auto* rows = dynamic_cast<ProductRows*>(const_cast<QAbstractItemModel*>(index.model()));
-    const auto shown = rows ? rows->shownColumns() : std::vector<Column>{};
-    if (rows && index.column() < int(shown.size()) &&
-        shown[size_t(index.column())] != Column::stock)
-        rows->keepTyped(index.row(), shown[size_t(index.column())],
-                        static_cast<QLineEdit*>(editor)->text());
+void ProductNumberDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+    // The rows keep the last number typed (see productsTable); text that is not a number leaves
+    // the cell showing that number once the editor closes.
 }
 
 pos::DataTable* productsTable(ProductsController& c, bool narrow) {
