@@ -44,8 +44,10 @@ struct ListWindow : ProductsWindow {
     QLineEdit* editCell(ProductsView& view, int row, ProductRows::Column column) {
         auto* table = view.table();
         const QModelIndex index = table->model()->index(row, controller->meals.columnOf(column));
+        // Making the cell current opens its editor (the table edits on any trigger).
         table->setCurrentIndex(index);
-        table->edit(index);
+        if (!table->indexWidget(index))
+            table->edit(index);
         auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(index));
         if (editor) {
             editor->setFocus();
@@ -120,6 +122,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w.changeBodies().size(), 2);
         QCOMPARE(w.changeBodies(), (QStringList{priceChange(1), priceChange(12)}));
 
+        // The cell's last reply is in before the next typing, so that typing starts a request.
+        QVERIFY(pos::test::waitForRequestsToEnd());
         w.world.backend.clearRequests();
         w.world.backend.replyOnce("PUT", kChangePrice,
                                   {.status = 200, .body = R"({"status":true})", .delayMs = 300});
@@ -129,6 +133,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(w.changeBodies(), (QStringList{priceChange(1), priceChange(123)}));
 
+        QVERIFY(pos::test::waitForRequestsToEnd());
         w.world.backend.clearRequests();
         price->selectAll();
         QTest::keyClick(price, Qt::Key_Delete);
