@@ -243,6 +243,20 @@ private Q_SLOTS:
         QCOMPARE(w.form->state().barcodeBox.text(), QStringLiteral(",111,222"));
     }
 
+    // A wholesale unit of value 0 holds no retail units: the retail cost is not divided by it.
+    void keepsTheCostForAUnitOfNothing() {
+        FormWindow w;
+        w.answerLists();
+        w.world.backend.reply("GET", kMasterGet, 200,
+                              R"({"data":[{"id":9,"code":"W","name":"فارغ","active":1,)"
+                              R"("parent_id":3,"value":"0"}]})");
+        w.openForm();
+        QTRY_VERIFY(w.form->state().subUnit().has_value());
+        setField(w.field("wholeSaleCostField"), QStringLiteral("30"));
+        QCOMPARE(w.field("retailCostField")->text(), QStringLiteral("0"));
+        QCOMPARE(w.form->state().retailCost(), Number(0));
+    }
+
     // The form closed while its add-ons are on their way: the late reply finds nobody.
     void closesWhileLoading() {
         FormWindow w;
