@@ -16,6 +16,14 @@ bool flagMatches(const json& record, const char* key, const std::optional<QStrin
     return !wanted || wanted->isEmpty() || QString::number(record.value(key, 0)) == *wanted;
 }
 
+// The stock-count filter: 1 asks for the products whose count has been entered, 0 for the others.
+bool stockMatches(const json& record, const std::optional<QString>& wanted) {
+    if (!wanted || wanted->isEmpty())
+        return true;
+    const bool initiated = record.value("stock_initiated", json(false)) == json(true);
+    return initiated == (*wanted == QStringLiteral("1"));
+}
+
 // The category filters are tick boxes: 1 asks for the categories with the flag, 0 for all.
 bool tickedMatches(const json& record, const char* key, const std::optional<QString>& wanted) {
     return wanted != QStringLiteral("1") || record.value(key, 0) == 1;
@@ -63,6 +71,7 @@ HttpResponse categoryFood(DemoState& state, const DemoRequest& request) {
             (!branch || product.value("restaurant_id", json()) == json(*branch)) &&
             (!barcoded || hasBarcode == (*barcoded == 1)) &&
             flagMatches(product, "status", request.query(QStringLiteral("status"))) &&
+            stockMatches(product, request.query(QStringLiteral("stock_intiated"))) &&
             flagMatches(product, "is_pos", request.query(QStringLiteral("is_pos"))) &&
             flagMatches(product, "is_inventory", request.query(QStringLiteral("is_inventory"))))
             list.push_back(product);
@@ -162,8 +171,11 @@ HttpResponse changePrice(DemoState& state, const DemoRequest& request) {
     for (const char* key : {"price", "whole_sale_qty", "whole_sale_price"})
         if (body.value(key, json()).is_number())
             (*product)[key] = body[key];
-    if (body.value("qty", json()).is_number())
+    if (body.value("qty", json()).is_number()) {
         (*product)["available_qty"] = QString::number(body["qty"].get<double>()).toStdString();
+        // The first count is entered once.
+        (*product)["stock_initiated"] = true;
+    }
     return demo::done(QStringLiteral("تم تعديل السعر"));
 }
 

@@ -3,7 +3,12 @@
 #include "app/modules/products/products_controller.h"
 
 void ProductsBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPutFromArgument<ProductsController, bool>();
+    registrar.lazyPut<ProductsController>([](const pos::RouteArgument& argument) {
+        auto controller =
+            std::make_unique<ProductsController>(pos::requiredArgument<bool>(argument));
+        controller->onInit();
+        return controller;
+    });
 }
 
 pos::ArgumentRule ProductsBinding::argumentRule() const {

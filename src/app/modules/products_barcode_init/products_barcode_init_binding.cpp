@@ -3,5 +3,5 @@
 #include "app/modules/products_barcode_init/products_barcode_init_controller.h"
 
 void ProductsBarcodeInitBinding::dependencies(pos::Registrar& registrar) {
-    registrar.lazyPut<ProductsBarcodeInitController>();
+    registrar.lazyPutStarted<ProductsBarcodeInitController>();
 }

@@ -4,8 +4,7 @@
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/form_buttons.h"
 #include "app/core/widgets/form_text_field.h"
-#include "app/core/widgets/interface_fonts.h"
-#include "app/core/widgets/network_image.h"
+#include "app/core/widgets/picture_box.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/white_background.h"
 #include "app/modules/pos_categories/create_category_state.h"
@@ -15,35 +14,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
 
-constexpr int kPictureHeight = 112;
-
 using ParentChoice = std::optional<CategoryModel>;
-
-// A box that opens the picker when tapped.
-class PictureBox : public QFrame {
-public:
-    PictureBox(std::function<void()> onTap)
-        : onTap_(std::move(onTap)) {
-        setObjectName(QStringLiteral("pictureBox"));
-        setFixedHeight(kPictureHeight);
-        setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("#pictureBox { border: 1px solid #9E9E9E; }"));
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()))
-            onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 QCheckBox* tickBox(const QString& caption, bool value, std::function<void(bool)> onChanged) {
     auto* box = new QCheckBox(caption);
@@ -155,27 +130,8 @@ QWidget* CreateCategory::buildBody() {
 
 QWidget* CreateCategory::_buildImagePickerWidget() {
     auto& s = *state_;
-    auto* box = new PictureBox([&s] { pos::launch(s.pickImage(), "a category's picture"); });
-    auto* layout = new QVBoxLayout(box);
-    layout->setAlignment(Qt::AlignCenter);
-    const QSize size(kPictureHeight - 12, kPictureHeight - 12);
-    if (s.image()) {
-        auto* picture = new QLabel;
-        picture->setObjectName(QStringLiteral("pickedPicture"));
-        picture->setPixmap(
-            QPixmap(*s.image()).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        layout->addWidget(picture, 0, Qt::AlignCenter);
-    } else if (s.category() && s.category()->image && !s.category()->image->isEmpty()) {
-        layout->addWidget(new pos::NetworkImage(*s.category()->image, size,
-                                                pos::materialIcon(QStringLiteral("upload"),
-                                                                  pos::greyColor, size.height())),
-                          0, Qt::AlignCenter);
-    } else {
-        auto* icon = new QLabel;
-        icon->setPixmap(pos::materialIcon(QStringLiteral("upload"), pos::greyColor, 40).pixmap(40));
-        layout->addWidget(icon, 0, Qt::AlignCenter);
-        layout->addWidget(new QLabel(QStringLiteral("قم بإرفاق صورة لا تتعدي ال 512KB")), 0,
-                          Qt::AlignCenter);
-    }
-    return box;
+    const std::optional<QString> address =
+        s.category() ? s.category()->image : std::optional<QString>();
+    return new pos::PictureBox(s.image(), address,
+                               [&s] { pos::launch(s.pickImage(), "a category's picture"); });
 }

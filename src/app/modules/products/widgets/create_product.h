@@ -6,19 +6,43 @@
 #include <functional>
 #include <optional>
 
-// The product form, shown in a dialog by whoever adds or changes a product. It is not drawn yet:
-// for now it names what it would edit and saves nothing, so onSaved never runs.
+class CreateProductState;
+class QVBoxLayout;
+
+namespace pos {
+class BarcodeListener;
+}
+
+// The product form, in a dialog or a bottom sheet: a new product, or the changes of one. It
+// closes itself once the back-end has taken the product, or when a cancel is confirmed.
 class CreateProduct : public QWidget {
     Q_OBJECT
 public:
     // `meal` is the product to change, none to create one; `onSaved` runs after a successful
-    // save, once the form has closed itself.
+    // save, once the form has closed itself. `isInventory` is given by the product lists: the
+    // point-of-sale box is then not offered.
     explicit CreateProduct(std::optional<MealModel> meal, std::function<void()> onSaved,
-                           QWidget* parent = nullptr);
+                           std::optional<bool> isInventory = {}, QWidget* parent = nullptr);
 
-    const std::optional<MealModel>& meal() const { return meal_; }
+    const std::optional<MealModel>& meal() const;
+    CreateProductState& state() const { return *state_; }
 
 private:
-    std::optional<MealModel> meal_;
-    std::function<void()> onSaved_;
+    void rebuild();
+    QWidget* buildBody();
+    QWidget* unitPickers();
+    QWidget* categoryPickers();
+    QWidget* numberInputs();
+    QWidget* optionGroups();
+    QWidget* addOnChips();
+    QWidget* kindBoxes();
+    void openUnitForm(bool wholesale);
+    void openCategoryForm(bool sub);
+    void scanned(const QString& code);
+
+    CreateProductState* state_;
+    QVBoxLayout* column_;
+    QWidget* body_ = nullptr;
+    QWidget* barcodeInput_ = nullptr;
+    pos::BarcodeListener* listener_;
 };

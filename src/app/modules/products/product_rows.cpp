@@ -1,0 +1,126 @@
+#include "app/modules/products/product_rows.h"
+
+std::vector<ProductRows::Column> ProductRows::columnsFor(bool restaurant, bool narrow) {
+    std::vector<Column> shown;
+    if (restaurant)
+        shown.push_back(Column::code);
+    shown.push_back(Column::name);
+    if (!narrow) {
+        shown.push_back(Column::price);
+        if (!restaurant) {
+            shown.push_back(Column::wholeSalePrice);
+            shown.push_back(Column::minWholeSaleQty);
+            shown.push_back(Column::stock);
+        }
+    }
+    shown.push_back(Column::actions);
+    return shown;
+}
+
+void ProductRows::setColumns(std::vector<Column> columns) {
+    beginResetModel();
+    columns_ = std::move(columns);
+    endResetModel();
+}
+
+int ProductRows::columnOf(Column column) const {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i] == column)
+            return int(i);
+    }
+    return -1;
+}
+
+void ProductRows::setRows(std::vector<MealModel> rows) {
+    typed_.clear();
+    ListModel::setRows(std::move(rows));
+}
+
+int ProductRows::rowOf(qint64 id) const {
+    for (int row = 0; row < size(); ++row) {
+        if (at(row).id == id)
+            return row;
+    }
+    return -1;
+}
+
+void ProductRows::keepTyped(int row, Column column, const QString& text) {
+    if (row < 0 || row >= size() || !at(row).id)
+        return;
+    typed_.insert({*at(row).id, int(column)}, text);
+}
+
+QVariant ProductRows::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columns())
+        return {};
+    switch (columns_[size_t(section)]) {
+    case Column::code:
+        return QStringLiteral("الكود");
+    case Column::name:
+        return QStringLiteral("الاسم");
+    case Column::price:
+        return QStringLiteral("السعر");
+    case Column::wholeSalePrice:
+        return QStringLiteral("سعر الجملة");
+    case Column::minWholeSaleQty:
+        return QStringLiteral("اقل عدد للجملة");
+    case Column::stock:
+        return QStringLiteral("الجرد");
+    case Column::actions:
+        return QString();
+    }
+    return {};
+}
+
+Qt::ItemFlags ProductRows::flags(const QModelIndex& index) const {
+    Qt::ItemFlags base = ListModel::flags(index);
+    if (!index.isValid() || index.column() >= columns())
+        return base;
+    switch (columns_[size_t(index.column())]) {
+    case Column::price:
+    case Column::wholeSalePrice:
+    case Column::minWholeSaleQty:
+        return base | Qt::ItemIsEditable;
+    case Column::stock:
+        return at(index.row()).stockInitiated ? base : base | Qt::ItemIsEditable;
+    default:
+        return base;
+    }
+}
+
+QString ProductRows::cellText(const MealModel& row, Column column) const {
+    if (row.id) {
+        const auto kept = typed_.constFind({*row.id, int(column)});
+        if (kept != typed_.constEnd())
+            return *kept;
+    }
+    switch (column) {
+    case Column::code:
+        return row.id ? QString::number(*row.id) : QString();
+    case Column::name:
+        return row.name.value_or(QString());
+    case Column::price:
+        return Number(row.price.value_or(0.0)).text();
+    case Column::wholeSalePrice:
+        return row.wholeSalePrice.value_or(Number(0)).text();
+    case Column::minWholeSaleQty:
+        return row.wholeSaleQty.value_or(Number(0)).text();
+    case Column::stock:
+        return row.availableQty.text();
+    case Column::actions:
+        return QString();
+    }
+    return {};
+}
+
+QVariant ProductRows::rowData(const MealModel& row, int column, int role) const {
+    const Column shown = columns_[size_t(column)];
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (shown == Column::actions && role == activeRole)
+        return row.status == 1;
+    if (role == Qt::DisplayRole || role == editRole)
+        return cellText(row, shown);
+    return {};
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/models/menue/meal_model.h"
+#include "platform/core/list_model.h"
+
+#include <QHash>
+#include <vector>
+
+// The product list's table. Its columns depend on the mode and the width: the code only in
+// restaurant mode, the wholesale and stock columns only in market mode on a wide screen. A number
+// cell shows what was last typed into it until the list is read again, since a price change is
+// not read back from the back-end.
+class ProductRows : public pos::ListModel<MealModel> {
+public:
+    enum class Column { code, name, price, wholeSalePrice, minWholeSaleQty, stock, actions };
+    // The switch's position (status 1).
+    static constexpr int activeRole = Qt::CheckStateRole;
+    // The edit text of a number cell.
+    static constexpr int editRole = Qt::EditRole;
+
+    using ListModel::ListModel;
+
+    // The columns for restaurant or market mode, wide or narrow.
+    static std::vector<Column> columnsFor(bool restaurant, bool narrow);
+    void setColumns(std::vector<Column> columns);
+    const std::vector<Column>& shownColumns() const { return columns_; }
+    // Where a column is shown; -1 when it is not.
+    int columnOf(Column column) const;
+
+    void setRows(std::vector<MealModel> rows);
+    // The row of the product with that id; -1 when it is not listed.
+    int rowOf(qint64 id) const;
+    // Keeps the text typed into a number cell, shown until the next reload.
+    void keepTyped(int row, Column column, const QString& text);
+
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+protected:
+    int columns() const override { return int(columns_.size()); }
+    QVariant rowData(const MealModel& row, int column, int role) const override;
+
+private:
+    QString cellText(const MealModel& row, Column column) const;
+
+    std::vector<Column> columns_{columnsFor(true, false)};
+    QHash<QPair<qint64, int>, QString> typed_;
+};
