@@ -53,7 +53,8 @@ struct ProductsWindow {
         setMode(restaurant);
         world.backend.setDefaultReply({200, "[]"});
         app.window().activateWindow();
-        QTest::qWaitForWindowActive(&app.window());
+        if (!QTest::qWaitForWindowActive(&app.window()))
+            qWarning("the products window did not become active");
     }
 
     static void setMode(bool restaurant) {
