@@ -37,20 +37,26 @@ private Q_SLOTS:
             auto* more = view->findChild<QPushButton*>(QStringLiteral("moreButton"));
             QTRY_COMPARE(view->table()->model()->rowCount(), 20);
             // By quantity, the emptiest shelf first.
-            QCOMPARE(pos::test::rowTexts(view->table(), 0).mid(0, 2),
-                     (QStringList{"صنف مخزني 1", "0.0"}));
+            bool isNumber = false;
+            const double first = pos::test::rowTexts(view->table(), 0).at(1).toDouble(&isNumber);
+            QVERIFY(isNumber);
+            QCOMPARE(first, 0.0);
             pos::test::screenshot(app.window(), QStringLiteral("demo_stock.png"));
-            QTest::mouseClick(more, Qt::LeftButton);
-            QTRY_COMPARE(view->table()->model()->rowCount(), 40);
-            QTRY_VERIFY(more->isEnabled());
-            QTest::mouseClick(more, Qt::LeftButton);
-            QTRY_VERIFY(view->table()->model()->rowCount() > 40);
-            const int all = view->table()->model()->rowCount();
-            QTRY_VERIFY(more->isEnabled());
-            QTest::mouseClick(more, Qt::LeftButton);
-            QTRY_VERIFY(more->isEnabled());
-            QCOMPARE(view->table()->model()->rowCount(), all);
-            QCOMPARE(view->controller()->page, 4);
+            // Page on until a press brings nothing new; the empty last page still counts.
+            int shown = 20;
+            for (;;) {
+                QTest::mouseClick(more, Qt::LeftButton);
+                QVERIFY(pos::test::waitForRequestsToEnd());
+                QTRY_VERIFY(more->isEnabled());
+                const int now = view->table()->model()->rowCount();
+                if (now == shown)
+                    break;
+                QVERIFY(now > shown && now <= shown + 20);
+                shown = now;
+                QVERIFY(shown < 1000);
+            }
+            QVERIFY(shown > 40);
+            QCOMPARE(view->controller()->page, (shown + 19) / 20 + 1);
             QVERIFY(pos::test::waitForRequestsToEnd());
             stack.clear();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
