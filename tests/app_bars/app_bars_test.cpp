@@ -162,6 +162,38 @@ private Q_SLOTS:
         QVERIFY(fixture.bar().findChild<QWidget*>(QStringLiteral("versionBox")));
     }
 
+    // Below 700 the menus' captions have no room side by side: one face holds every menu the
+    // wide row shows, each a submenu with the same items, and the row fits inside the bar.
+    void narrowBarHoldsTheMenusInOne() {
+        BarFixture fixture;
+        fixture.signIn(QStringLiteral("owner"), false);
+        const QStringList wide = fixture.menus();
+        fixture.window().resize(650, 700);
+        flushDeletes();
+        QCoreApplication::processEvents();
+        QVERIFY(fixture.bar().findChildren<QToolButton*>(QStringLiteral("menu")).isEmpty());
+        auto* all = fixture.bar().findChild<QToolButton*>(QStringLiteral("allMenus"));
+        QVERIFY(all);
+        QCOMPARE(all->text(), QStringLiteral("القوائم"));
+        QStringList narrow;
+        for (QAction* entry : all->menu()->actions()) {
+            QMenu* submenu = entry->menu();
+            QVERIFY(submenu);
+            Q_EMIT submenu->aboutToShow();
+            QStringList items;
+            for (const QAction* action : submenu->actions())
+                items << action->text();
+            narrow << entry->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+        }
+        QCOMPARE(narrow, wide);
+        for (const char* name : {"allMenus", "bell", "gear"}) {
+            auto* part = fixture.bar().findChild<QWidget*>(QLatin1String(name));
+            QVERIFY(part);
+            const QRect shown(part->mapTo(&fixture.bar(), QPoint()), part->size());
+            QVERIFY2(fixture.bar().rect().contains(shown), name);
+        }
+    }
+
     // Every item of both modes, chosen once: a route opens with its argument, or a dialog shows.
     void everyItemOpens() {
         QStringList opened;

@@ -26,17 +26,10 @@ namespace {
 
 const QString versionText = QStringLiteral("#v.0.0.5");
 
+const QString menuItemsStyle = QStringLiteral("QMenu::item{height:48px;padding:0 16px}");
+
 // The menu's items are read when it opens, not when the bar was drawn.
-QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("menu"));
-    button->setText(menu.caption);
-    button->setFont(styles{}.smallWhite.font());
-    button->setStyleSheet(QStringLiteral("QToolButton{color:white;border:none;padding:0 4px}"
-                                         "QToolButton::menu-indicator{image:none}"));
-    button->setPopupMode(QToolButton::InstantPopup);
-    auto* popup = new QMenu(button);
-    popup->setStyleSheet(QStringLiteral("QMenu::item{height:48px;padding:0 16px}"));
+void fillWhenShown(QMenu* popup, const MainMenu& menu) {
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, &menu] {
         popup->clear();
         for (const MenuItem* item : shownItems(menu)) {
@@ -45,7 +38,39 @@ QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
             QObject::connect(action, &QAction::triggered, popup, [item] { item->action(); });
         }
     });
+}
+
+// A face on the bar, its caption in white, that opens its pop-up menu.
+QToolButton* barMenuButton(const QString& caption, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("menu"));
+    button->setText(caption);
+    button->setFont(styles{}.smallWhite.font());
+    button->setStyleSheet(QStringLiteral("QToolButton{color:white;border:none;padding:0 4px}"
+                                         "QToolButton::menu-indicator{image:none}"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* popup = new QMenu(button);
+    popup->setStyleSheet(menuItemsStyle);
     button->setMenu(popup);
+    return button;
+}
+
+QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
+    auto* button = barMenuButton(menu.caption, parent);
+    fillWhenShown(button->menu(), menu);
+    return button;
+}
+
+// Below the narrow width the menus' captions have no room side by side and were squeezed to
+// fragments: one face holds them all, each menu a submenu of it.
+QToolButton* allMenusButton(QWidget* parent) {
+    auto* button = barMenuButton(QStringLiteral("القوائم"), parent);
+    button->setObjectName(QStringLiteral("allMenus"));
+    for (const MainMenu* menu : shownMenus()) {
+        QMenu* submenu = button->menu()->addMenu(menu->caption);
+        submenu->setStyleSheet(menuItemsStyle);
+        fillWhenShown(submenu, *menu);
+    }
     return button;
 }
 
@@ -150,9 +175,9 @@ QWidget* CustomizedAppbar::buildRow() {
                                       .style = styles{}.smallCustomized(Qt::white)});
     line->addWidget(newInvoice);
     line->addWidget(new sizer);
+    builtNarrow_ = isMobile(window());
     line->addWidget(buildMenuRow());
     line->addWidget(new sizer);
-    builtNarrow_ = isMobile(window());
     if (builtNarrow_) {
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("versionBox"));
@@ -193,6 +218,10 @@ QWidget* CustomizedAppbar::buildMenuRow() {
     menus->setObjectName(QStringLiteral("menus"));
     auto* line = new QHBoxLayout(menus);
     line->setContentsMargins(0, 0, 0, 0);
+    if (builtNarrow_) {
+        line->addWidget(allMenusButton(menus));
+        return menus;
+    }
     for (const MainMenu* menu : shownMenus())
         line->addWidget(menuButton(*menu, menus));
     return menus;
