@@ -40,10 +40,9 @@ QCoro::Task<> NewOrderController::getCustomers(QString text) {
             return;
         // The edited order's own client among those sharing the number, else the first.
         const Order* order = editedOrderRecord();
-        const OptInt own = order ? order->userId : std::nullopt;
-        auto hit =
-            std::find_if(customers().begin(), customers().end(),
-                         [&own](const CustomerSearchModel& c) { return own && c.id == own; });
+        const qint64 own = order && order->userId ? *order->userId : 0;
+        auto hit = std::find_if(customers().begin(), customers().end(),
+                                [own](const CustomerSearchModel& c) { return own && c.id == own; });
         selectedCustomer.set(hit != customers().end() ? *hit : customers().front());
         pos::launch(getCustomerAddresses(), "the client's addresses");
     };

@@ -93,7 +93,8 @@ void CustomerSelection::showCustomers() {
         delete item;
     }
     auto& c = controller_;
-    const OptInt chosen = c.selectedCustomer() ? c.selectedCustomer()->id : std::nullopt;
+    const qint64 chosen =
+        c.selectedCustomer() && c.selectedCustomer()->id ? *c.selectedCustomer()->id : 0;
     for (const CustomerSearchModel& client : c.customers()) {
         auto* entry = new QPushButton(client.text.value_or(QString()));
         entry->setObjectName(QStringLiteral("customerEntry"));

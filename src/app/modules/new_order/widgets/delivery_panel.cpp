@@ -206,7 +206,8 @@ void DeliveryPanel::showAddresses() {
         delete item;
     }
     auto& c = controller_;
-    const OptInt chosen = c.selectedAddress() ? c.selectedAddress()->id : std::nullopt;
+    const qint64 chosen =
+        c.selectedAddress() && c.selectedAddress()->id ? *c.selectedAddress()->id : 0;
     for (const CustomerAddressModel& address : c.addresses()) {
         auto* card =
             new DeliveryAddressCard([this, address] { controller_.selectAddress(address); });
