@@ -1,5 +1,6 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/modules/new_order/widgets/close_shift.h"
+#include "platform/core/dialog_service.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
@@ -37,6 +38,7 @@ struct ShiftWindow {
         }
         window.resize(1000, 700);
         new pos::OverlayHost(&window);
+        pos::DialogService::install(&world.dialogs);
         window.show();
         openCloseShift();
         shift = qobject_cast<CloseShift*>(pos::test::topOverlay()->content());
@@ -45,7 +47,9 @@ struct ShiftWindow {
     ~ShiftWindow() { pos::test::closeOverlays(); }
 
     void save(const QString& typed) {
-        shift->findChild<pos::formTextField*>(QStringLiteral("inHand"))->input()->setText(typed);
+        QLineEdit* input = shift->findChild<pos::formTextField*>(QStringLiteral("inHand"))->input();
+        input->clear();
+        QTest::keyClicks(input, typed);
         shift->findChild<QPushButton*>(QStringLiteral("saveShift"))->click();
     }
     size_t posted() const { return world.backend.requestsTo(kCloseShiftPath).size(); }
@@ -94,9 +98,15 @@ private Q_SLOTS:
         print->click();
         QTRY_COMPARE(capture.files().size(), 2);
         for (const QString& file : capture.files())
-            QVERIFY(pos::test::pdfText(capture.path() + '/' + file)
-                        .normalized(QString::NormalizationForm_KC)
-                        .contains(QStringLiteral(" الكاشير: ")));
+        // pdftotext may break an Arabic word where its letters join.
+        {
+            const QString text =
+                pos::test::pdfText(capture.path() + '/' + file).remove(QLatin1Char(' '));
+            QVERIFY2(text.contains(QStringLiteral("الكاشير")), qPrintable(text));
+            QVERIFY2(text.contains(cashier.mid(9).remove(QLatin1Char(' '))), qPrintable(text));
+            // Read in visual order: the value before its label.
+            QVERIFY2(text.contains(QStringLiteral("1500:موجودفيالدرج")), qPrintable(text));
+        }
     }
 
     void nothingSent_data() {

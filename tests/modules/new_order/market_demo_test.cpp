@@ -30,6 +30,17 @@ class MarketDemoTest : public QObject {
         return details.order;
     }
 
+    // The stored order's number, as the receipt's first line gives it.
+    static qint64 placedOrderOf(const QString& receipt) {
+        const int at = receipt.indexOf(QStringLiteral("مسلسل"));
+        if (at < 0)
+            return 0;
+        int end = at + 5;
+        while (end < receipt.size() && receipt[end].isDigit())
+            ++end;
+        return receipt.mid(at + 5, end - at - 5).toLongLong();
+    }
+
 private Q_SLOTS:
     void initTestCase() { MyApp::applyTheme(); }
 
@@ -57,10 +68,32 @@ private Q_SLOTS:
         QTRY_COMPARE(capture.files().size(), 1);
         QTRY_VERIFY(till().cart().empty());
         QCOMPARE(stack.names().last(), QStringLiteral("/new-order"));
+        // pdftotext may break an Arabic word where its letters join.
         const QString receipt = pos::test::pdfText(capture.path() + '/' + capture.files().front())
-                                    .normalized(QString::NormalizationForm_KC);
-        QVERIFY2(receipt.contains(QStringLiteral("زيت عباد الشمس")), qPrintable(receipt));
-        qInfo() << total << receipt;
+                                    .remove(QLatin1Char(' '));
+        QVERIFY2(receipt.contains(QStringLiteral("زيتعبادالشمس")), qPrintable(receipt));
+        QVERIFY2(receipt.contains(QStringLiteral("الإجمالي85")), qPrintable(receipt));
+        const qint64 sold = placedOrderOf(receipt);
+        QVERIFY(sold > 0);
+        const std::optional<Order> sale = orderOf(sold);
+        QVERIFY(sale);
+        QCOMPARE(sale->orderStatus, OptText(QStringLiteral("picked_up")));
+        QCOMPARE(sale->details->front().foodDetails->availableQty.toDouble(), 35.0);
+
+        // Taken back: a return of a negative line, and the bottle in stock again.
+        QVERIFY(stack.push(QStringLiteral("/sales-return")));
+        SalesReturnController& back = *pos::Registry::find<SalesReturnController>();
+        back.serialController.setText(QString::number(sold));
+        pos::test::await(back.getOrderDetails());
+        QCOMPARE(back.returnLines().size(), size_t(1));
+        pos::test::screenshotIfAsked(&window, QStringLiteral("sales-return-demo"));
+        pos::test::await(back.placeReturnOrder());
+        QVERIFY(back.returnLines().empty());
+        const std::optional<Order> refund = orderOf(sold + 1);
+        QVERIFY(refund);
+        QCOMPARE(refund->orderStatus, OptText(QStringLiteral("returned")));
+        QCOMPARE(refund->details->front().quantity->toDouble(), -1.0);
+        QCOMPARE(refund->details->front().foodDetails->availableQty.toDouble(), 36.0);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/modules/new_order/widgets/market_selected_items_list_widget.h"
 #include "app/modules/pickers/select_client_controller.h"
 #include "app/modules/pickers/widgets/select_client_widget.h"
+#include "platform/core/dialog_service.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
@@ -52,6 +53,8 @@ struct MarketTill {
         window->resize(1400, 900);
         window->setLayoutDirection(Qt::RightToLeft);
         new pos::OverlayHost(window.get());
+        // The alerts and questions are recorded, the dialogs still shown by the window.
+        pos::DialogService::install(&world.dialogs);
         auto* layout = new QVBoxLayout(window.get());
         view = new MarketPosView(*till, wedgeClock);
         layout->addWidget(view);
@@ -208,7 +211,8 @@ private Q_SLOTS:
     // A client alone leaves the picker open; an address closes it with its fee; another client
     // drops the address and its fee.
     void clientPicker() {
-        MarketTill shown;
+        MarketTill shown(QStringLiteral("cashier"),
+                         R"({"is_restaurant": 0, "minimum_shipping_charge": 15})");
         shown.view->findChild<QWidget*>(QStringLiteral("marketClient"))
             ->findChild<QAbstractButton*>()
             ->click();
@@ -228,7 +232,7 @@ private Q_SLOTS:
         clients.addresses.set({address});
         clients.pickAddress(0);
         QCOMPARE(shown.till->selectedAddress()->id, 1);
-        QCOMPARE(shown.till->deliveryFeeController.text(), QStringLiteral("30"));
+        QCOMPARE(shown.till->deliveryFeeController.text(), QStringLiteral("15"));
         QTRY_VERIFY(!pos::test::topOverlay());
         shown.till->pickMarketClient(
             {.id = 9, .text = QStringLiteral("Mona"), .fName = {}, .phone = {}});
@@ -306,6 +310,7 @@ private Q_SLOTS:
     // The owner of a market goes back to a reloaded board.
     void ownerGoesHome() {
         MarketTill shown(QStringLiteral("owner"));
+        shown.till->orderType.set(OrderTypes::takeaway);
         shown.till->selectMeal(marketProduct9());
         shown.world.backend.reply("POST", till::kPlaceOrder, 200, R"({"order_id": 501})");
         shown.world.backend.reply("GET", till::kOrderDetails, 200,

@@ -4,6 +4,7 @@
 #include "app/modules/sales_return/sales_return_binding.h"
 #include "app/modules/sales_return/sales_return_controller.h"
 #include "app/modules/sales_return/sales_return_view.h"
+#include "platform/core/dialog_service.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
@@ -35,7 +36,7 @@ QByteArray returnOrder(const char* status = "delivered", const char* quantity = 
     return QStringLiteral(R"({"order": {"id": 77, "order_status": "%1", "details": [
         {"id": 1, "food_id": 5, "price": 50, "quantity": %2,
          "food_details": {"id": 5, "name": "بيتزا", "available_qty": 8},
-         "unit": {"id": 3, "name": "قطعة"}}]}})")
+         "unit": {"id": 3, "name": "قطعة", "code": "", "value": "1", "active": 1, "parent_id": 0}}]}})")
         .arg(QString::fromLatin1(status), QString::fromLatin1(quantity))
         .toUtf8();
 }
@@ -59,6 +60,7 @@ struct ReturnScreen {
         window->resize(1200, 800);
         window->setLayoutDirection(Qt::RightToLeft);
         new pos::OverlayHost(window.get());
+        pos::DialogService::install(&dialogs);
         auto* layout = new QVBoxLayout(window.get());
         view = new SalesReturnView;
         layout->addWidget(view);
@@ -73,9 +75,10 @@ struct ReturnScreen {
 
     // Types the serial and presses "بحث"; the lookup's reply is in.
     void search(const QString& serial) {
-        view->findChild<pos::formTextField*>(QStringLiteral("serialField"))
-            ->input()
-            ->setText(serial);
+        QLineEdit* input =
+            view->findChild<pos::formTextField*>(QStringLiteral("serialField"))->input();
+        input->clear();
+        QTest::keyClicks(input, serial);
         view->findChild<QPushButton*>(QStringLiteral("searchOrder"))->click();
         QVERIFY(pos::test::waitForRequestsToEnd());
         QTest::qWait(10);
@@ -182,7 +185,8 @@ private Q_SLOTS:
         auto* input = screen.view->findChild<pos::formTextField*>(QStringLiteral("returnQuantity"));
         QTRY_VERIFY(input->isVisible());
         QCOMPARE(input->input()->text(), QStringLiteral("2"));
-        input->input()->setText(typed);
+        input->input()->clear();
+        QTest::keyClicks(input->input(), typed);
         screen.view->findChild<QPushButton*>(QStringLiteral("applyQuantity"))->click();
         QCOMPARE(screen.controller->returnLines().front()->quantity.text(), quantity);
         QVERIFY(screen.controller->selectedLine());
@@ -270,9 +274,9 @@ private Q_SLOTS:
     void leftWhileLookingUp() {
         ReturnScreen screen;
         screen.backend.reply("GET", kReturnDetails, {200, returnOrder(), "application/json", 200});
-        screen.view->findChild<pos::formTextField*>(QStringLiteral("serialField"))
-            ->input()
-            ->setText(QStringLiteral("77"));
+        QTest::keyClicks(
+            screen.view->findChild<pos::formTextField*>(QStringLiteral("serialField"))->input(),
+            "77");
         screen.view->findChild<QPushButton*>(QStringLiteral("searchOrder"))->click();
         QVERIFY(screen.backend.waitForRequests(1));
         screen.window.reset();
