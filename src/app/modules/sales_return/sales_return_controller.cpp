@@ -6,6 +6,7 @@
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reply_reading.h"
 #include "app/models/reading/text_numbers.h"
 #include "platform/core/dialog_service.h"
 #include "platform/core/task_launcher.h"
@@ -45,19 +46,6 @@ std::optional<std::vector<ReturnLine>> salesReturnLinesOf(const Order& order) {
             line.notes));
     }
     return lines;
-}
-
-std::optional<qint64> salesReturnPlacedId(const pos::ApiReply& reply) {
-    if (!reply.data.is_object())
-        return std::nullopt;
-    const auto id = reply.data.find("order_id");
-    if (id == reply.data.end())
-        return std::nullopt;
-    if (id->is_number_integer())
-        return id->get<qint64>();
-    if (id->is_string())
-        return reading::parseInteger(id->get<std::string>());
-    return std::nullopt;
 }
 
 } // namespace
@@ -202,7 +190,7 @@ QCoro::Task<> SalesReturnController::placeReturnOrder() {
     try {
         const pos::ApiReply reply =
             co_await ApiRequest::postRequest(handledOrderData(), endPoints().placeOrder, true);
-        placed = salesReturnPlacedId(reply);
+        placed = replies::placedOrderId(reply);
         if (!placed)
             qCWarning(lcSalesReturn) << "the return was refused with status" << reply.statusCode;
     } catch (const std::exception& error) {

@@ -177,6 +177,7 @@ QWidget* SalesReturnView::bottomRow() {
     totalPrice_ = new pos::labelStyle({}, s.normalBold);
     totalPrice_->setObjectName(QStringLiteral("returnedAmount"));
     row->addWidget(totalQty_);
+    row->addSpacing(40);
     row->addWidget(totalPrice_);
     row->addStretch(1);
     QPointer<SalesReturnController> screen(controller_);

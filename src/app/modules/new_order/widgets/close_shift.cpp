@@ -106,6 +106,7 @@ CloseShiftPrintPreview::CloseShiftPrintPreview(CloseShiftModel model, QWidget* p
     : QWidget(parent)
     , model_(std::move(model)) {
     setObjectName(QStringLiteral("closeShiftPrintPreview"));
+    setMinimumWidth(560);
     auto* row = new QHBoxLayout(this);
     auto* printHalf = new QVBoxLayout;
     auto* print = new pos::appButton({.caption = QStringLiteral("طباعة"),
