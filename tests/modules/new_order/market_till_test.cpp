@@ -307,6 +307,26 @@ private Q_SLOTS:
         }
     }
 
+    // A scan while a line's quantity input has the focus adds the product; its digits do not
+    // stay in the input for the next Enter.
+    void scanWhileAQuantityIsTyped() {
+        MarketTill shown;
+        shown.world.backend.reply("GET", kMarketBarcode, 200,
+                                  QByteArray(R"({"status": true, "data": )") + kMarketProduct9 +
+                                      "}");
+        shown.world.backend.reply("GET", QStringLiteral("v1/vendor/product/products/0"), 200, "[]");
+        shown.till->selectMeal(marketProduct9());
+        shown.till->pickLine(shown.till->cart().front());
+        pos::formTextField* input = shown.view->items()->quantityInput();
+        QTRY_COMPARE(QApplication::focusWidget(), input->input());
+        shown.scan(QStringLiteral("6221000000036"));
+        QTRY_COMPARE(shown.till->cart().size(), size_t(2));
+        QCOMPARE(input->input()->text(), QStringLiteral("1"));
+        shown.wedgeClock.advance(std::chrono::milliseconds(250));
+        QTest::keyClick(input->input(), Qt::Key_Return);
+        QCOMPARE(shown.till->cart().front()->quantity, Number(1));
+    }
+
     // The owner of a market goes back to a reloaded board.
     void ownerGoesHome() {
         MarketTill shown(QStringLiteral("owner"));

@@ -56,7 +56,8 @@ private:
 MarketSelectedItemsListWidget::MarketSelectedItemsListWidget(NewOrderController& controller,
                                                              QWidget* parent)
     : QWidget(parent)
-    , controller_(controller) {
+    , controller_(controller)
+    , shownLines_(controller.cart().size()) {
     setObjectName(QStringLiteral("marketItems"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -79,6 +80,16 @@ MarketSelectedItemsListWidget::MarketSelectedItemsListWidget(NewOrderController&
     column->addWidget(quantity_, 0, Qt::AlignLeading);
 
     pos::follow({&controller_.selectedLine, &controller_.cart}, this, [this] { showPicked(); });
+    // A code scanned while the input has the focus types its digits there too (only its Enter is
+    // held back): once the scanned line is in, the input shows the picked line's quantity again,
+    // so that the next Enter cannot take the code for a quantity.
+    connect(&controller_.cart, &pos::ObservableBase::changed, this, [this] {
+        const size_t lines = controller_.cart().size();
+        const bool added = lines > shownLines_;
+        shownLines_ = lines;
+        if (added && controller_.selectedLine())
+            controller_.lineQuantityController.setText(controller_.selectedLine()->quantity.text());
+    });
     showPicked();
 }
 

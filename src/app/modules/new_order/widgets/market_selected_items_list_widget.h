@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 
 class NewOrderController;
 
@@ -31,4 +32,5 @@ private:
     NewOrderController& controller_;
     pos::DataTable* table_ = nullptr;
     pos::formTextField* quantity_ = nullptr;
+    size_t shownLines_ = 0;
 };
