@@ -95,9 +95,7 @@ QWidget* SalesReturnView::_buildLinesTable() {
         new pos::DataTable({W::large, W::small, W::small, W::small, W::small, W::small, W::small},
                            600, kSalesReturnRowHeight);
     table_->setObjectName(QStringLiteral("returnLinesTable"));
-    table_->setStyleSheet(QStringLiteral("QTableView { border: 1px solid #4CAF50; gridline-color: "
-                                         "#4CAF50; } QHeaderView::section { background: #4CAF50; "
-                                         "color: white; }"));
+    table_->useGreenHeading();
     table_->setModel(salesReturnRows(c, table_));
     table_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(table_));
     QPointer<SalesReturnController> screen(controller_);
@@ -154,14 +152,8 @@ QWidget* SalesReturnView::_buildLinesTable() {
 }
 
 void SalesReturnView::showPicked() {
-    const ReturnLine picked = controller_->selectedLine();
-    const auto& lines = controller_->returnLines();
-    std::optional<int> row;
-    if (picked) {
-        const auto found = std::find(lines.begin(), lines.end(), picked);
-        if (found != lines.end())
-            row = int(found - lines.begin());
-    }
+    const std::optional<int> row =
+        pos::rowOfShared(controller_->returnLines(), controller_->selectedLine());
     table_->setPickedRow(row);
     quantityRow_->setVisible(row.has_value());
 }

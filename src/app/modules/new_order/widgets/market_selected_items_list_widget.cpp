@@ -97,9 +97,7 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
     table_ = new pos::DataTable({W::large, W::medium, W::small, W::small, W::small, W::small}, 600,
                                 kMarketRowHeight);
     table_->setObjectName(QStringLiteral("marketItemsTable"));
-    table_->setStyleSheet(QStringLiteral("QTableView { border: 1px solid #4CAF50; gridline-color: "
-                                         "#4CAF50; } QHeaderView::section { background: #4CAF50; "
-                                         "color: white; }"));
+    table_->useGreenHeading();
     table_->setModel(new MarketCartModel(controller_.cart, table_));
     table_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(table_));
     QPointer<NewOrderController> till(&controller_);
@@ -146,14 +144,7 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
 }
 
 void MarketSelectedItemsListWidget::showPicked() {
-    const CartLine picked = controller_.selectedLine();
-    std::optional<int> row;
-    const auto& cart = controller_.cart();
-    if (picked) {
-        const auto found = std::find(cart.begin(), cart.end(), picked);
-        if (found != cart.end())
-            row = int(found - cart.begin());
-    }
+    const std::optional<int> row = pos::rowOfShared(controller_.cart(), controller_.selectedLine());
     table_->setPickedRow(row);
     quantity_->setVisible(row.has_value());
 }
