@@ -86,6 +86,7 @@ QCoro::Task<> CloseShift::save() {
 CloseShiftPreview::CloseShiftPreview(CloseShiftModel model, HomeController* home, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("closeShiftPreview"));
+    setMinimumWidth(340);
     auto* column = new QVBoxLayout(this);
     const pos::styles s;
     QString cashier;
@@ -106,7 +107,7 @@ CloseShiftPrintPreview::CloseShiftPrintPreview(CloseShiftModel model, QWidget* p
     : QWidget(parent)
     , model_(std::move(model)) {
     setObjectName(QStringLiteral("closeShiftPrintPreview"));
-    setMinimumWidth(560);
+    setMinimumWidth(720);
     auto* row = new QHBoxLayout(this);
     auto* printHalf = new QVBoxLayout;
     auto* print = new pos::appButton({.caption = QStringLiteral("طباعة"),
