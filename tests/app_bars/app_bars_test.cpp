@@ -203,7 +203,7 @@ private Q_SLOTS:
             opened << fixture.openEveryItem();
         }
         const QStringList expected{
-            QString::fromUtf8("اغلاق الوردية → dialog اغلاق الوردية"),
+            QString::fromUtf8("اغلاق الوردية → dialog معاك كام في الدرج؟"),
             QString::fromUtf8("نقل الطاولات → dialog نقل الطاولات"),
             QString::fromUtf8("دمج طاولتان → dialog دمج طاولتان"),
             QString::fromUtf8("اسماء المخازن → /units store"),

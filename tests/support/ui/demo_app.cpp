@@ -11,9 +11,9 @@
 
 namespace pos::test {
 
-DemoApp::DemoApp(QSize size)
+DemoApp::DemoApp(QSize size, const QString& account)
     : world_(std::make_unique<DemoWorld>()) {
-    if (!world_->signIn(QStringLiteral("demo")))
+    if (!world_->signIn(account))
         return;
     auto& stack = pos::RouteStack::instance();
     stack.setPages(AppPages::routes());

@@ -4,6 +4,7 @@
 #include "support/ui/app_window.h"
 
 #include <QSize>
+#include <QString>
 #include <memory>
 
 namespace pos::test {
@@ -13,7 +14,9 @@ namespace pos::test {
 // closes everything, once the requests still running have ended.
 class DemoApp {
 public:
-    explicit DemoApp(QSize size = QSize(1400, 900));
+    // `account` names the demo account, `account`@tendro.example.
+    explicit DemoApp(QSize size = QSize(1400, 900),
+                     const QString& account = QStringLiteral("demo"));
     ~DemoApp();
 
     // False when the sign-in or the board's first load failed.

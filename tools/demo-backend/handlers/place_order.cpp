@@ -90,6 +90,29 @@ json placedLines(const PlacedFields& fields) {
     return lines;
 }
 
+// A sale takes its lines out of stock and a return's negative lines put them back, in the
+// quantities the till counts its stock test in.
+void placedStockMoves(DemoState& state, const json& lines) {
+    json& products = demo::table(state, "products");
+    for (const json& line : lines) {
+        if (!line["food_id"].is_number_integer() || !line["quantity"].is_number())
+            continue;
+        json* product = demo::findById(products, line["food_id"].get<qint64>());
+        if (!product)
+            continue;
+        const json& stock = product->value("available_qty", json("0"));
+        const double before =
+            stock.is_number()
+                ? stock.get<double>()
+                : (stock.is_string() ? QString::fromStdString(stock.get<std::string>()).toDouble()
+                                     : 0);
+        QString text = QString::number(before - line["quantity"].get<double>(), 'g', 15);
+        if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+            text += QStringLiteral(".0");
+        (*product)["available_qty"] = text.toStdString();
+    }
+}
+
 // What the form says of the order, over `order`.
 void fillPlaced(json& order, const PlacedFields& fields) {
     const json type = placedText(fields, QStringLiteral("order_type"));
@@ -151,6 +174,7 @@ HttpResponse placeOrder(DemoState& state, const DemoRequest& request) {
     const json active = placedInteger(fields, QStringLiteral("active"));
     order["active"] = active.is_null() ? json(1) : active;
     const json branch = order["restaurant_id"];
+    placedStockMoves(state, order["lines"]);
     orders.push_back(std::move(order));
     const json& config = demo::configOf(state, branch.get<qint64>());
     state.announce(QStringLiteral("my-channel"), QStringLiteral("my\u2011event"),

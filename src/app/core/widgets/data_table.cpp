@@ -46,6 +46,16 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     setSelectionBehavior(SelectRows);
 }
 
+void DataTable::useGreenHeading() {
+    setStyleSheet(QStringLiteral("QTableView{background:white;outline:0;border:1px solid %1;"
+                                 "gridline-color:%1}"
+                                 "QTableView::item{border-bottom:1px solid %1;padding:4px}"
+                                 "QTableView::item:selected{background:%2;color:black}"
+                                 "QHeaderView::section{background:%1;color:white;border:none;"
+                                 "padding:6px}")
+                      .arg(mainColor.name(), mainColor.lighter(180).name()));
+}
+
 std::pair<int, int> DataTable::visibleRows() const {
     if (!model() || model()->rowCount() == 0)
         return {0, -1};

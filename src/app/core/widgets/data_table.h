@@ -19,6 +19,9 @@ public:
     DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowHeight,
               QWidget* parent = nullptr);
 
+    // The tills' look: a green heading row with white captions, and green borders.
+    void useGreenHeading();
+
     // The rows from the first to the last that the viewport shows; first > last when none.
     std::pair<int, int> visibleRows() const;
 

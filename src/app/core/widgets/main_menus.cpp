@@ -3,9 +3,9 @@
 #include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/board_dialogs.h"
-#include "app/core/widgets/default_alert.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
+#include "app/modules/new_order/widgets/close_shift.h"
 #include "app/services/auth/sign_out.h"
 #include "app/services/navigation/route_openers.h"
 
@@ -35,10 +35,6 @@ Gate both(Gate first, Gate second) {
     return [first = std::move(first), second = std::move(second)] { return first() && second(); };
 }
 
-void showPlaceholderDialog(const QString& title) {
-    showDefaultAlert(placeholderContent(title));
-}
-
 MenuItem report(int value, const char* caption, bool (*open)()) {
     return {value, QString::fromUtf8(caption), always, open};
 }
@@ -57,8 +53,7 @@ std::vector<MainMenu> buildMenus() {
          always,
          {
              {0, s("طلب جديد"), always, [] { openNewOrder(); }},
-             {1, s("اغلاق الوردية"), any({permission::cashier}),
-              [] { showPlaceholderDialog(QString::fromUtf8("اغلاق الوردية")); }},
+             {1, s("اغلاق الوردية"), any({permission::cashier}), openCloseShift},
              {2, s("مرتجع"), both(market, any({permission::cashier, permission::supervisor})),
               openSalesReturn},
              {5, s("الصالة"), restaurant, openHallTables},

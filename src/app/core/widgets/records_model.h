@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -68,6 +69,18 @@ std::optional<int> rowWithId(const std::vector<T>& records, const std::optional<
             return int(row);
     }
     return std::nullopt;
+}
+
+// The row of that very record in a list of shared records (a cart's lines, which two alike may
+// share a product); none when it is not, or no longer, there.
+template <typename P>
+std::optional<int> rowOfShared(const std::vector<P>& records, const P& picked) {
+    if (!picked)
+        return std::nullopt;
+    const auto found = std::find(records.begin(), records.end(), picked);
+    if (found == records.end())
+        return std::nullopt;
+    return int(found - records.begin());
 }
 
 } // namespace pos

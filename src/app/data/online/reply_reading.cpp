@@ -1,5 +1,7 @@
 #include "app/data/online/reply_reading.h"
 
+#include "app/models/reading/text_numbers.h"
+
 #include <QDebug>
 
 namespace replies {
@@ -33,6 +35,19 @@ std::optional<QString> textMember(const pos::ApiReply& reply, const char* key) {
     if (found == reply.data.end() || !found->is_string())
         return std::nullopt;
     return QString::fromStdString(found->get<std::string>());
+}
+
+std::optional<qint64> placedOrderId(const pos::ApiReply& reply) {
+    if (!reply.data.is_object())
+        return std::nullopt;
+    const auto id = reply.data.find("order_id");
+    if (id == reply.data.end())
+        return std::nullopt;
+    if (id->is_number_integer())
+        return id->get<qint64>();
+    if (id->is_string())
+        return reading::parseInteger(id->get<std::string>());
+    return std::nullopt;
 }
 
 void debugBody(const char* what, const pos::ApiReply& reply) {

@@ -48,6 +48,10 @@ bool requiredBoolean(const pos::ApiReply& reply, const char* key = "status");
 // The body's member `key` when the body is an object and the member a JSON string.
 std::optional<QString> textMember(const pos::ApiReply& reply, const char* key = "message");
 
+// The stored order's id of a place-order reply, a number or its text; none when the reply
+// names none.
+std::optional<qint64> placedOrderId(const pos::ApiReply& reply);
+
 // Values as the bodies and queries carry them.
 inline nlohmann::ordered_json text(const QString& value) {
     return value.toStdString();

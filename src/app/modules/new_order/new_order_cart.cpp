@@ -4,6 +4,7 @@
 #include "app/data/config/settings.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser_orders.h"
+#include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 #include "app/models/reading/text_numbers.h"
 #include "app/modules/home/home_controller.h"
@@ -65,20 +66,6 @@ ordered_json newOrderCartObject(const SelectedMealModel& line) {
     object["notes"] = line.notes.value_or(QString()).toStdString();
     object["variant"] = ordered_json::object();
     return object;
-}
-
-// The stored order's id from the reply; none when the reply names none.
-std::optional<qint64> newOrderPlacedId(const pos::ApiReply& reply) {
-    if (!reply.data.is_object())
-        return std::nullopt;
-    const auto id = reply.data.find("order_id");
-    if (id == reply.data.end())
-        return std::nullopt;
-    if (id->is_number_integer())
-        return id->get<qint64>();
-    if (id->is_string())
-        return reading::parseInteger(id->get<std::string>());
-    return std::nullopt;
 }
 
 } // namespace
@@ -266,7 +253,7 @@ QCoro::Task<> NewOrderController::placeOrder(bool isPrint) {
         const ordered_json body = handledOrderData();
         const pos::ApiReply reply =
             co_await ApiRequest::postRequest(body, endPoints().placeOrder, true);
-        placed = newOrderPlacedId(reply);
+        placed = replies::placedOrderId(reply);
         if (!placed)
             qCWarning(lcNewOrderPlacing) << "the order was refused with status" << reply.statusCode;
     } catch (const std::exception& error) {

@@ -79,6 +79,16 @@ public:
     // The delivery fee the body and the totals use.
     double deliveryFee() const;
 
+    // The market till. A tap on a row of its items table picks that line for a new quantity,
+    // or lets the picked one go.
+    void pickLine(const CartLine& line);
+    // Enter in the quantity input: a number above 0 becomes the picked line's quantity and the
+    // input is ready for the next line; any other text changes nothing.
+    void confirmLineQuantity(const QString& text);
+    // The market till's client picker: another client drops the address of the one before.
+    void pickMarketClient(const CustomerSearchModel& client);
+    void pickMarketAddress(const CustomerAddressModel& address);
+
     // The client and address step.
     QCoro::Task<> getCustomers(QString text);
     void selectCustomer(const CustomerSearchModel& client);

@@ -1,9 +1,9 @@
 #include "app/modules/new_order/new_order_view.h"
 
 #include "app/core/functions/permissions.h"
-#include "app/core/widgets/placeholder_page.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/customer_info.h"
+#include "app/modules/new_order/widgets/market_pos_view.h"
 #include "app/services/navigation/route_openers.h"
 #include "platform/core/navigation/registry.h"
 
@@ -17,5 +17,5 @@ NewOrderView::NewOrderView(QWidget* parent)
     if (isResetaurant())
         column->addWidget(new customerInfo(*controller_));
     else
-        column->addWidget(new PlaceholderPage(route::newOrder));
+        column->addWidget(new MarketPosView(*controller_));
 }

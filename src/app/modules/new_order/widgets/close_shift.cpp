@@ -1,0 +1,131 @@
+#include "app/modules/new_order/widgets/close_shift.h"
+
+#include "app/core/constants/styles.h"
+#include "app/core/functions/number_input.h"
+#include "app/core/widgets/buttons.h"
+#include "app/core/widgets/default_alert.h"
+#include "app/core/widgets/form_text_field.h"
+#include "app/core/widgets/label.h"
+#include "app/data/online/data_parser.h"
+#include "app/modules/home/home_controller.h"
+#include "app/modules/printing/invoice_printer.h"
+#include "platform/core/navigation/registry.h"
+#include "platform/core/task_launcher.h"
+#include "platform/ui/overlay.h"
+
+#include <QHBoxLayout>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCloseShift, "pos.close_shift")
+
+} // namespace
+
+CloseShift::CloseShift(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("closeShift"));
+    auto* column = new QVBoxLayout(this);
+    form_ = new pos::Form;
+    auto* formColumn = new QVBoxLayout(form_);
+    formColumn->setContentsMargins(0, 0, 0, 0);
+    formColumn->addWidget(
+        new pos::labelStyle(QStringLiteral("معاك كام في الدرج؟"), pos::styles().subtitle));
+    pos::FormTextFieldOptions options;
+    options.label = QStringLiteral("اكتب هنا");
+    options.controller = &inHandController;
+    options.type = pos::KeyboardType::number;
+    options.number = pos::NumberKind::decimal;
+    options.required = true;
+    auto* input = new pos::formTextField(options);
+    input->setObjectName(QStringLiteral("inHand"));
+    formColumn->addWidget(input);
+    column->addWidget(form_);
+    QPointer<pos::Form> validated(form_);
+    formKey.attach([validated] { return !validated || validated->validate(); });
+
+    save_ = new pos::appButton({.caption = QStringLiteral("حفظ"),
+                                .onTap = [this] { pos::launch(save(), "closing the shift"); },
+                                .height = 45});
+    save_->setObjectName(QStringLiteral("saveShift"));
+    column->addWidget(save_);
+    setMinimumWidth(360);
+}
+
+void CloseShift::setSaving(bool saving) {
+    saving_ = saving;
+    save_->setEnabled(!saving);
+}
+
+QCoro::Task<> CloseShift::save() {
+    QPointer<CloseShift> guard(this);
+    // One closing per press: a second press while the first is on its way would close twice.
+    if (saving_ || !formKey.validate())
+        co_return;
+    const std::optional<Number> inHand = pos::readNumberInput(inHandController.text());
+    if (!inHand)
+        co_return;
+    setSaving(true);
+    std::optional<CloseShiftModel> closed;
+    try {
+        closed = co_await DataParser().closeShift(*inHand);
+    } catch (const std::exception& error) {
+        qCWarning(lcCloseShift) << "the shift was not closed:" << error.what();
+    }
+    if (!guard)
+        co_return;
+    setSaving(false);
+    if (!closed)
+        co_return;
+    pos::Overlay::closeContaining(this);
+    showDefaultAlert(new CloseShiftPrintPreview(*closed));
+}
+
+CloseShiftPreview::CloseShiftPreview(CloseShiftModel model, HomeController* home, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("closeShiftPreview"));
+    setMinimumWidth(340);
+    auto* column = new QVBoxLayout(this);
+    const pos::styles s;
+    QString cashier;
+    if (home && home->vendorProfile())
+        cashier = home->vendorProfile()->name();
+    const QStringList lines{QStringLiteral("الكاشير: ") + cashier,
+                            QStringLiteral("موجود في الدرج: ") + model.inHand.text(),
+                            QStringLiteral("اجمالي الطلبات: ") + model.total.text(),
+                            QStringLiteral("مبلغ التسوية: ") + model.settlement.text()};
+    for (const QString& line : lines) {
+        auto* shown = new pos::labelStyle(line, s.subtitle);
+        shown->setObjectName(QStringLiteral("shiftFigure"));
+        column->addWidget(shown);
+    }
+}
+
+CloseShiftPrintPreview::CloseShiftPrintPreview(CloseShiftModel model, QWidget* parent)
+    : QWidget(parent)
+    , model_(std::move(model)) {
+    setObjectName(QStringLiteral("closeShiftPrintPreview"));
+    setMinimumWidth(720);
+    auto* row = new QHBoxLayout(this);
+    auto* printHalf = new QVBoxLayout;
+    auto* print = new pos::appButton({.caption = QStringLiteral("طباعة"),
+                                      .onTap =
+                                          [this] {
+                                              pos::launch(InvoicePrinter().printCloseShift(model_),
+                                                          "the close-shift ticket");
+                                          },
+                                      .height = 45,
+                                      .icon = QStringLiteral("print")});
+    print->setObjectName(QStringLiteral("printShift"));
+    printHalf->addStretch(1);
+    printHalf->addWidget(print, 0, Qt::AlignCenter);
+    printHalf->addStretch(1);
+    row->addLayout(printHalf, 1);
+    row->addWidget(new CloseShiftPreview(model_, pos::Registry::tryFind<HomeController>()), 1);
+}
+
+void openCloseShift() {
+    showDefaultAlert(new CloseShift);
+}

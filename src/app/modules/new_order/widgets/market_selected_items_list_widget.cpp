@@ -1,0 +1,155 @@
+#include "app/modules/new_order/widgets/market_selected_items_list_widget.h"
+
+#include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/data_table.h"
+#include "app/core/widgets/form_text_field.h"
+#include "app/core/widgets/records_model.h"
+#include "app/core/widgets/selectable_text_delegate.h"
+#include "app/modules/new_order/new_order_controller.h"
+#include "platform/core/number_text.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+using W = pos::ColumnWidth;
+
+constexpr int kMarketRowHeight = 44;
+constexpr int kMarketQuantityColumn = 1;
+constexpr int kMarketRemoveColumn = 5;
+
+// The cart as rows; the quantity cell also tells whether its minus shows.
+class MarketCartModel : public pos::RecordsModel<CartLine> {
+public:
+    static constexpr int canLowerRole = Qt::UserRole + 1;
+
+    MarketCartModel(const pos::Observable<std::vector<CartLine>>& cart, QObject* parent)
+        : RecordsModel(cart,
+                       {QStringLiteral("المنتج"), QStringLiteral("الكمية"),
+                        QStringLiteral("الوحدة"), QStringLiteral("سعر الوحدة"),
+                        QStringLiteral("الإجمالي"), QStringLiteral("العملية")},
+                       {[](const CartLine& l) { return l->meal.name.value_or(QString()); },
+                        [](const CartLine& l) { return l->quantity.text(); },
+                        [](const CartLine& l) { return l->unit ? l->unit->name : QString(); },
+                        [](const CartLine& l) { return pos::decimalText(l->price); },
+                        [](const CartLine& l) {
+                            return pos::decimalText(l->price * l->quantity.toDouble());
+                        },
+                        [](const CartLine&) { return QString(); }},
+                       parent)
+        , cart_(cart) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == canLowerRole && index.isValid() && size_t(index.row()) < cart_().size())
+            return cart_().at(size_t(index.row()))->quantity.toDouble() > 1;
+        return RecordsModel::data(index, role);
+    }
+
+private:
+    const pos::Observable<std::vector<CartLine>>& cart_;
+};
+
+} // namespace
+
+MarketSelectedItemsListWidget::MarketSelectedItemsListWidget(NewOrderController& controller,
+                                                             QWidget* parent)
+    : QWidget(parent)
+    , controller_(controller)
+    , shownLines_(controller.cart().size()) {
+    setObjectName(QStringLiteral("marketItems"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_buildSelectedItemsList(), 1);
+
+    pos::FormTextFieldOptions options;
+    options.hint = QStringLiteral("الكمية");
+    options.controller = &controller_.lineQuantityController;
+    options.focusNode = &controller_.lineQuantityFocus;
+    options.type = pos::KeyboardType::number;
+    options.number = pos::NumberKind::decimal;
+    options.required = false;
+    QPointer<NewOrderController> till(&controller_);
+    options.onConfirm = [till](const QString& text) {
+        if (till)
+            till->confirmLineQuantity(text);
+    };
+    quantity_ = new pos::formTextField(options);
+    quantity_->setObjectName(QStringLiteral("lineQuantity"));
+    column->addWidget(quantity_, 0, Qt::AlignLeading);
+
+    pos::follow({&controller_.selectedLine, &controller_.cart}, this, [this] { showPicked(); });
+    // A code scanned while the input has the focus types its digits there too (only its Enter is
+    // held back): once the scanned line is in, the input shows the picked line's quantity again,
+    // so that the next Enter cannot take the code for a quantity.
+    connect(&controller_.cart, &pos::ObservableBase::changed, this, [this] {
+        const size_t lines = controller_.cart().size();
+        const bool added = lines > shownLines_;
+        shownLines_ = lines;
+        if (added && controller_.selectedLine())
+            controller_.lineQuantityController.setText(controller_.selectedLine()->quantity.text());
+    });
+    showPicked();
+}
+
+pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
+    table_ = new pos::DataTable({W::large, W::medium, W::small, W::small, W::small, W::small}, 600,
+                                kMarketRowHeight);
+    table_->setObjectName(QStringLiteral("marketItemsTable"));
+    table_->useGreenHeading();
+    table_->setModel(new MarketCartModel(controller_.cart, table_));
+    table_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(table_));
+    QPointer<NewOrderController> till(&controller_);
+    const auto lineAt = [till](int row) -> CartLine {
+        if (!till || row < 0 || size_t(row) >= till->cart().size())
+            return nullptr;
+        return till->cart().at(size_t(row));
+    };
+    pos::CellPart lower = pos::CellPart::iconButton(
+        QStringLiteral("remove"), pos::mainColor, [till, lineAt](int row) {
+            if (const CartLine line = lineAt(row); line && line->quantity.toDouble() > 1)
+                till->changeItemQty(line, Number(line->quantity.toDouble() - 1));
+        });
+    lower.shownRole = MarketCartModel::canLowerRole;
+    table_->setItemDelegateForColumn(
+        kMarketQuantityColumn,
+        new pos::ActionCellDelegate(
+            {pos::CellPart::iconButton(QStringLiteral("add"), pos::mainColor,
+                                       [till, lineAt](int row) {
+                                           if (const CartLine line = lineAt(row))
+                                               till->changeItemQty(
+                                                   line, Number(line->quantity.toDouble() + 1));
+                                       }),
+             pos::CellPart::textButton(
+                 {}, [](int) {}, Qt::black),
+             std::move(lower)},
+            table_));
+    table_->setItemDelegateForColumn(
+        kMarketRemoveColumn,
+        new pos::ActionCellDelegate(
+            {pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor,
+                                       [till, lineAt](int row) {
+                                           if (const CartLine line = lineAt(row))
+                                               till->removeMealFromCart(line);
+                                       })},
+            table_));
+    connect(table_, &QAbstractItemView::clicked, this, [this, lineAt](const QModelIndex& index) {
+        if (index.column() == kMarketQuantityColumn || index.column() == kMarketRemoveColumn)
+            return;
+        if (const CartLine line = lineAt(index.row()))
+            controller_.pickLine(line);
+    });
+    return table_;
+}
+
+void MarketSelectedItemsListWidget::showPicked() {
+    const std::optional<int> row = pos::rowOfShared(controller_.cart(), controller_.selectedLine());
+    table_->setPickedRow(row);
+    quantity_->setVisible(row.has_value());
+}
+
+void MarketSelectedItemsListWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    quantity_->setFixedWidth(std::max(120, event->size().width() / 4));
+}
