@@ -15,6 +15,7 @@ public:
     void showNotifications() override { qCInfo(lcBoardDialogs) << "no notifications sheet"; }
     void showTransferTable() override { qCInfo(lcBoardDialogs) << "no table transfer dialog"; }
     void showMergeTables() override { qCInfo(lcBoardDialogs) << "no table merge dialog"; }
+    void showCloseShift() override { qCInfo(lcBoardDialogs) << "no close-shift dialog"; }
 };
 
 } // namespace

@@ -2,9 +2,9 @@
 
 namespace pos {
 
-// The board's own dialogs that the wide bar and its menus open: the bell's sheet and the two table
-// dialogs. They belong to the board's module, which the program installs (installDesktopServices);
-// while none is installed they are only logged.
+// The board's own dialogs that the wide bar and its menus open: the bell's sheet, the two table
+// dialogs and the close of the shift. They belong to the board's module, which the program installs
+// (installDesktopServices); while none is installed they are only logged.
 class BoardDialogs {
 public:
     virtual ~BoardDialogs();
@@ -12,6 +12,7 @@ public:
     virtual void showNotifications() = 0;
     virtual void showTransferTable() = 0;
     virtual void showMergeTables() = 0;
+    virtual void showCloseShift() = 0;
 
     // Never null.
     static BoardDialogs* instance();

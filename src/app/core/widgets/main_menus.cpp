@@ -5,7 +5,6 @@
 #include "app/core/widgets/board_dialogs.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
-#include "app/modules/new_order/widgets/close_shift.h"
 #include "app/services/auth/sign_out.h"
 #include "app/services/navigation/route_openers.h"
 
@@ -53,7 +52,8 @@ std::vector<MainMenu> buildMenus() {
          always,
          {
              {0, s("طلب جديد"), always, [] { openNewOrder(); }},
-             {1, s("اغلاق الوردية"), any({permission::cashier}), openCloseShift},
+             {1, s("اغلاق الوردية"), any({permission::cashier}),
+              [] { BoardDialogs::instance()->showCloseShift(); }},
              {2, s("مرتجع"), both(market, any({permission::cashier, permission::supervisor})),
               openSalesReturn},
              {5, s("الصالة"), restaurant, openHallTables},

@@ -4,6 +4,7 @@
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/widgets/merge_tables.h"
 #include "app/modules/home/widgets/transfer_table.h"
+#include "app/modules/new_order/widgets/close_shift.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/ui/overlay_host.h"
 
@@ -36,6 +37,10 @@ void HomeBoardDialogs::showTransferTable() {
 
 void HomeBoardDialogs::showMergeTables() {
     withBoard(::showMergeTables);
+}
+
+void HomeBoardDialogs::showCloseShift() {
+    openCloseShift();
 }
 
 } // namespace pos

@@ -11,6 +11,7 @@ public:
     void showNotifications() override;
     void showTransferTable() override;
     void showMergeTables() override;
+    void showCloseShift() override;
 };
 
 } // namespace pos
