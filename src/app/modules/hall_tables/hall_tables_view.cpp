@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int kWideColumns = 5;
-constexpr int kNarrowColumns = 3;
+constexpr int kHallWideColumns = 5;
+constexpr int kHallNarrowColumns = 3;
 // A tile is three times as wide as it is high.
 constexpr qreal kTileRatio = 3;
 constexpr int kGap = 10;
 
 int columnsFor(bool narrow) {
-    return narrow ? kNarrowColumns : kWideColumns;
+    return narrow ? kHallNarrowColumns : kHallWideColumns;
 }
 
 } // namespace
