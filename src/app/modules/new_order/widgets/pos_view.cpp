@@ -70,5 +70,8 @@ void PosView::rebuild() {
         row->addWidget(new menue(c), 6);
     }
     column->addWidget(body_, 1);
+    // A page already shown does not show what is added to it by itself.
+    bar_->show();
+    body_->show();
     drawer_->raise();
 }
