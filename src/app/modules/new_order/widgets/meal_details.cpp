@@ -167,6 +167,8 @@ QWidget* mealDetails::addOnsPart() {
     grid->setObjectName(QStringLiteral("addOnTiles"));
     addOnsGrid_ = new QGridLayout(grid);
     addOnsGrid_->setContentsMargins(0, 0, 0, 0);
+    // Three tiles a row, packed at the start.
+    addOnsGrid_->setColumnStretch(3, 1);
     column->addWidget(grid);
     column->addStretch(1);
     rebuildAddOns();
