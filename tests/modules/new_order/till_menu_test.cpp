@@ -189,6 +189,7 @@ private Q_SLOTS:
         QVERIFY(drawer->findChild<QWidget*>(QStringLiteral("optionsArrow")));
         static_cast<QPushButton*>(drawer->findChild<QWidget*>(QStringLiteral("optionsArrow")))
             ->click();
+        QCoreApplication::sendPostedEvents();
         QVERIFY(drawer->findChild<QWidget*>(QStringLiteral("tableChips")));
 
         screen_->world.backend.reply("POST", till::kPlaceOrder,

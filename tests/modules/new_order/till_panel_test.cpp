@@ -49,7 +49,17 @@ class TillPanelTest : public QObject {
 
     std::unique_ptr<TillScreen> screen_;
 
-    clientCart* panel() const { return screen_->view().findChild<clientCart*>("clientCart"); }
+    clientCart* panel() const {
+        QCoreApplication::sendPostedEvents();
+        return screen_->view().findChild<clientCart*>("clientCart");
+    }
+
+    // The line shown at `row`, in the panel's order.
+    QWidget* lineRow(int row) const {
+        auto* lines = panel()->findChild<QWidget*>(QStringLiteral("cartLines"));
+        QLayoutItem* item = lines ? lines->layout()->itemAt(row) : nullptr;
+        return item ? item->widget() : nullptr;
+    }
 
 private Q_SLOTS:
     void init() { screen_ = std::make_unique<TillScreen>(); }
@@ -178,14 +188,18 @@ private Q_SLOTS:
         till.cart.set({panelLine(20), panelLine(30, Number(0))});
         QCOMPARE(panel()->findChildren<QLabel*>(QStringLiteral("lineUnitPrice")).at(1)->text(),
                  QStringLiteral("0.00"));
-        QVERIFY(screen_->click(QStringLiteral("lineMinus")));
+        QVERIFY(screen_->click(QStringLiteral("lineMinus"), lineRow(0)));
         QCOMPARE(till.cart().front()->quantity.text(), QStringLiteral("1"));
-        QVERIFY(screen_->click(QStringLiteral("linePlus")));
+        QVERIFY(screen_->click(QStringLiteral("linePlus"), lineRow(0)));
         QCOMPARE(till.cart().front()->quantity.text(), QStringLiteral("2"));
-        QCOMPARE(screen_->text(QStringLiteral("lineTotal")), QStringLiteral("40.00"));
+        QStringList totals;
+        for (QLabel* total : panel()->findChildren<QLabel*>(QStringLiteral("lineTotal")))
+            totals << total->text();
+        totals.sort();
+        QCOMPARE(totals, (QStringList{"0.00", "40.00"}));
         QCOMPARE(screen_->text(QStringLiteral("totalQuantity")), QStringLiteral("الكمية: 2.00"));
         const CartLine second = till.cart().back();
-        QVERIFY(screen_->click(QStringLiteral("removeLine")));
+        QVERIFY(screen_->click(QStringLiteral("removeLine"), lineRow(0)));
         QCOMPARE(till.cart(), std::vector<CartLine>{second});
 
         till.orderType.set(OrderTypes::takeaway);

@@ -4,6 +4,7 @@
 #include "support/ui/app_window.h"
 #include "till_world.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class QAbstractButton;
@@ -30,7 +31,9 @@ public:
     // The options sheet open, or nullptr.
     mealDetails* sheet() const;
     // The visible widget named `name` in the page (or the drawer), of type T.
+    // The panels draw a burst of changes once, when it is over: let them first.
     template <class T> T* find(const QString& name, QWidget* root = nullptr) const {
+        QCoreApplication::sendPostedEvents();
         for (T* widget : (root ? root : &view())->findChildren<T*>(name))
             if (widget->isVisible())
                 return widget;

@@ -11,6 +11,7 @@
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/interface_fonts.h"
+#include "app/core/widgets/label.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/time_picker.h"
 #include "app/data/config/settings.h"
@@ -26,6 +27,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -42,9 +44,19 @@ constexpr double kCartNarrowFallbackFee = 20;
 QFrame* cartRule(const QColor& color) {
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(color.name()));
+    rule->setFrameShadow(QFrame::Plain);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::WindowText, color);
+    rule->setPalette(palette);
     return rule;
+}
+
+// Widgets leaving the panel go at once from its children, and from memory once the change that
+// took them away (perhaps from one of their own buttons) is done.
+void cartDrop(QWidget* widget) {
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
 
 QString cartReceiptText(const nlohmann::ordered_json& receipt, const char* key) {
@@ -58,10 +70,9 @@ QPushButton* cartIcon(const QString& icon, const QColor& color, std::function<vo
     auto* button = new QPushButton;
     button->setFlat(true);
     button->setFixedSize(28, 28);
-    button->setIcon(pos::materialIcon(icon, color, 20));
+    button->setIcon(tillIcon(icon, color, 20));
     button->setIconSize(QSize(20, 20));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     QObject::connect(button, &QPushButton::clicked, button,
                      [onTap = std::move(onTap)] { onTap(); });
     return button;
@@ -100,24 +111,84 @@ clientCart::clientCart(NewOrderController& controller, bool narrow,
     , narrow_(narrow)
     , closeDrawer_(std::move(closeDrawer))
     , optionsHidden_(pos::isMobile())
-    , scroll_(new QScrollArea) {
+    , scroll_(new QScrollArea)
+    , client_(new QLabel) {
     setObjectName(narrow ? QStringLiteral("clientCartMobile") : QStringLiteral("clientCart"));
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     scroll_->setObjectName(QStringLiteral("cartScroll"));
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(
-        QStringLiteral("#cartScroll { background: white; border: 1px solid #E0E0E0; }"));
+    scroll_->setFrameShape(QFrame::Box);
     frame->addWidget(scroll_);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("cartContent"));
+    content->setAutoFillBackground(true);
+    QPalette white = content->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    content->setPalette(white);
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(8, 8, 8, 8);
+    column_->setSpacing(6);
+    if (closeDrawer_) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        auto* close = cartIcon(QStringLiteral("close"), Qt::black, [this] { closeDrawer_(); });
+        close->setObjectName(QStringLiteral("closeDrawer"));
+        row->addWidget(close);
+        column_->addLayout(row);
+    }
+    client_->setObjectName(QStringLiteral("cartClient"));
+    client_->setMinimumHeight(32);
+    client_->setFrameShape(QFrame::Box);
+    client_->setContentsMargins(4, 4, 4, 4);
+    column_->addWidget(client_);
+
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("cartHeader"));
+    header->setAutoFillBackground(true);
+    QPalette black = header->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    header->setPalette(black);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(4, 4, 4, 4);
+    const std::pair<const char*, int> headers[] = {
+        {"اسم العنصر", 3}, {"العدد", 1}, {"السعر", 1}, {"الاجمالي", 1}};
+    for (const auto& [text, stretch] : headers)
+        headerRow->addWidget(tillText(QString::fromUtf8(text), true, Qt::white), stretch);
+    headerRow->addSpacing(28);
+    column_->addWidget(header);
+    auto* lines = new QWidget;
+    lines->setObjectName(QStringLiteral("cartLines"));
+    linesColumn_ = new QVBoxLayout(lines);
+    linesColumn_->setContentsMargins(0, 0, 0, 0);
+    linesColumn_->setSpacing(2);
+    column_->addWidget(lines);
+    scroll_->setWidget(content);
+
     auto& c = controller_;
     pos::follow({&c.cart, &c.selectedCustomer, &c.orderType, &c.paymentMethod, &c.discount,
                  &c.discountType, &c.isScheduled, &c.scheduleDate, &c.scheduleTime, &c.tables,
                  &c.waiters, &c.selectedTable, &c.selectedWaiter, &c.isLoading},
-                this, [this] { rebuild(); });
-    connect(&c, &NewOrderController::updated, this, [this] { rebuild(); });
+                this, [this] { scheduleRebuild(); });
+    connect(&c, &NewOrderController::updated, this, [this] { scheduleRebuild(); });
     connect(&c.deliveryFeeController, &pos::TextController::textChanged, this,
-            [this] { rebuild(); });
+            [this] { scheduleRebuild(); });
+    rebuild();
+}
+
+void clientCart::scheduleRebuild() {
+    if (rebuildPending_)
+        return;
+    rebuildPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (rebuildPending_)
+                rebuild();
+        },
+        Qt::QueuedConnection);
 }
 
 double clientCart::deliveryFee() const {
@@ -128,35 +199,32 @@ double clientCart::deliveryFee() const {
 }
 
 void clientCart::rebuild() {
-    // The old content may be the sender of the change that got here: it goes once that is done.
-    if (QWidget* old = scroll_->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("cartContent"));
-    content->setStyleSheet(QStringLiteral("#cartContent { background: white; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(6);
-    if (closeDrawer_) {
-        auto* row = new QHBoxLayout;
-        row->addStretch(1);
-        auto* close = cartIcon(QStringLiteral("close"), Qt::black, [this] { closeDrawer_(); });
-        close->setObjectName(QStringLiteral("closeDrawer"));
-        row->addWidget(close);
-        column->addLayout(row);
-    }
+    rebuildPending_ = false;
     const auto& customer = controller_.selectedCustomer();
-    auto* client = new QLabel(customer ? customer->text.value_or(QString()) : QString());
-    client->setObjectName(QStringLiteral("cartClient"));
-    client->setMinimumHeight(32);
-    client->setStyleSheet(QStringLiteral("border: 1px solid #9E9E9E; border-radius: 4px;"
-                                         " padding: 4px;"));
-    column->addWidget(client);
-    addLines(column);
-    addTotals(column);
+    client_->setText(customer ? customer->text.value_or(QString()) : QString());
+    syncLines();
 
+    if (totals_)
+        cartDrop(totals_);
+    totals_ = new QWidget;
+    totals_->setObjectName(QStringLiteral("cartTotals"));
+    auto* totals = new QVBoxLayout(totals_);
+    totals->setContentsMargins(0, 0, 0, 0);
+    addTotals(totals);
+    column_->insertWidget(column_->indexOf(linesColumn_->parentWidget()) + 1, totals_);
+    totals_->show();
+
+    const QString shown = optionsSignature();
+    if (options_ && shown == shownOptions_)
+        return;
+    shownOptions_ = shown;
+    if (options_)
+        cartDrop(options_);
+    options_ = new QWidget;
+    options_->setObjectName(QStringLiteral("cartOptions"));
+    auto* column = new QVBoxLayout(options_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
     auto* flip = new QHBoxLayout;
     flip->addWidget(cartRule(QColor(0x9E, 0x9E, 0x9E)), 1);
     auto* arrow = cartIcon(optionsHidden_ ? QStringLiteral("keyboard_arrow_up")
@@ -175,99 +243,148 @@ void clientCart::rebuild() {
     }
     addButtons(column);
     column->addStretch(1);
-    scroll_->setWidget(content);
+    column_->addWidget(options_, 1);
+    options_->show();
 }
 
-void clientCart::addLines(QVBoxLayout* column) {
-    auto* table = new QWidget;
-    table->setObjectName(QStringLiteral("cartLines"));
-    auto* grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    const QStringList headers{QStringLiteral("اسم العنصر"), QStringLiteral("العدد"),
-                              QStringLiteral("السعر"), QStringLiteral("الاجمالي"), QString()};
-    auto* header = new QWidget;
-    header->setObjectName(QStringLiteral("cartHeader"));
-    header->setStyleSheet(QStringLiteral("#cartHeader { background: black; }"));
-    grid->addWidget(header, 0, 0, 1, 5);
-    for (int i = 0; i < headers.size(); ++i) {
-        auto* label = tillText(headers[i], true, Qt::white);
-        label->setContentsMargins(4, 4, 4, 4);
-        grid->addWidget(label, 0, i);
-    }
-    grid->setColumnStretch(0, 3);
-    for (int i = 1; i < 4; ++i)
-        grid->setColumnStretch(i, 1);
+QString clientCart::optionsSignature() const {
+    const auto& c = controller_;
+    QStringList parts{
+        QString::number(optionsHidden_),
+        QString::number(c.isScheduled()),
+        c.scheduleDate().toString(Qt::ISODate),
+        c.scheduleTime().toString(Qt::ISODate),
+        QString::number(int(c.paymentMethod())),
+        QString::number(int(c.orderType())),
+        QString::number(c.isLoading()),
+        c.selectedTable() ? QString::number(c.selectedTable()->id.value_or(-1)) : QString(),
+        c.selectedWaiter() ? QString::number(c.selectedWaiter()->id.value_or(-1)) : QString()};
+    for (const auto* list : {&c.tables(), &c.waiters()})
+        for (const MasterData& entry : *list)
+            parts << QString::number(entry.id.value_or(-1)) + entry.name.value_or(QString());
+    return parts.join(QChar(0x1F));
+}
 
+QString clientCart::signatureOf(const CartLine& line, bool busy) const {
+    QString signature = line->meal.name.value_or(QString()) + QChar(0x1F) + line->quantity.text() +
+                        QChar(0x1F) + tillMoney(calculateTotal(*line)) + QChar(0x1F) +
+                        (busy ? QLatin1Char('1') : QLatin1Char('0'));
+    for (const AddOns& addOn : line->addOns)
+        signature += QChar(0x1F) + addOn.name.value_or(QString()) + QChar(0x1E) +
+                     QString::number(addOn.qty.value_or(1));
+    if (line->notes)
+        signature += QChar(0x1D) + *line->notes;
+    return signature;
+}
+
+void clientCart::syncLines() {
     const bool busy = controller_.isLoading();
-    int row = 1;
-    QPointer<clientCart> self(this);
+    std::vector<LineRow> kept;
+    kept.reserve(controller_.cart().size());
+    QHash<const SelectedMealModel*, size_t> shown;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        shown.insert(rows_[i].line.get(), i);
     for (const CartLine& line : controller_.cart()) {
-        if (row > 1)
-            grid->addWidget(cartRule(Qt::black), row++, 0, 1, 5);
-        const double total = calculateTotal(*line);
-        const double quantity = line->quantity.toDouble();
-        auto* name = new QHBoxLayout;
-        auto* mark = new QLabel;
-        mark->setPixmap(pos::materialIcon(QStringLiteral("arrow_left"), Qt::gray, 16).pixmap(16));
-        name->addWidget(mark);
-        auto* nameText = tillText(line->meal.name.value_or(QString()), true);
-        nameText->setObjectName(QStringLiteral("lineName"));
-        nameText->setWordWrap(true);
-        name->addWidget(nameText, 1);
-        grid->addLayout(name, row, 0);
-        auto* count = tillText(line->quantity.text());
-        count->setObjectName(QStringLiteral("lineQuantity"));
-        grid->addWidget(count, row, 1);
-        // A line of no quantity has no unit price to show; it reads 0.
-        auto* unit = tillText(tillMoney(quantity == 0 ? 0 : total / quantity));
-        unit->setObjectName(QStringLiteral("lineUnitPrice"));
-        grid->addWidget(unit, row, 2);
-        auto* sum = tillText(tillMoney(total));
-        sum->setObjectName(QStringLiteral("lineTotal"));
-        grid->addWidget(sum, row, 3);
-        auto* remove = cartIcon(QStringLiteral("delete"), pos::redColor,
-                                [this, line] { controller_.removeMealFromCart(line); });
-        remove->setObjectName(QStringLiteral("removeLine"));
-        remove->setEnabled(!busy);
-        grid->addWidget(remove, row, 4);
-        ++row;
-
-        auto* second = new QHBoxLayout;
-        auto* minus = tillIconBox(QStringLiteral("remove"), pos::mainColor, [this, line] {
-            if (line->quantity.toDouble() > 1)
-                controller_.changeItemQty(line, cartStep(line->quantity, -1));
-        });
-        minus->setObjectName(QStringLiteral("lineMinus"));
-        minus->setEnabled(!busy);
-        second->addWidget(minus);
-        second->addWidget(tillText(line->quantity.text()));
-        auto* plus = tillIconBox(QStringLiteral("add"), pos::mainColor, [this, line] {
-            controller_.changeItemQty(line, cartStep(line->quantity, 1));
-        });
-        plus->setObjectName(QStringLiteral("linePlus"));
-        plus->setEnabled(!busy);
-        second->addWidget(plus);
-        QString extra;
-        if (!line->addOns.empty()) {
-            extra += QStringLiteral("الإضافات: ");
-            for (const AddOns& addOn : line->addOns)
-                extra += addOn.name.value_or(QString()) + QStringLiteral(" x ") +
-                         QString::number(addOn.qty.value_or(1));
+        const QString signature = signatureOf(line, busy);
+        const auto at = shown.constFind(line.get());
+        LineRow* found = at == shown.constEnd() ? nullptr : &rows_[*at];
+        if (found && found->widget && found->signature == signature) {
+            kept.push_back(*found);
+            found->widget = nullptr;
+        } else {
+            kept.push_back({line, signature, lineRow(line, busy)});
         }
-        if (!narrow_ && line->notes) {
-            if (!extra.isEmpty())
-                extra += QLatin1Char(' ');
-            extra += QStringLiteral("ملاحظات: ") + *line->notes;
-        }
-        auto* extraText = tillText(extra);
-        extraText->setObjectName(QStringLiteral("lineExtras"));
-        extraText->setWordWrap(true);
-        second->addWidget(extraText, 1);
-        grid->addLayout(second, row++, 0, 1, 5);
     }
-    column->addWidget(table);
+    for (LineRow& row : rows_)
+        if (row.widget)
+            cartDrop(row.widget);
+    rows_ = std::move(kept);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        QWidget* row = rows_[i].widget;
+        if (linesColumn_->indexOf(row) != int(i))
+            linesColumn_->insertWidget(int(i), row);
+        row->findChild<QFrame*>(QStringLiteral("lineRule"))->setVisible(i > 0);
+        row->show();
+    }
+}
+
+QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("cartLine"));
+    auto* rows = new QVBoxLayout(row);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* rule = cartRule(Qt::black);
+    rule->setObjectName(QStringLiteral("lineRule"));
+    rows->addWidget(rule);
+
+    const double total = calculateTotal(*line);
+    const double quantity = line->quantity.toDouble();
+    auto* first = new QHBoxLayout;
+    first->setContentsMargins(4, 0, 4, 0);
+    auto* name = new QHBoxLayout;
+    auto* mark = new QLabel;
+    mark->setPixmap(tillIcon(QStringLiteral("arrow_left"), Qt::gray, 16).pixmap(16));
+    name->addWidget(mark);
+    // One line each, cut with an ellipsis: wrapped texts make a long cart slow to lay out.
+    auto* nameText =
+        new pos::TextLabel(line->meal.name.value_or(QString()), pos::TextOverflow::ellipsis);
+    nameText->setFont(pos::styles().normalBold.font());
+    nameText->setObjectName(QStringLiteral("lineName"));
+    name->addWidget(nameText, 1);
+    first->addLayout(name, 3);
+    auto* count = tillText(line->quantity.text());
+    count->setObjectName(QStringLiteral("lineQuantity"));
+    first->addWidget(count, 1);
+    // A line of no quantity has no unit price to show; it reads 0.
+    auto* unit = tillText(tillMoney(quantity == 0 ? 0 : total / quantity));
+    unit->setObjectName(QStringLiteral("lineUnitPrice"));
+    first->addWidget(unit, 1);
+    auto* sum = tillText(tillMoney(total));
+    sum->setObjectName(QStringLiteral("lineTotal"));
+    first->addWidget(sum, 1);
+    auto* remove = cartIcon(QStringLiteral("delete"), pos::redColor,
+                            [this, line] { controller_.removeMealFromCart(line); });
+    remove->setObjectName(QStringLiteral("removeLine"));
+    remove->setEnabled(!busy);
+    first->addWidget(remove);
+    rows->addLayout(first);
+
+    auto* second = new QHBoxLayout;
+    second->setContentsMargins(4, 0, 4, 0);
+    auto* minus = tillIconBox(QStringLiteral("remove"), pos::mainColor, [this, line] {
+        if (line->quantity.toDouble() > 1)
+            controller_.changeItemQty(line, cartStep(line->quantity, -1));
+    });
+    minus->setObjectName(QStringLiteral("lineMinus"));
+    minus->setEnabled(!busy);
+    second->addWidget(minus);
+    second->addWidget(tillText(line->quantity.text()));
+    auto* plus = tillIconBox(QStringLiteral("add"), pos::mainColor, [this, line] {
+        controller_.changeItemQty(line, cartStep(line->quantity, 1));
+    });
+    plus->setObjectName(QStringLiteral("linePlus"));
+    plus->setEnabled(!busy);
+    second->addWidget(plus);
+    QString extra;
+    if (!line->addOns.empty()) {
+        extra += QStringLiteral("الإضافات: ");
+        for (const AddOns& addOn : line->addOns)
+            extra += addOn.name.value_or(QString()) + QStringLiteral(" x ") +
+                     QString::number(addOn.qty.value_or(1));
+    }
+    if (!narrow_ && line->notes) {
+        if (!extra.isEmpty())
+            extra += QLatin1Char(' ');
+        extra += QStringLiteral("ملاحظات: ") + *line->notes;
+    }
+    auto* extraText = new pos::TextLabel(extra, pos::TextOverflow::ellipsis);
+    extraText->setFont(pos::styles().normal.font());
+    extraText->setToolTip(extra);
+    extraText->setObjectName(QStringLiteral("lineExtras"));
+    second->addWidget(extraText, 1);
+    rows->addLayout(second);
+    return row;
 }
 
 void clientCart::addTotals(QVBoxLayout* column) {
@@ -277,7 +394,10 @@ void clientCart::addTotals(QVBoxLayout* column) {
                               controller_.receiptTerms());
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("totalsBar"));
-    bar->setStyleSheet(QStringLiteral("#totalsBar { background: #E0E0E0; border-radius: 4px; }"));
+    bar->setAutoFillBackground(true);
+    QPalette grey = bar->palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    bar->setPalette(grey);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 2, 6, 2);
     auto* count =

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/modules/new_order/new_order_controller.h"
+
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-class NewOrderController;
+class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -28,8 +31,21 @@ protected:
                QWidget* parent);
 
 private:
+    // A line's two rows, kept while the line reads the same: a line added to a long cart does
+    // not draw the others again.
+    struct LineRow {
+        CartLine line;
+        QString signature;
+        QWidget* widget;
+    };
+
+    // Changes come in bursts (a line added is a cart change and a redraw request): the panel is
+    // drawn again once, when the burst is over.
+    void scheduleRebuild();
     void rebuild();
-    void addLines(QVBoxLayout* column);
+    void syncLines();
+    QString signatureOf(const CartLine& line, bool busy) const;
+    QWidget* lineRow(const CartLine& line, bool busy);
     void addTotals(QVBoxLayout* column);
     void addOptions(QVBoxLayout* column);
     void addTablesAndWaiters(QVBoxLayout* column);
@@ -44,6 +60,17 @@ private:
     bool optionsHidden_;
     bool totalsDetailHidden_ = true;
     QScrollArea* scroll_;
+    QLabel* client_;
+    QVBoxLayout* linesColumn_;
+    std::vector<LineRow> rows_;
+    // What follows the lines: the totals, built anew on each change, and the choices, built
+    // anew when what they show changes.
+    QString optionsSignature() const;
+    QVBoxLayout* column_;
+    QWidget* totals_ = nullptr;
+    QWidget* options_ = nullptr;
+    QString shownOptions_;
+    bool rebuildPending_ = false;
 };
 
 // The cart panel of a narrow window: no close row, no notes under the lines, a fee of 20 when the

@@ -265,7 +265,8 @@ QWidget* mealDetails::quantityBoxes() {
     auto* boxes = new QWidget;
     auto* row = new QHBoxLayout(boxes);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* minus = tillIconBox(QStringLiteral("remove"), pos::mainColor, [this] { stepQuantity(-1); });
+    auto* minus =
+        tillIconBox(QStringLiteral("remove"), pos::mainColor, [this] { stepQuantity(-1); });
     minus->setObjectName(QStringLiteral("quantityMinus"));
     auto* plus = tillIconBox(QStringLiteral("add"), pos::mainColor, [this] { stepQuantity(1); });
     plus->setObjectName(QStringLiteral("quantityPlus"));
