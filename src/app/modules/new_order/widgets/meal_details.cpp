@@ -5,6 +5,8 @@
 #include "app/core/functions/number_input.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/network_image.h"
+#include "app/core/widgets/progress_indicator.h"
+#include "app/core/widgets/screen_layout.h"
 #include "app/modules/new_order/widgets/till_parts.h"
 #include "platform/ui/overlay.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -59,11 +62,19 @@ mealDetails::mealDetails(NewOrderController& controller, CartLine line, bool nar
     column->setContentsMargins(16, 12, 16, 12);
     auto* header = new QHBoxLayout;
     if (narrow_) {
-        auto* image =
-            new pos::NetworkImage(meal.image.value_or(QString()), QSize(72, 72),
-                                  pos::materialIcon(QStringLiteral("local_dining"), Qt::gray, 48));
+        // A progress indicator while the picture loads; the dining icon when it cannot be had.
+        auto* picture = new QStackedWidget;
+        picture->setFixedSize(72, 72);
+        picture->addWidget(new pos::ProgressIndicator);
+        auto* image = new pos::NetworkImage(meal.image.value_or(QString()), QSize(72, 72),
+                                            tillIcon(QStringLiteral("local_dining"), Qt::gray, 48));
         image->setObjectName(QStringLiteral("mealImage"));
-        header->addWidget(image);
+        picture->addWidget(image);
+        connect(image, &pos::NetworkImage::settled, picture,
+                [picture, image] { picture->setCurrentWidget(image); });
+        if (image->showsPicture() || meal.image.value_or(QString()).isEmpty())
+            picture->setCurrentWidget(image);
+        header->addWidget(picture);
     }
     auto* titles = new QVBoxLayout;
     auto* name = tillText(meal.name.value_or(QString()), true);
@@ -98,7 +109,7 @@ mealDetails::mealDetails(NewOrderController& controller, CartLine line, bool nar
                                        " border-radius: 6px; padding: 6px; font-weight: bold; }"
                                        "QPushButton:disabled { background: #A5D6A7; }")
                             .arg(pos::mainColor.name()));
-    if (narrow_)
+    if (pos::isMobile())
         add_->setFixedHeight(34);
     connect(add_, &QPushButton::clicked, this, [this] { addToCart(); });
 
