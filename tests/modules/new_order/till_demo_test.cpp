@@ -1,10 +1,16 @@
+#include "app/core/widgets/end_drawer.h"
+#include "app/core/widgets/network_image.h"
 #include "app/data/online/data_parser_orders.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/new_order_view.h"
+#include "app/modules/new_order/widgets/client_cart.h"
+#include "app/modules/new_order/widgets/meal_details.h"
+#include "app/modules/new_order/widgets/pos_view.h"
 #include "app/my_app.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
 #include "support/core/test_registry.h"
@@ -13,12 +19,14 @@
 #include "support/ui/typing.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
 // The demo owner takes a delivery order from the customer step, finds it on the board, and edits
-// it unchanged.
+// it unchanged; and takes a dine-in order from the menu, with a table, to the board.
 class TillDemoTest : public QObject {
     Q_OBJECT
 
@@ -116,6 +124,73 @@ private Q_SLOTS:
         pos::test::await(till().placeOrder());
         QCOMPARE(stack.names(), QStringList{"/home"});
         QCOMPARE(amountOf(placed), amount);
+    }
+
+    void ownerTakesADineInOrderFromTheMenu() {
+        auto& stack = pos::RouteStack::instance();
+        QVERIFY(stack.push(QStringLiteral("/new-order")));
+        QTRY_VERIFY(!till().meals().empty() && !till().isMealsLoading() &&
+                    !till().tables().empty() && !till().waiters().empty());
+        till().orderType.set(OrderTypes::pos);
+        auto* step = demo_->app().routes().currentPage();
+        QTest::mouseClick(step->findChild<QToolButton*>(QStringLiteral("forward")), Qt::LeftButton);
+        auto* view = qobject_cast<PosView*>(demo_->app().routes().currentPage());
+        QVERIFY(view);
+        // The demo serves the menu's pictures itself.
+        QTRY_VERIFY(!view->findChildren<pos::NetworkImage*>().isEmpty() &&
+                    view->findChildren<pos::NetworkImage*>().front()->showsPicture());
+
+        // A product through its sheet, at its larger size.
+        auto* list = view->findChild<QListView*>(QStringLiteral("meals"));
+        QTRY_VERIFY(list->model()->rowCount() > 0);
+        int row = 0;
+        while (row < int(till().meals().size()) && !till().meals()[size_t(row)].variations)
+            ++row;
+        QVERIFY(row < int(till().meals().size()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        mealDetails* sheet = nullptr;
+        QTRY_VERIFY((sheet = pos::test::topOverlay()
+                                 ? pos::test::topOverlay()->findChild<mealDetails*>()
+                                 : nullptr));
+        sheet->findChildren<QRadioButton*>().back()->click();
+        screenshot(QStringLiteral("till_sheet.png"));
+        sheet->addButton()->click();
+        QTRY_VERIFY(!pos::test::topOverlay());
+        QCOMPARE(till().cart().size(), size_t(1));
+
+        // The table and the waiter from the panel's chips.
+        auto* panel = view->findChild<clientCart*>(QStringLiteral("clientCart"));
+        for (const char* chips : {"tableChips", "waiterChips"}) {
+            auto* host = panel->findChild<QWidget*>(QString::fromLatin1(chips));
+            QVERIFY2(host, chips);
+            host->findChildren<QPushButton*>().front()->click();
+        }
+        const OptInt table = till().selectedTable()->id;
+        QVERIFY(table);
+        screenshot(QStringLiteral("till_wide.png"));
+        demo_->app().window().resize(650, 900);
+        QTRY_VERIFY(view->isNarrow());
+        view->drawer()->openDrawer();
+        QTest::qWait(50);
+        screenshot(QStringLiteral("till_narrow_drawer.png"));
+        view->drawer()->closeDrawer();
+        demo_->app().window().resize(1400, 900);
+        QTRY_VERIFY(!view->isNarrow());
+
+        auto* confirm = view->findChild<QPushButton*>(QStringLiteral("confirmOrder"));
+        QTRY_VERIFY((confirm = view->findChild<QPushButton*>(QStringLiteral("confirmOrder"))) &&
+                    confirm->isVisible());
+        confirm->click();
+        QTRY_COMPARE(stack.names(), QStringList{"/home"});
+        HomeController& home = *pos::Registry::find<HomeController>();
+        QTRY_VERIFY([&] {
+            for (const OrderModel& order : home.orders())
+                if (order.table && order.table->id == table &&
+                    order.orderType == QStringLiteral("pos"))
+                    return true;
+            return false;
+        }());
     }
 };
 

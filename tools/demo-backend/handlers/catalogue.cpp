@@ -39,7 +39,7 @@ HttpResponse categories(DemoState& state, const DemoRequest& request) {
         if (level && textOf(category, "name").contains(key) &&
             tickedMatches(category, "is_pos", request.query(QStringLiteral("is_pos"))) &&
             tickedMatches(category, "is_inventory", request.query(QStringLiteral("is_inventory"))))
-            list.push_back(category);
+            list.push_back(demo::withPictureAddress(category, request));
     }
     return jsonReply(200, list);
 }
@@ -79,7 +79,7 @@ HttpResponse categoryFood(DemoState& state, const DemoRequest& request) {
     json pageOf = json::array();
     for (int i = (page - 1) * kPageSize; i >= 0 && i < int(list.size()) && i < page * kPageSize;
          ++i)
-        pageOf.push_back(list[i]);
+        pageOf.push_back(demo::withPictureAddress(list[i], request));
     return jsonReply(200, pageOf);
 }
 

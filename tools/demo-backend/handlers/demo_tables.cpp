@@ -60,6 +60,14 @@ json textOrNull(const std::optional<QString>& text) {
     return text ? json(text->toStdString()) : json();
 }
 
+json withPictureAddress(json record, const DemoRequest& request) {
+    const json image = record.value("image", json());
+    if (image.is_string() && image.get<std::string>().starts_with("demo/"))
+        record["image"] = "http://" + request.http.header("Host").toStdString() + "/api/" +
+                          image.get<std::string>();
+    return record;
+}
+
 bool matches(const json& record, const char* key, const std::optional<QString>& wanted) {
     if (!wanted || wanted->isEmpty())
         return true;

@@ -30,6 +30,10 @@ std::optional<double> decimal(const std::optional<QString>& text);
 // The text as a JSON string, null when absent.
 json textOrNull(const std::optional<QString>& text);
 
+// A record whose "image" names a picture of this back-end by its path, with the whole address
+// the client loads it from; any other image is left as it is.
+json withPictureAddress(json record, const DemoRequest& request);
+
 // Whether the record's value under `key` (a text or an integer) is the query's `wanted`; true
 // when the query has none.
 bool matches(const json& record, const char* key, const std::optional<QString>& wanted);

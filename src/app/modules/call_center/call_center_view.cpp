@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kCallCenterMargin = 10;
-constexpr int kWideColumns = 3;
+constexpr int kCallCenterWideColumns = 3;
 
 } // namespace
 
@@ -27,7 +27,7 @@ CallCenterView::CallCenterView()
            .action = [this](const QString& text) { controller_->searchTextChanged(text); },
            .required = false}))
     , hits_(new QListWidget)
-    , cards_(new pos::OrderCardGrid(kWideColumns))
+    , cards_(new pos::OrderCardGrid(kCallCenterWideColumns))
     , ordersPanel_(new pos::LoadingSwitch(cards_, controller_->isLoading)) {
     setObjectName(QStringLiteral("callCenterView"));
     QVBoxLayout* column = pos::barScreen(this);
@@ -80,7 +80,7 @@ void CallCenterView::showHits() {
 
 // Narrow, the search and the cards take turns: the cards while a customer is chosen.
 void CallCenterView::arrange(bool narrow) {
-    cards_->setColumns(narrow ? 1 : kWideColumns);
+    cards_->setColumns(narrow ? 1 : kCallCenterWideColumns);
     const bool chosen = controller_->selectedCustomer().has_value();
     searchPanel_->setVisible(!narrow || !chosen);
     ordersPanel_->setVisible(!narrow || chosen);

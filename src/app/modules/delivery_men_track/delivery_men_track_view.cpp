@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kWideColumns = 3;
+constexpr int kTrackWideColumns = 3;
 constexpr int kStripHeight = 96;
 constexpr int kCardWidth = 144;
 constexpr int kTrackMargin = 10;
@@ -108,7 +108,7 @@ QWidget* DeliveryMenTrackView::wideBody() {
     listButton_ = listButton;
 
     map_ = new pos::StaticMapImage(controller_->mapRequest());
-    cards_ = new pos::OrderCardGrid(kWideColumns);
+    cards_ = new pos::OrderCardGrid(kTrackWideColumns);
     pane_ = new QStackedWidget;
     pane_->addWidget(map_);
     pane_->addWidget(cards_);

@@ -138,6 +138,13 @@ void NewOrderController::selectMeal(const MealModel& meal) {
     update();
 }
 
+void NewOrderController::addMealToCart(CartLine line) {
+    if (!line || cartIsFrozen())
+        return;
+    cart.edit([&line](std::vector<CartLine>& list) { list.push_back(std::move(line)); });
+    update();
+}
+
 void NewOrderController::removeMealFromCart(const CartLine& line) {
     if (cartIsFrozen())
         return;

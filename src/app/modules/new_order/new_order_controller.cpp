@@ -100,9 +100,8 @@ NewOrderController::NewOrderController(std::optional<NewOrderParams> params, pos
     , zoneLoads_({.failureMessage = QStringLiteral("تعذر تحميل المناطق")})
     , categoryLoads_({.failureMessage = QStringLiteral("تعذر تحميل الأقسام")})
     , restaurantLoads_({.failureMessage = QStringLiteral("تعذر تحميل الفروع")})
-    , mealLoads_({.failureMessage = QStringLiteral("تعذر تحميل المنتجات"),
-                  .isLoading = &isMealsLoading,
-                  .onFailure = pos::FailedLoad::keepsLoading})
+    , mealLoads_(
+          {.failureMessage = QStringLiteral("تعذر تحميل المنتجات"), .isLoading = &isMealsLoading})
     , subCategoryLoads_({.failureMessage = QStringLiteral("تعذر تحميل الأقسام")})
     , tableLoads_({.failureMessage = QStringLiteral("تعذر تحميل الطاولات والعمال")})
     , orderLoads_({.failureMessage = QStringLiteral("تعذر تحميل بيانات الطلب")})

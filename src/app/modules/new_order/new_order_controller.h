@@ -44,6 +44,8 @@ public:
     ~NewOrderController() override;
 
     const std::optional<NewOrderParams>& params() const { return params_; }
+    // The clock the schedule pickers ask for today and now.
+    pos::Clock& clock() const { return clock_; }
 
     // The start: the order type and payment for who is signed in, then three loads that never
     // wait for each other (the catalogue, the order being edited, the tables and waiters).
@@ -63,6 +65,8 @@ public:
 
     // The cart. While the order is being sent nothing adds, removes, changes or clears a line.
     void selectMeal(const MealModel& meal);
+    // Appends a line made in the options sheet as it stands: no merging with an equal line.
+    void addMealToCart(CartLine line);
     void removeMealFromCart(const CartLine& line);
     void changeItemQty(const CartLine& line, Number quantity);
     bool orderIsReady() const;

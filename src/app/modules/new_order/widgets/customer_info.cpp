@@ -2,12 +2,12 @@
 
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/floating_button.h"
-#include "app/core/widgets/placeholder_page.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/customer_selection.h"
 #include "app/modules/new_order/widgets/delivery_panel.h"
+#include "app/modules/new_order/widgets/pos_view.h"
 #include "app/services/navigation/route_openers.h"
 
 #include <QBoxLayout>
@@ -46,7 +46,7 @@ customerInfo::customerInfo(NewOrderController& controller, QWidget* parent)
         [this] {
             // The menu and cart of the restaurant till go above this step, which keeps its
             // choices underneath.
-            controller_.goForward([] { return new PlaceholderPage(route::newOrder); });
+            controller_.goForward([] { return new PosView; });
         },
         bodyHost);
     forward->setObjectName(QStringLiteral("forward"));

@@ -10,6 +10,7 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/label.h"
 #include "app/modules/new_order/new_order_controller.h"
+#include "app/modules/new_order/widgets/till_choices.h"
 #include "platform/core/task_launcher.h"
 
 #include <QHBoxLayout>
@@ -26,15 +27,9 @@ CustomerSelection::CustomerSelection(NewOrderController& controller, QWidget* pa
     auto& c = controller_;
     auto* column = new QVBoxLayout(this);
 
-    std::vector<pos::DropDownItem<OrderTypes>> types;
-    if (checkPermission({permission::callcenter}))
-        types.push_back({OrderTypes::delivery, OrderTypesX::title(OrderTypes::delivery)});
-    if (checkPermission({permission::cashier, permission::supervisor}))
-        types.push_back({OrderTypes::pos, OrderTypesX::title(OrderTypes::pos)});
-    types.push_back({OrderTypes::takeaway, OrderTypesX::title(OrderTypes::takeaway)});
     auto* type = new pos::DropDownButtonWidget<OrderTypes>(
         {.value = c.orderType(),
-         .items = std::move(types),
+         .items = tillOrderTypeItems(),
          .onChanged = [&c](const OrderTypes& chosen) { c.orderType.set(chosen); },
          .caption = QStringLiteral("نوع الطلب")});
     type->setObjectName(QStringLiteral("orderType"));

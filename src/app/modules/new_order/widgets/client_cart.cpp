@@ -1,0 +1,638 @@
+#include "app/modules/new_order/widgets/client_cart.h"
+
+#include "app/core/constants/colors.h"
+#include "app/core/constants/permission_keys.h"
+#include "app/core/functions/cart_totals.h"
+#include "app/core/functions/dates.h"
+#include "app/core/functions/dialogs.h"
+#include "app/core/functions/number_input.h"
+#include "app/core/functions/permissions.h"
+#include "app/core/widgets/date_picker.h"
+#include "app/core/widgets/default_alert.h"
+#include "app/core/widgets/flow_layout.h"
+#include "app/core/widgets/interface_fonts.h"
+#include "app/core/widgets/label.h"
+#include "app/core/widgets/screen_layout.h"
+#include "app/core/widgets/time_picker.h"
+#include "app/data/config/settings.h"
+#include "app/models/reading/text_numbers.h"
+#include "app/modules/new_order/new_order_controller.h"
+#include "app/modules/new_order/widgets/till_choices.h"
+#include "app/modules/new_order/widgets/till_parts.h"
+#include "platform/core/dialog_service.h"
+#include "platform/core/task_launcher.h"
+#include "platform/ui/overlay.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The narrow panel's fee when the fee text is not a number.
+constexpr double kCartNarrowFallbackFee = 20;
+
+QFrame* cartRule(const QColor& color) {
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::WindowText, color);
+    rule->setPalette(palette);
+    return rule;
+}
+
+// Widgets leaving the panel go at once from its children, and from memory once the change that
+// took them away (perhaps from one of their own buttons) is done.
+void cartDrop(QWidget* widget) {
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+QString cartReceiptText(const nlohmann::ordered_json& receipt, const char* key) {
+    const auto entry = receipt.find(key);
+    if (entry == receipt.end() || !entry->is_string())
+        return tillMoney(0);
+    return QString::fromStdString(entry->get<std::string>());
+}
+
+QPushButton* cartIcon(const QString& icon, const QColor& color, std::function<void()> onTap) {
+    auto* button = new QPushButton;
+    button->setFlat(true);
+    button->setFixedSize(28, 28);
+    button->setIcon(tillIcon(icon, color, 20));
+    button->setIconSize(QSize(20, 20));
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [onTap = std::move(onTap)] { onTap(); });
+    return button;
+}
+
+// A 32-high button of the panel's last row, faded while the order is being sent.
+QPushButton* cartAction(const QString& caption, const QColor& color, bool faded) {
+    auto* button = new QPushButton(caption);
+    button->setFixedHeight(32);
+    button->setCursor(Qt::PointingHandCursor);
+    QColor fill = color;
+    if (faded)
+        fill.setAlphaF(0.45);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                         " border-radius: 6px; font-weight: bold; }")
+                              .arg(fill.name(QColor::HexArgb)));
+    return button;
+}
+
+Number cartStep(const Number& quantity, int by) {
+    if (quantity.isInteger())
+        return Number(quantity.toInteger() + by);
+    return Number(quantity.toDouble() + by);
+}
+
+} // namespace
+
+clientCart::clientCart(NewOrderController& controller, std::function<void()> closeDrawer,
+                       QWidget* parent)
+    : clientCart(controller, false, std::move(closeDrawer), parent) {}
+
+clientCart::clientCart(NewOrderController& controller, bool narrow,
+                       std::function<void()> closeDrawer, QWidget* parent)
+    : QWidget(parent)
+    , controller_(controller)
+    , narrow_(narrow)
+    , closeDrawer_(std::move(closeDrawer))
+    , optionsHidden_(pos::isMobile())
+    , scroll_(new QScrollArea)
+    , client_(new QLabel) {
+    setObjectName(narrow ? QStringLiteral("clientCartMobile") : QStringLiteral("clientCart"));
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    scroll_->setObjectName(QStringLiteral("cartScroll"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setFrameShape(QFrame::Box);
+    frame->addWidget(scroll_);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("cartContent"));
+    content->setAutoFillBackground(true);
+    QPalette white = content->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    content->setPalette(white);
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(8, 8, 8, 8);
+    column_->setSpacing(6);
+    if (closeDrawer_) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        auto* close = cartIcon(QStringLiteral("close"), Qt::black, [this] { closeDrawer_(); });
+        close->setObjectName(QStringLiteral("closeDrawer"));
+        row->addWidget(close);
+        column_->addLayout(row);
+    }
+    client_->setObjectName(QStringLiteral("cartClient"));
+    client_->setMinimumHeight(32);
+    client_->setFrameShape(QFrame::Box);
+    client_->setContentsMargins(4, 4, 4, 4);
+    column_->addWidget(client_);
+
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("cartHeader"));
+    header->setAutoFillBackground(true);
+    QPalette black = header->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    header->setPalette(black);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(4, 4, 4, 4);
+    const std::pair<const char*, int> headers[] = {
+        {"اسم العنصر", 3}, {"العدد", 1}, {"السعر", 1}, {"الاجمالي", 1}};
+    for (const auto& [text, stretch] : headers)
+        headerRow->addWidget(tillText(QString::fromUtf8(text), true, Qt::white), stretch);
+    headerRow->addSpacing(28);
+    column_->addWidget(header);
+    auto* lines = new QWidget;
+    lines->setObjectName(QStringLiteral("cartLines"));
+    linesColumn_ = new QVBoxLayout(lines);
+    linesColumn_->setContentsMargins(0, 0, 0, 0);
+    linesColumn_->setSpacing(2);
+    column_->addWidget(lines);
+    scroll_->setWidget(content);
+
+    auto& c = controller_;
+    pos::follow({&c.cart, &c.selectedCustomer, &c.orderType, &c.paymentMethod, &c.discount,
+                 &c.discountType, &c.isScheduled, &c.scheduleDate, &c.scheduleTime, &c.tables,
+                 &c.waiters, &c.selectedTable, &c.selectedWaiter, &c.isLoading},
+                this, [this] { scheduleRebuild(); });
+    connect(&c, &NewOrderController::updated, this, [this] { scheduleRebuild(); });
+    connect(&c.deliveryFeeController, &pos::TextController::textChanged, this,
+            [this] { scheduleRebuild(); });
+    rebuild();
+}
+
+void clientCart::scheduleRebuild() {
+    if (rebuildPending_)
+        return;
+    rebuildPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (rebuildPending_)
+                rebuild();
+        },
+        Qt::QueuedConnection);
+}
+
+double clientCart::deliveryFee() const {
+    if (!narrow_)
+        return controller_.deliveryFee();
+    return reading::parseDecimal(controller_.deliveryFeeController.text().toStdString())
+        .value_or(kCartNarrowFallbackFee);
+}
+
+void clientCart::rebuild() {
+    rebuildPending_ = false;
+    const auto& customer = controller_.selectedCustomer();
+    client_->setText(customer ? customer->text.value_or(QString()) : QString());
+    syncLines();
+
+    if (totals_)
+        cartDrop(totals_);
+    totals_ = new QWidget;
+    totals_->setObjectName(QStringLiteral("cartTotals"));
+    auto* totals = new QVBoxLayout(totals_);
+    totals->setContentsMargins(0, 0, 0, 0);
+    addTotals(totals);
+    column_->insertWidget(column_->indexOf(linesColumn_->parentWidget()) + 1, totals_);
+    totals_->show();
+
+    const QString shown = optionsSignature();
+    if (options_ && shown == shownOptions_)
+        return;
+    shownOptions_ = shown;
+    if (options_)
+        cartDrop(options_);
+    options_ = new QWidget;
+    options_->setObjectName(QStringLiteral("cartOptions"));
+    auto* column = new QVBoxLayout(options_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* flip = new QHBoxLayout;
+    flip->addWidget(cartRule(QColor(0x9E, 0x9E, 0x9E)), 1);
+    auto* arrow = cartIcon(optionsHidden_ ? QStringLiteral("keyboard_arrow_up")
+                                          : QStringLiteral("keyboard_arrow_down"),
+                           Qt::black, [this] {
+                               optionsHidden_ = !optionsHidden_;
+                               rebuild();
+                           });
+    arrow->setObjectName(QStringLiteral("optionsArrow"));
+    flip->addWidget(arrow);
+    column->addLayout(flip);
+    if (!optionsHidden_) {
+        addOptions(column);
+        if (!narrow_)
+            addTablesAndWaiters(column);
+    }
+    addButtons(column);
+    column->addStretch(1);
+    column_->addWidget(options_, 1);
+    options_->show();
+}
+
+QString clientCart::optionsSignature() const {
+    const auto& c = controller_;
+    QStringList parts{
+        QString::number(optionsHidden_),
+        QString::number(c.isScheduled()),
+        c.scheduleDate().toString(Qt::ISODate),
+        c.scheduleTime().toString(Qt::ISODate),
+        QString::number(int(c.paymentMethod())),
+        QString::number(int(c.orderType())),
+        QString::number(c.isLoading()),
+        c.selectedTable() ? QString::number(c.selectedTable()->id.value_or(-1)) : QString(),
+        c.selectedWaiter() ? QString::number(c.selectedWaiter()->id.value_or(-1)) : QString()};
+    for (const auto* list : {&c.tables(), &c.waiters()})
+        for (const MasterData& entry : *list)
+            parts << QString::number(entry.id.value_or(-1)) + entry.name.value_or(QString());
+    return parts.join(QChar(0x1F));
+}
+
+QString clientCart::signatureOf(const CartLine& line, bool busy) const {
+    QString signature = line->meal.name.value_or(QString()) + QChar(0x1F) + line->quantity.text() +
+                        QChar(0x1F) + tillMoney(calculateTotal(*line)) + QChar(0x1F) +
+                        (busy ? QLatin1Char('1') : QLatin1Char('0'));
+    for (const AddOns& addOn : line->addOns)
+        signature += QChar(0x1F) + addOn.name.value_or(QString()) + QChar(0x1E) +
+                     QString::number(addOn.qty.value_or(1));
+    if (line->notes)
+        signature += QChar(0x1D) + *line->notes;
+    return signature;
+}
+
+void clientCart::syncLines() {
+    const bool busy = controller_.isLoading();
+    std::vector<LineRow> kept;
+    kept.reserve(controller_.cart().size());
+    QHash<const SelectedMealModel*, size_t> shown;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        shown.insert(rows_[i].line.get(), i);
+    for (const CartLine& line : controller_.cart()) {
+        const QString signature = signatureOf(line, busy);
+        const auto at = shown.constFind(line.get());
+        LineRow* found = at == shown.constEnd() ? nullptr : &rows_[*at];
+        if (found && found->widget && found->signature == signature) {
+            kept.push_back(*found);
+            found->widget = nullptr;
+        } else {
+            kept.push_back({line, signature, lineRow(line, busy)});
+        }
+    }
+    for (LineRow& row : rows_)
+        if (row.widget)
+            cartDrop(row.widget);
+    rows_ = std::move(kept);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        QWidget* row = rows_[i].widget;
+        if (linesColumn_->indexOf(row) != int(i))
+            linesColumn_->insertWidget(int(i), row);
+        row->findChild<QFrame*>(QStringLiteral("lineRule"))->setVisible(i > 0);
+        row->show();
+    }
+}
+
+QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("cartLine"));
+    auto* rows = new QVBoxLayout(row);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* rule = cartRule(Qt::black);
+    rule->setObjectName(QStringLiteral("lineRule"));
+    rows->addWidget(rule);
+
+    const double total = calculateTotal(*line);
+    const double quantity = line->quantity.toDouble();
+    auto* first = new QHBoxLayout;
+    first->setContentsMargins(4, 0, 4, 0);
+    auto* name = new QHBoxLayout;
+    auto* mark = new QLabel;
+    mark->setPixmap(tillIcon(QStringLiteral("arrow_left"), Qt::gray, 16).pixmap(16));
+    name->addWidget(mark);
+    // One line each, cut with an ellipsis: wrapped texts make a long cart slow to lay out.
+    auto* nameText =
+        new pos::TextLabel(line->meal.name.value_or(QString()), pos::TextOverflow::ellipsis);
+    nameText->setFont(pos::styles().normalBold.font());
+    nameText->setObjectName(QStringLiteral("lineName"));
+    name->addWidget(nameText, 1);
+    first->addLayout(name, 3);
+    auto* count = tillText(line->quantity.text());
+    count->setObjectName(QStringLiteral("lineQuantity"));
+    first->addWidget(count, 1);
+    // A line of no quantity has no unit price to show; it reads 0.
+    auto* unit = tillText(tillMoney(quantity == 0 ? 0 : total / quantity));
+    unit->setObjectName(QStringLiteral("lineUnitPrice"));
+    first->addWidget(unit, 1);
+    auto* sum = tillText(tillMoney(total));
+    sum->setObjectName(QStringLiteral("lineTotal"));
+    first->addWidget(sum, 1);
+    auto* remove = cartIcon(QStringLiteral("delete"), pos::redColor,
+                            [this, line] { controller_.removeMealFromCart(line); });
+    remove->setObjectName(QStringLiteral("removeLine"));
+    remove->setEnabled(!busy);
+    first->addWidget(remove);
+    rows->addLayout(first);
+
+    auto* second = new QHBoxLayout;
+    second->setContentsMargins(4, 0, 4, 0);
+    auto* minus = tillIconBox(QStringLiteral("remove"), pos::mainColor, [this, line] {
+        if (line->quantity.toDouble() > 1)
+            controller_.changeItemQty(line, cartStep(line->quantity, -1));
+    });
+    minus->setObjectName(QStringLiteral("lineMinus"));
+    minus->setEnabled(!busy);
+    second->addWidget(minus);
+    second->addWidget(tillText(line->quantity.text()));
+    auto* plus = tillIconBox(QStringLiteral("add"), pos::mainColor, [this, line] {
+        controller_.changeItemQty(line, cartStep(line->quantity, 1));
+    });
+    plus->setObjectName(QStringLiteral("linePlus"));
+    plus->setEnabled(!busy);
+    second->addWidget(plus);
+    QString extra;
+    if (!line->addOns.empty()) {
+        extra += QStringLiteral("الإضافات: ");
+        for (const AddOns& addOn : line->addOns)
+            extra += addOn.name.value_or(QString()) + QStringLiteral(" x ") +
+                     QString::number(addOn.qty.value_or(1));
+    }
+    if (!narrow_ && line->notes) {
+        if (!extra.isEmpty())
+            extra += QLatin1Char(' ');
+        extra += QStringLiteral("ملاحظات: ") + *line->notes;
+    }
+    auto* extraText = new pos::TextLabel(extra, pos::TextOverflow::ellipsis);
+    extraText->setFont(pos::styles().normal.font());
+    extraText->setToolTip(extra);
+    extraText->setObjectName(QStringLiteral("lineExtras"));
+    second->addWidget(extraText, 1);
+    rows->addLayout(second);
+    return row;
+}
+
+void clientCart::addTotals(QVBoxLayout* column) {
+    const std::vector<SelectedMealModel> lines = controller_.cartLines();
+    const nlohmann::ordered_json receipt =
+        calculateTotalReceipt(deliveryFee(), controller_.orderType() == OrderTypes::delivery, lines,
+                              controller_.receiptTerms());
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("totalsBar"));
+    bar->setAutoFillBackground(true);
+    QPalette grey = bar->palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    bar->setPalette(grey);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 2, 6, 2);
+    auto* count =
+        tillText(QStringLiteral("الكمية: ") + tillMoney(calculateTotalQTY(lines).toDouble()), true);
+    count->setObjectName(QStringLiteral("totalQuantity"));
+    row->addWidget(count);
+    row->addStretch(1);
+    auto* total = tillText(QStringLiteral("الاجمالي: ") + cartReceiptText(receipt, "total"), true);
+    total->setObjectName(QStringLiteral("totalAmount"));
+    row->addWidget(total);
+    auto* arrow = cartIcon(totalsDetailHidden_ ? QStringLiteral("keyboard_arrow_up")
+                                               : QStringLiteral("keyboard_arrow_down"),
+                           Qt::black, [this] {
+                               totalsDetailHidden_ = !totalsDetailHidden_;
+                               rebuild();
+                           });
+    arrow->setObjectName(QStringLiteral("totalsArrow"));
+    row->addWidget(arrow);
+    column->addWidget(bar);
+    if (totalsDetailHidden_)
+        return;
+
+    auto* detail = new QWidget;
+    detail->setObjectName(QStringLiteral("totalsDetail"));
+    auto* rows = new QGridLayout(detail);
+    rows->setContentsMargins(6, 0, 6, 0);
+    const std::pair<const char*, const char*> amounts[] = {{"اجمالي الوجبات", "sub_total"},
+                                                           {"الخدمة", "service"},
+                                                           {"التوصيل", "delivery"},
+                                                           {"ضريبة القيمة المضافة", "taxes"},
+                                                           {"الإجمالي", "total"}};
+    int at = 0;
+    for (const auto& [label, key] : amounts) {
+        rows->addWidget(tillText(QString::fromUtf8(label)), at, 0);
+        auto* value = tillText(tillWithSuffix(cartReceiptText(receipt, key)));
+        value->setObjectName(QStringLiteral("total_") + QLatin1String(key));
+        rows->addWidget(value, at, 2, Qt::AlignRight | Qt::AlignVCenter);
+        ++at;
+    }
+    auto* discountLabel = new QHBoxLayout;
+    const bool mayDiscount =
+        checkPermission({permission::admin, permission::supervisor}) ||
+        (checkPermission({permission::callcenter}) && Settings().additionalDiscountForCallcenter);
+    if (mayDiscount) {
+        auto* edit = cartIcon(QStringLiteral("edit"), pos::mainColor, [this] { openDiscount(); });
+        edit->setObjectName(QStringLiteral("discountEdit"));
+        discountLabel->addWidget(edit);
+    }
+    discountLabel->addWidget(tillText(QStringLiteral("خصم اضافي")));
+    discountLabel->addStretch(1);
+    rows->addLayout(discountLabel, at, 0);
+    auto* discount = tillText(Number(controller_.discount()).text());
+    discount->setObjectName(QStringLiteral("total_discount"));
+    rows->addWidget(discount, at, 2, Qt::AlignRight | Qt::AlignVCenter);
+    rows->setColumnStretch(1, 1);
+    column->addWidget(detail);
+}
+
+void clientCart::openDiscount() {
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("discountDialog"));
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(tillText(QStringLiteral("تحديد الخصم الإضافي"), true));
+    auto* row = new QHBoxLayout;
+    auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("discountField"));
+    field->setPlaceholderText(QStringLiteral("اكتب هنا"));
+    field->setMinimumWidth(200);
+    // The dialog outlives nothing of the till's: it closes with the screen, which owns the
+    // controller, so it holds a guarded pointer.
+    QPointer<NewOrderController> till(&controller_);
+    connect(field, &QLineEdit::textEdited, field, [till](const QString& text) {
+        if (till)
+            till->discount.set(pos::readNumberInput(text).value_or(Number(0)).toDouble());
+    });
+    row->addWidget(field, 1);
+    auto* type = new QComboBox;
+    type->setObjectName(QStringLiteral("discountType"));
+    type->addItem(QStringLiteral("نسبة"), QStringLiteral("percentage"));
+    type->addItem(QStringLiteral("كمية"), QStringLiteral("amount"));
+    type->setCurrentIndex(type->findData(controller_.discountType()));
+    connect(type, &QComboBox::activated, type, [till, type](int index) {
+        if (till)
+            till->discountType.set(type->itemData(index).toString());
+    });
+    row->addWidget(type);
+    column->addLayout(row);
+    auto* save = new QPushButton(QStringLiteral("حفظ"));
+    save->setObjectName(QStringLiteral("discountSave"));
+    connect(save, &QPushButton::clicked, content,
+            [content] { pos::Overlay::closeContaining(content); });
+    column->addWidget(save);
+    if (!showDefaultAlert(content))
+        delete content;
+}
+
+void clientCart::addOptions(QVBoxLayout* column) {
+    auto& c = controller_;
+    if (c.isScheduled()) {
+        auto* when = new QHBoxLayout;
+        auto* day = new QPushButton(pos::getDate(c.scheduleDate()));
+        day->setObjectName(QStringLiteral("scheduleDay"));
+        connect(day, &QPushButton::clicked, this, [this] { pickDay(); });
+        auto* time = new QPushButton(pos::shortTime(c.scheduleTime()));
+        time->setObjectName(QStringLiteral("scheduleTime"));
+        connect(time, &QPushButton::clicked, this, [this] { pickTime(); });
+        when->addWidget(day, 1);
+        when->addWidget(time, 1);
+        column->addLayout(when);
+    }
+    auto* texts = new QHBoxLayout;
+    auto* notes = new QLineEdit(c.notes.value_or(QString()));
+    notes->setObjectName(QStringLiteral("orderNotes"));
+    notes->setPlaceholderText(QStringLiteral("ملاحظات"));
+    connect(notes, &QLineEdit::textEdited, this,
+            [this](const QString& text) { controller_.notes = text; });
+    texts->addWidget(notes, 1);
+    if (!narrow_ && c.paymentMethod() == PaymentMethod::scheduled) {
+        auto* paid = new QLineEdit(c.partiallyPaidAmount.value_or(QString()));
+        paid->setObjectName(QStringLiteral("paidAmount"));
+        paid->setPlaceholderText(QStringLiteral("المبلغ المدفوع"));
+        paid->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        connect(paid, &QLineEdit::textEdited, this,
+                [this](const QString& text) { controller_.partiallyPaidAmount = text; });
+        texts->addWidget(paid, 1);
+    }
+    column->addLayout(texts);
+
+    auto* choices = new QHBoxLayout;
+    auto* payment = new pos::DropDownButtonWidget<PaymentMethod>(
+        {.value = c.paymentMethod(),
+         .items = tillPaymentItems(narrow_),
+         .onChanged =
+             [this](const PaymentMethod& chosen) { controller_.paymentMethod.set(chosen); },
+         .caption = QStringLiteral("وسيلة الدفع")});
+    payment->setObjectName(QStringLiteral("paymentMethod"));
+    auto* type = new pos::DropDownButtonWidget<OrderTypes>(
+        {.value = c.orderType(),
+         .items = tillOrderTypeItems(),
+         .onChanged = [this](const OrderTypes& chosen) { controller_.orderType.set(chosen); },
+         .caption = QStringLiteral("نوع الطلب")});
+    type->setObjectName(QStringLiteral("orderType"));
+    choices->addWidget(payment, 1);
+    choices->addWidget(type, 1);
+    column->addLayout(choices);
+}
+
+void clientCart::addTablesAndWaiters(QVBoxLayout* column) {
+    auto& c = controller_;
+    if (c.orderType() != OrderTypes::pos || !isResetaurant())
+        return;
+    const auto addChips = [column](const QString& caption, const QString& name,
+                                   const std::vector<MasterData>& entries,
+                                   const std::optional<MasterData>& chosen, QSize size,
+                                   std::function<void(const MasterData&)> pick) {
+        column->addWidget(tillText(caption, true));
+        auto* host = new QWidget;
+        host->setObjectName(name);
+        auto* flow = new pos::FlowLayout(host, 6);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (const MasterData& entry : entries) {
+            auto* chip = new QPushButton(entry.name.value_or(QString()));
+            const bool isChosen = chosen && chosen->id == entry.id;
+            chip->setProperty("chosen", isChosen);
+            chip->setMinimumSize(size);
+            chip->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(tillChipStyle(isChosen)));
+            QObject::connect(chip, &QPushButton::clicked, chip, [pick, entry] { pick(entry); });
+            flow->addWidget(chip);
+        }
+        column->addWidget(host);
+    };
+    addChips(QStringLiteral("الطاولة"), QStringLiteral("tableChips"), c.tables(), c.selectedTable(),
+             QSize(40, 40),
+             [this](const MasterData& table) { controller_.selectedTable.set(table); });
+    addChips(QStringLiteral("متابع الطاولة"), QStringLiteral("waiterChips"), c.waiters(),
+             c.selectedWaiter(), QSize(96, 40),
+             [this](const MasterData& waiter) { controller_.selectedWaiter.set(waiter); });
+}
+
+void clientCart::addButtons(QVBoxLayout* column) {
+    const bool busy = controller_.isLoading();
+    auto* row = new QHBoxLayout;
+    auto* confirm = cartAction(QStringLiteral("تأكيد"), pos::mainColor, busy);
+    confirm->setObjectName(QStringLiteral("confirmOrder"));
+    connect(confirm, &QPushButton::clicked, this, [this] {
+        if (controller_.cart().empty()) {
+            pos::DialogService::instance()->showAlert(pos::AlertKind::error,
+                                                      QStringLiteral("القائمة فارغة"));
+            return;
+        }
+        // A second press while the order is on its way is ignored by the controller.
+        pos::launch(controller_.placeOrder(false), "the order");
+    });
+    auto* clear = cartAction(QStringLiteral("حذف العربة"), pos::redColor, busy);
+    clear->setObjectName(QStringLiteral("clearCart"));
+    clear->setEnabled(!busy);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        QPointer<NewOrderController> till(&controller_);
+        areYouSure(
+            [till] {
+                if (till)
+                    till->unsetData();
+            },
+            QStringLiteral("هل أنت متأكد من رغبتك في تفريغ العربة"), QStringLiteral("تنبيه"));
+    });
+    row->addWidget(confirm, 1);
+    row->addWidget(clear, 1);
+    column->addLayout(row);
+}
+
+void clientCart::pickDay() {
+    QPointer<clientCart> self(this);
+    auto ask = [](QPointer<clientCart> panel) -> QCoro::Task<> {
+        pos::Clock& clock = panel->controller_.clock();
+        const QDate today = clock.now().date();
+        const std::optional<QDateTime> picked = co_await pos::pickDate(
+            pos::DatePickOptions::within(pos::DaySpan::comingDays(30), today), clock);
+        if (!panel || !picked)
+            co_return;
+        panel->controller_.scheduleDate.set(*picked);
+    };
+    pos::launch(ask(self), "the scheduled day");
+}
+
+void clientCart::pickTime() {
+    QPointer<clientCart> self(this);
+    auto ask = [](QPointer<clientCart> panel) -> QCoro::Task<> {
+        pos::Clock& clock = panel->controller_.clock();
+        const std::optional<QTime> picked = co_await pos::pickTime({}, clock);
+        if (!panel || !picked)
+            co_return;
+        panel->controller_.scheduleTime.set(*picked);
+    };
+    pos::launch(ask(self), "the scheduled time");
+}
+
+ClientCartMobile::ClientCartMobile(NewOrderController& controller, QWidget* parent)
+    : clientCart(controller, true, {}, parent) {}
