@@ -15,8 +15,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 
 // The demo market's cashier sells a scanned bottle of oil, prints its receipt, then takes it
 // back.
@@ -72,7 +74,12 @@ private Q_SLOTS:
         const QString receipt = pos::test::pdfText(capture.path() + '/' + capture.files().front())
                                     .remove(QLatin1Char(' '));
         QVERIFY2(receipt.contains(QStringLiteral("زيتعبادالشمس")), qPrintable(receipt));
-        QVERIFY2(receipt.contains(QStringLiteral("الإجمالي85")), qPrintable(receipt));
+        // The receipt's total is the till's, taxes included, as a whole number (96.90 gives 97).
+        const QRegularExpressionMatch shown =
+            QRegularExpression(QStringLiteral("[0-9]+(\\.[0-9]+)?")).match(total);
+        QVERIFY2(shown.hasMatch(), qPrintable(total));
+        const QString whole = QString::number(std::llround(shown.captured().toDouble()));
+        QVERIFY2(receipt.contains(QStringLiteral("الإجمالي") + whole), qPrintable(receipt));
         const qint64 sold = placedOrderOf(receipt);
         QVERIFY(sold > 0);
         const std::optional<Order> sale = orderOf(sold);

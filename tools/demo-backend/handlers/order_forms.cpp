@@ -157,6 +157,8 @@ json foodOf(const json& product) {
 } // namespace
 
 double orderAmount(DemoState& state, const json& order) {
+    if (order.value("placed_amount", json()).is_number())
+        return order["placed_amount"].get<double>();
     double total = order.value("delivery_charge", 0);
     for (const json& line : order.value("lines", json::array()))
         total += lineTotal(line) + lineTax(state, line);
@@ -164,6 +166,8 @@ double orderAmount(DemoState& state, const json& order) {
 }
 
 double orderTax(DemoState& state, const json& order) {
+    if (order.value("placed_tax", json()).is_number())
+        return order["placed_tax"].get<double>();
     double tax = 0;
     for (const json& line : order.value("lines", json::array()))
         tax += lineTax(state, line);

@@ -138,6 +138,12 @@ void fillPlaced(json& order, const PlacedFields& fields) {
     order["delivery_charge"] =
         order["order_type"] == "delivery" ? qint64(std::lround(delivery)) : 0;
     order["lines"] = placedLines(fields);
+    // The till's own totals, taxes by the branch's rate included, are what the order comes to, as
+    // the hosted service stores them; the seed's orders have none and are summed from their lines.
+    const auto amount = demo::decimal(placedField(fields, QStringLiteral("paid_amount")));
+    const auto tax = demo::decimal(placedField(fields, QStringLiteral("total_tax_amount")));
+    order["placed_amount"] = amount ? json(*amount) : json();
+    order["placed_tax"] = tax ? json(*tax) : json();
 }
 
 // Stores a new order, announced to the boards as the hosted service announces one, or the edit
