@@ -35,13 +35,7 @@ MealModel marketBenchProduct(int id) {
 class MarketBenchTill {
 public:
     MarketBenchTill() {
-        pos::RouteStack::instance().pushPage(
-            {}, [](pos::Registrar& registrar) { registrar.lazyPut<SignedInState>(); });
-        SignedInState& state = SignedInState::current();
-        state.config = ConfigModel::fromJson(
-            nlohmann::json::parse(R"({"is_restaurant": 0, "is_stock_automatic": 1, "taxes": 14})"));
-        state.vendorProfile.set(ProfileModel{});
-        state.userType.set(userTypeOwner);
+        bench::signInOwner(R"({"is_restaurant": 0, "is_stock_automatic": 1, "taxes": 14})");
         till_ = std::make_unique<NewOrderController>(std::nullopt);
         till_->orderType.set(OrderTypes::takeaway);
         till_->units.set({MasterCodeModel{.id = 3,

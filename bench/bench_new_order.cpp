@@ -18,13 +18,8 @@ constexpr int kLines = 100;
 class FullTill {
 public:
     FullTill() {
-        pos::RouteStack::instance().pushPage(
-            {}, [](pos::Registrar& registrar) { registrar.lazyPut<SignedInState>(); });
-        SignedInState& state = SignedInState::current();
-        state.config = ConfigModel::fromJson(nlohmann::json::parse(
-            R"({"is_restaurant": 1, "taxes": 14, "added_percentage_on_dinning": 12})"));
-        state.vendorProfile.set(ProfileModel{});
-        state.userType.set(userTypeOwner);
+        bench::signInOwner(
+            R"({"is_restaurant": 1, "taxes": 14, "added_percentage_on_dinning": 12})");
         till_.orderType.set(OrderTypes::pos);
         std::vector<CartLine> lines;
         for (int i = 0; i < kLines; ++i) {

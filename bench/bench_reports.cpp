@@ -98,12 +98,9 @@ void BM_BareDataTableOfTheSameTexts(benchmark::State& state) {
     for (auto _ : state) {
         model.clear();
         model.setColumnCount(columns);
-        for (const QStringList& line : texts) {
-            QList<QStandardItem*> items;
-            for (const QString& text : line)
-                items << new QStandardItem(text);
-            model.appendRow(items);
-        }
+        for (const QStringList& line : texts)
+
+            bench::appendTexts(model, line);
         bench::paint(table);
     }
 }

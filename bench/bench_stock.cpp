@@ -98,12 +98,9 @@ void BM_BareDataTableOfTheSameRows(benchmark::State& state) {
     table.setModel(&model);
     table.resize(tableSize);
     table.show();
-    for (const MealModel& product : stockProducts(1, kListed)) {
-        QList<QStandardItem*> items;
-        for (const QString& text : texts(product))
-            items << new QStandardItem(text);
-        model.appendRow(items);
-    }
+    for (const MealModel& product : stockProducts(1, kListed))
+
+        bench::appendTexts(model, texts(product));
     std::vector<QStringList> page;
     for (const MealModel& product : stockProducts(kListed + 1, kPage - 1))
         page.push_back(texts(product));
@@ -112,12 +109,9 @@ void BM_BareDataTableOfTheSameRows(benchmark::State& state) {
         model.setRowCount(kListed);
         bench::paint(table);
         state.ResumeTiming();
-        for (const QStringList& line : page) {
-            QList<QStandardItem*> items;
-            for (const QString& text : line)
-                items << new QStandardItem(text);
-            model.appendRow(items);
-        }
+        for (const QStringList& line : page)
+
+            bench::appendTexts(model, line);
         bench::paint(table);
     }
 }

@@ -50,13 +50,8 @@ QStringList tillBenchNames(const std::vector<MealModel>& products) {
 class TillBench {
 public:
     TillBench() {
-        pos::RouteStack::instance().pushPage(
-            {}, [](pos::Registrar& registrar) { registrar.lazyPut<SignedInState>(); });
-        SignedInState& state = SignedInState::current();
-        state.config = ConfigModel::fromJson(nlohmann::json::parse(
-            R"({"is_restaurant": 1, "taxes": 14, "added_percentage_on_dinning": 12})"));
-        state.vendorProfile.set(ProfileModel{});
-        state.userType.set(userTypeOwner);
+        bench::signInOwner(
+            R"({"is_restaurant": 1, "taxes": 14, "added_percentage_on_dinning": 12})");
         till_.orderType.set(OrderTypes::pos);
     }
     ~TillBench() { pos::RouteStack::instance().clear(); }

@@ -77,12 +77,9 @@ void BM_BareTableOfTheSameTexts(benchmark::State& state) {
     for (auto _ : state) {
         bare.model.clear();
         bare.model.setColumnCount(TreasuryOrdersModel::columns);
-        for (const QStringList& line : texts) {
-            QList<QStandardItem*> items;
-            for (const QString& text : line)
-                items << new QStandardItem(text);
-            bare.model.appendRow(items);
-        }
+        for (const QStringList& line : texts)
+
+            bench::appendTexts(bare.model, line);
         bench::paint(bare.table);
     }
 }

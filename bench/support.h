@@ -4,7 +4,9 @@
 // without its loads, the bare table they compare against, and their main.
 #include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/binding.h"
+#include "platform/core/navigation/route_stack.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -41,6 +43,25 @@ struct BareTable {
     QStandardItemModel model;
     QTableView table;
 };
+
+// One row of plain items with these texts.
+inline void appendTexts(QStandardItemModel& model, const QStringList& texts) {
+    QList<QStandardItem*> items;
+    for (const QString& text : texts)
+        items << new QStandardItem(text);
+    model.appendRow(items);
+}
+
+// The vendor's owner signed in with this configuration, on a page of its own that the caller
+// clears (RouteStack::clear) when done.
+inline void signInOwner(const char* config) {
+    pos::RouteStack::instance().pushPage(
+        {}, [](pos::Registrar& registrar) { registrar.lazyPut<SignedInState>(); });
+    SignedInState& state = SignedInState::current();
+    state.config = ConfigModel::fromJson(nlohmann::json::parse(config));
+    state.vendorProfile.set(ProfileModel{});
+    state.userType.set(userTypeOwner);
+}
 
 inline QString text(const nlohmann::json& value) {
     return value.is_string() ? QString::fromStdString(value.get<std::string>())
