@@ -195,9 +195,9 @@ private Q_SLOTS:
                  QStringLiteral("2.0"));
         view->findChild<QCheckBox*>(QStringLiteral("reviewedBox"))->setChecked(true);
         QVERIFY(form.isReviewed());
-        screenshot(world_->window(), QStringLiteral("new_inventory_transaction.png"));
+        screenshotIfAsked(&world_->window(), QStringLiteral("new_inventory_transaction"));
         world_->window().resize(650, 900);
-        screenshot(world_->window(), QStringLiteral("new_inventory_transaction_narrow.png"));
+        screenshotIfAsked(&world_->window(), QStringLiteral("new_inventory_transaction_narrow"));
     }
 
     // A double press sends one save; the buttons are held meanwhile.

@@ -95,8 +95,8 @@ private Q_SLOTS:
         }());
         QCOMPARE(transaction_screens::rowTexts(list->table(), row).at(4),
                  QStringLiteral("سكر x 10.0"));
-        transaction_screens::screenshot(app.window(),
-                                        QStringLiteral("demo_inventory_transactions.png"));
+        transaction_screens::screenshotIfAsked(&app.window(),
+                                               QStringLiteral("demo_inventory_transactions"));
 
         QVERIFY(transaction_screens::clickCellPart(list->table(), row, 0, 0));
         auto* page = qobject_cast<InventoryTransactionDetails*>(app.routes().currentPage());
@@ -104,8 +104,8 @@ private Q_SLOTS:
         QTRY_VERIFY(page->linesTable());
         QCOMPARE(transaction_screens::rowTexts(page->linesTable(), 0),
                  (QStringList{"سكر", "كيلو", "10.0", "4.5", "10.0", "0.0", "14.5"}));
-        transaction_screens::screenshot(app.window(),
-                                        QStringLiteral("demo_inventory_transaction_page.png"));
+        transaction_screens::screenshotIfAsked(&app.window(),
+                                               QStringLiteral("demo_inventory_transaction_page"));
         pressNamed(page, "cancelButton");
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
         QTRY_VERIFY(qobject_cast<InventoryTransactionView*>(app.routes().currentPage()));

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(table, 1), (QStringList{"T-2", "56", "", "2024-03-06", "", ""}));
         QCOMPARE(cellParts(table, 0, 5), actions);
         if (who == QLatin1String("owner"))
-            screenshot(world_->window(), QStringLiteral("inventory_transactions.png"));
+            screenshotIfAsked(&world_->window(), QStringLiteral("inventory_transactions"));
     }
 
     // The point of sale's kind offers no "انشاء" until another kind is chosen in the menu.
@@ -210,7 +210,7 @@ private Q_SLOTS:
                  (QStringList{"سكر", "كرتونة", "2.0", "4.5", "24.0", "0.0", "28.5"}));
         QCOMPARE(bool(page->findChild<QPushButton*>(QStringLiteral("cancelButton"))), canCancel);
         if (canCancel)
-            screenshot(world_->window(), QStringLiteral("inventory_transaction_page.png"));
+            screenshotIfAsked(&world_->window(), QStringLiteral("inventory_transaction_page"));
     }
 
     // "نعم" on the page keeps the question open until the reply, then closes it and the page.

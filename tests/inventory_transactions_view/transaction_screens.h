@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ui/screen_world.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/table_cells.h"
 
 // What the transaction screens' tests share.
@@ -12,6 +13,6 @@ using pos::test::ScreenWorld;
 using pos::test::cellParts;
 using pos::test::clickCellPart;
 using pos::test::rowTexts;
-using pos::test::screenshot;
+using pos::test::screenshotIfAsked;
 
 } // namespace transaction_screens

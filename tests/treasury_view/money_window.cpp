@@ -15,7 +15,6 @@
 #include "support/core/order_details_fixture.h"
 #include "support/core/picker_backend.h"
 #include "support/core/requests_in_flight.h"
-#include "support/ui/screenshots.h"
 
 #include <QTest>
 
@@ -87,12 +86,6 @@ void clickPart(QAbstractItemView& table, pos::ActionCellDelegate& cells, int row
     for (const auto& placed : cells.place(option, cell))
         if (placed.part == part)
             QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, placed.rect.center());
-}
-
-void maybeGrab(QWidget* widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("POS_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        pos::test::grabToPng(widget, folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace treasury_view

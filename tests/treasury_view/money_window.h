@@ -48,7 +48,5 @@ QStringList headings(const QAbstractItemModel& model);
 // Clicks the part of an action cell.
 void clickPart(QAbstractItemView& table, pos::ActionCellDelegate& cells, int row, int column,
                int part);
-// Grabs the widget to POS_SCREENSHOT_DIR/<name>.png when that is set.
-void maybeGrab(QWidget* widget, const QString& name);
 
 } // namespace treasury_view

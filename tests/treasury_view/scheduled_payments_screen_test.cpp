@@ -12,6 +12,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/typing.h"
 
 #include <QCheckBox>
@@ -110,7 +111,7 @@ private Q_SLOTS:
         view->findChild<QPushButton*>(QStringLiteral("ordersTab"))->click();
         QCOMPARE(view->body()->currentWidget(), view->ordersTable());
         QVERIFY(w.backend.requests().empty());
-        maybeGrab(&w.window(), QStringLiteral("scheduled_payments"));
+        pos::test::screenshotIfAsked(&w.window(), QStringLiteral("scheduled_payments"));
     }
 
     // "انشاء": the dialog of a new payment; text that is no number is told and sends nothing;
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->orderField()->text(), QStringLiteral("0"));
         QCOMPARE(dialog->methodBox()->comboBox()->count(), 4); // the owner may take any method
         QCOMPARE(dialog->methodBox()->shownText(), QStringLiteral("كاش"));
-        maybeGrab(&w.window(), QStringLiteral("store_payment"));
+        pos::test::screenshotIfAsked(&w.window(), QStringLiteral("store_payment"));
 
         dialog->amountField()->input()->clear();
         pos::test::typeText(dialog->amountField()->input(), QStringLiteral("abc"));

@@ -12,6 +12,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -98,7 +99,7 @@ private Q_SLOTS:
         clickPart(*view->table(), *cells, 0, TreasuryOrdersModel::code, 0);
         QCOMPARE(view->controller()->selectedOrderIds(), (std::vector<qint64>{2, 3}));
         QVERIFY(!model.index(0, 0).data(TreasuryOrdersModel::tickedRole).toBool());
-        maybeGrab(&w.window(), QStringLiteral("treasury_review_wide"));
+        pos::test::screenshotIfAsked(&w.window(), QStringLiteral("treasury_review_wide"));
 
         QWidget* panel = view->findChild<QWidget*>(QStringLiteral("filterPanel"));
         QVERIFY(panel->isVisible());
@@ -150,7 +151,7 @@ private Q_SLOTS:
         const QStringList totals = narrow->findChild<TreasuryTotals*>()->shownRows();
         QCOMPARE(totals.size(), 5); // market mode: no hall row, and no delivery receipt
         QVERIFY(totals.first().startsWith("إجمالي أصناف التوصيل"));
-        maybeGrab(&w.window(), QStringLiteral("treasury_review_narrow"));
+        pos::test::screenshotIfAsked(&w.window(), QStringLiteral("treasury_review_narrow"));
     }
 
     // A sum of prices shows to the piastre, not with the binary fractions' error

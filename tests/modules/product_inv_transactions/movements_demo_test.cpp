@@ -12,6 +12,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/app_window.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/table_cells.h"
 
 #include <QTest>
@@ -57,7 +58,7 @@ private Q_SLOTS:
             QCOMPARE(view->stockChart()->heights().back(), last.at(9).toDouble());
             QCOMPARE(view->controller()->productDetail()->product.availableQty.text(),
                      QStringLiteral("14.5"));
-            pos::test::screenshot(app.window(), QStringLiteral("demo_product_movements.png"));
+            pos::test::screenshotIfAsked(&app.window(), QStringLiteral("demo_product_movements"));
             QVERIFY(pos::test::waitForRequestsToEnd());
             stack.clear();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -13,6 +13,7 @@
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 #include "support/ui/screen_world.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/table_cells.h"
 
 #include <QCalendarWidget>
@@ -109,7 +110,7 @@ private Q_SLOTS:
                  (QStringList{"10", "20.0", "0.0", "42.5", "12", "--"}));
         QCOMPARE(movementTexts(view, "productLine"), productLines);
         if (config == "{}")
-            pos::test::screenshot(world_->window(), QStringLiteral("product_movements.png"));
+            pos::test::screenshotIfAsked(&world_->window(), QStringLiteral("product_movements"));
     }
 
     // A product without a cost shows 0 at cost; without lines both charts say there is nothing.
@@ -157,7 +158,7 @@ private Q_SLOTS:
         auto* scroll = view->findChild<QScrollArea*>();
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        pos::test::screenshot(world_->window(), QStringLiteral("product_movements_lower.png"));
+        pos::test::screenshotIfAsked(&world_->window(), QStringLiteral("product_movements_lower"));
         QVERIFY(pos::test::clickCellPart(view->detailsTable(), 0, 0, 0));
         QTRY_VERIFY(
             qobject_cast<InventoryTransactionDetails*>(world_->app->routes().currentPage()));

@@ -19,6 +19,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/app_window.h"
+#include "support/ui/screenshots.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -67,7 +68,7 @@ private Q_SLOTS:
         auto& c = *pos::Registry::find<SettingController>();
         QVERIFY(shownForm(page));
         QVERIFY(settled(c));
-        QVERIFY(grabWhenAsked(&app.window(), QStringLiteral("setting-demo-1400.png")));
+        QVERIFY(pos::test::screenshotIfAsked(&app.window(), QStringLiteral("setting-demo-1400")));
 
         typeIntoField(shownForm(page), "shippingField", QStringLiteral("50"));
         QCOMPARE(Settings().deliveryCharge, 25.0);

@@ -7,6 +7,7 @@
 #include "app/modules/setting/widgets/setting_form.h"
 #include "setting_world.h"
 #include "support/core/test_registry.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/typing.h"
 
 #include <QComboBox>
@@ -79,7 +80,7 @@ private Q_SLOTS:
                  QStringLiteral("مخزن الهالك"));
         QCOMPARE(named<pos::DropDownButtonBase>(form, "stockBox")->comboBox()->count(), 3);
         QCOMPARE(named<pos::DropDownButtonBase>(page, "branchPicker")->comboBox()->count(), 2);
-        QVERIFY(grabWhenAsked(&window.window(), QStringLiteral("setting-1400.png")));
+        QVERIFY(pos::test::screenshotIfAsked(&window.window(), QStringLiteral("setting-1400")));
     }
 
     // "حفظ" sends the whole record in its order: the edits as typed, the switches as 1 or 0, the

@@ -18,7 +18,6 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/sent_lines.h"
 #include "support/ui/app_window.h"
-#include "support/ui/screenshots.h"
 #include "support/ui/typing.h"
 
 #include <QDir>
@@ -160,15 +159,6 @@ void typeIntoField(QWidget* form, const char* name, const QString& text) {
 
 void pressButton(QWidget* root, const char* name) {
     QTest::mouseClick(named<QPushButton>(root, name), Qt::LeftButton);
-}
-
-bool grabWhenAsked(QWidget* window, const QString& fileName) {
-    const QString folder = qEnvironmentVariable("POS_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return true;
-    QDir().mkpath(folder);
-    QTest::qWait(50);
-    return pos::test::grabToPng(window, QDir(folder).filePath(fileName));
 }
 
 } // namespace setting_test

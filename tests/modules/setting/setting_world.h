@@ -95,8 +95,5 @@ template <class T> T* named(QWidget* root, const char* name) {
 void typeIntoField(QWidget* form, const char* name, const QString& text);
 // Clicks the push button of that name.
 void pressButton(QWidget* root, const char* name);
-// Saves the window's picture as POS_SCREENSHOT_DIR/<fileName> when that is set; true when
-// nobody asked or the picture was saved.
-bool grabWhenAsked(QWidget* window, const QString& fileName);
 
 } // namespace setting_test

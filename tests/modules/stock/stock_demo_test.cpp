@@ -11,6 +11,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/app_window.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/table_cells.h"
 
 #include <QPushButton>
@@ -41,7 +42,7 @@ private Q_SLOTS:
             const double first = pos::test::rowTexts(view->table(), 0).at(1).toDouble(&isNumber);
             QVERIFY(isNumber);
             QCOMPARE(first, 0.0);
-            pos::test::screenshot(app.window(), QStringLiteral("demo_stock.png"));
+            pos::test::screenshotIfAsked(&app.window(), QStringLiteral("demo_stock"));
             // Page on until a press brings nothing new; the empty last page still counts.
             int shown = 20;
             for (;;) {

@@ -10,6 +10,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/screen_world.h"
+#include "support/ui/screenshots.h"
 #include "support/ui/table_cells.h"
 #include "support/ui/typing.h"
 
@@ -79,7 +80,7 @@ private Q_SLOTS:
             headings << table->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(headings, (QStringList{"المنتج", "الكمية", "تقييم المخزون بسعر البيع",
                                         "تقييم المخزون بتكلفة الشراء"}));
-        pos::test::screenshot(world_->window(), QStringLiteral("stock.png"));
+        pos::test::screenshotIfAsked(&world_->window(), QStringLiteral("stock"));
 
         QVERIFY(pos::test::clickCellPart(table, 0, 4, 0));
         QCOMPARE(pos::RouteStack::instance().names().last(),

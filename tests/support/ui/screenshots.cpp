@@ -1,5 +1,6 @@
 #include "support/ui/screenshots.h"
 
+#include <QDir>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -10,12 +11,13 @@ bool grabToPng(QWidget* widget, const QString& path) {
     return widget->grab().save(path, "PNG");
 }
 
-void screenshotIfAsked(QWidget* window, const QString& name) {
+bool screenshotIfAsked(QWidget* window, const QString& name) {
     const QString dir = qEnvironmentVariable("POS_SCREENSHOT_DIR");
     if (dir.isEmpty())
-        return;
+        return true;
+    QDir().mkpath(dir);
     QTest::qWait(150);
-    grabToPng(window, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return grabToPng(window, QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace pos::test

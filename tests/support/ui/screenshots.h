@@ -10,7 +10,7 @@ namespace pos::test {
 bool grabToPng(QWidget* widget, const QString& path);
 
 // Saves the window's picture as `name`.png under POS_SCREENSHOT_DIR once what it shows has
-// settled; nothing when that is not set.
-void screenshotIfAsked(QWidget* window, const QString& name);
+// settled; nothing when that is not set. False only when a picture asked for was not saved.
+bool screenshotIfAsked(QWidget* window, const QString& name);
 
 } // namespace pos::test

@@ -43,12 +43,4 @@ bool clickCellPart(QAbstractItemView* table, int row, int column, int part) {
     return true;
 }
 
-void screenshot(QWidget& window, const QString& name) {
-    const QString dir = qEnvironmentVariable("POS_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(100);
-    window.grab().save(dir + QLatin1Char('/') + name, "PNG");
-}
-
 } // namespace pos::test

@@ -15,7 +15,4 @@ bool clickCellPart(QAbstractItemView* table, int row, int column, int part);
 // How many controls the cell shows.
 int cellParts(QAbstractItemView* table, int row, int column);
 
-// Saves a grab of the window under POS_SCREENSHOT_DIR when it is set.
-void screenshot(QWidget& window, const QString& name);
-
 } // namespace pos::test
