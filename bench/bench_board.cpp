@@ -51,10 +51,10 @@ const std::string& confirmedOrders() {
 }
 
 std::vector<OrderModel> read(const std::string& bytes) {
-    const nlohmann::json json = nlohmann::json::parse(bytes);
+    const reading::Document document = bench::parsed(bytes);
     std::vector<OrderModel> orders;
-    orders.reserve(json.size());
-    for (const nlohmann::json& element : json)
+    orders.reserve(document.root().size());
+    for (const reading::Value element : document.root())
         orders.push_back(OrderModel::fromJson(element));
     return orders;
 }

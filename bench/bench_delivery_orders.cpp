@@ -56,7 +56,7 @@ const std::vector<OrderModel>& orders() {
                 "2024-05-01T" + picked.toString(QStringLiteral("HH:mm:ss")).toStdString();
             copy["delivered"] =
                 i % 3 == 0 ? nlohmann::json("2024-05-01T11:59:00") : nlohmann::json();
-            all.push_back(OrderModel::fromJson(copy));
+            all.push_back(OrderModel::fromJson(bench::readable(copy)));
         }
         return all;
     }();

@@ -75,7 +75,7 @@ void BM_OrderDetailsFromBytes(benchmark::State& state) {
     view->show();
     details.isLoading.set(false);
     for (auto _ : state) {
-        details.orderDetails.set(OrderDetailsModel::fromJson(nlohmann::json::parse(reply())));
+        details.orderDetails.set(OrderDetailsModel::fromJson(bench::parsed(reply())));
         bench::paint(*view);
         state.PauseTiming();
         flushDeletes();

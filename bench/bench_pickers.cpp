@@ -39,7 +39,7 @@ std::vector<MealModel> parsedProducts() {
                          {"barcode", "62210000" + std::to_string(10000 + i)}});
     std::vector<MealModel> meals;
     for (const auto& element : array)
-        meals.push_back(MealModel::fromJson(element));
+        meals.push_back(MealModel::fromJson(bench::readable(element)));
     return meals;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/document/document_font.h"
 #include "platform/core/document/page.h"
 #include "platform/core/document/pdf_writer.h"
+#include "support.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ Order receiptOrder() {
                                     {"notes", i % 4 == 0 ? "بدون بصل" : ""},
                                     {"variation", {{{"label", "كبير"}}}},
                                     {"food_details", {{"name", "برجر لحم " + std::to_string(i)}}}});
-    return Order::fromJson(order);
+    return Order::fromJson(bench::readable(order));
 }
 
 const print_texts::VendorTexts& vendor() {

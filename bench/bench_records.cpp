@@ -1,7 +1,9 @@
-// Reading replies into records, beside the bare JSON parse of the same bytes: a board reply of
-// 1,000 list-form orders and a catalogue reply of 20,000 products.
+// Reading replies into records as the client does (decoding and reading), beside a bare parse of
+// the same bytes by nlohmann/json, and the decoding alone: a board reply of 1,000 list-form orders
+// and a catalogue reply of 20,000 products.
 #include "app/models/menue/meal_model.h"
 #include "app/models/order/order_model.h"
+#include "platform/core/json/value.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -45,12 +47,18 @@ void parseOnly(benchmark::State& state, const std::string& bytes) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
-template <class T> void parseAndRead(benchmark::State& state, const std::string& bytes) {
+void decodeOnly(benchmark::State& state, const std::string& bytes) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reading::Document::parse(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+
+template <class T> void decodeAndRead(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state) {
-        const nlohmann::json json = nlohmann::json::parse(bytes);
+        const std::optional<reading::Document> document = reading::Document::parse(bytes);
         std::vector<T> records;
-        records.reserve(json.size());
-        for (const nlohmann::json& element : json)
+        records.reserve(document->root().size());
+        for (const reading::Value element : document->root())
             records.push_back(T::fromJson(element));
         benchmark::DoNotOptimize(records.data());
     }
@@ -60,20 +68,28 @@ template <class T> void parseAndRead(benchmark::State& state, const std::string&
 void BM_ParseOrders(benchmark::State& state) {
     parseOnly(state, orders());
 }
+void BM_DecodeOrders(benchmark::State& state) {
+    decodeOnly(state, orders());
+}
 void BM_ReadOrders(benchmark::State& state) {
-    parseAndRead<OrderModel>(state, orders());
+    decodeAndRead<OrderModel>(state, orders());
 }
 void BM_ParseProducts(benchmark::State& state) {
     parseOnly(state, products());
 }
+void BM_DecodeProducts(benchmark::State& state) {
+    decodeOnly(state, products());
+}
 void BM_ReadProducts(benchmark::State& state) {
-    parseAndRead<MealModel>(state, products());
+    decodeAndRead<MealModel>(state, products());
 }
 
 } // namespace
 
 BENCHMARK(BM_ParseOrders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -55,7 +55,7 @@ void BM_DailySalesReport(benchmark::State& state) {
     const std::string body = dailyReply();
     for (auto _ : state) {
         controller->reportRows.set({});
-        pos::ApiReply reply{200, nlohmann::json::parse(body), true};
+        pos::ApiReply reply{200, bench::parsed(body), true};
         controller->reportRows.set(replies::dataList<DailySalesModel>(reply));
         bench::paint(view);
     }
@@ -65,7 +65,7 @@ void BM_DailySalesReport(benchmark::State& state) {
 void BM_DailySalesReplyRead(benchmark::State& state) {
     const std::string body = dailyReply();
     for (auto _ : state) {
-        pos::ApiReply reply{200, nlohmann::json::parse(body), true};
+        pos::ApiReply reply{200, bench::parsed(body), true};
         benchmark::DoNotOptimize(replies::dataList<DailySalesModel>(reply).size());
     }
 }
@@ -78,7 +78,7 @@ void BM_BareDataTableOfTheSameTexts(benchmark::State& state) {
     {
         DailySalesReportView view;
         auto* controller = pos::Registry::find<DailySalesReportController>();
-        pos::ApiReply reply{200, nlohmann::json::parse(dailyReply()), true};
+        pos::ApiReply reply{200, bench::parsed(dailyReply()), true};
         controller->reportRows.set(replies::dataList<DailySalesModel>(reply));
         const QAbstractItemModel& source = *view.table()->model();
         columns = source.columnCount();

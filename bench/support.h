@@ -6,6 +6,7 @@
 #include "app/modules/home/home_controller.h"
 #include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/binding.h"
+#include "platform/core/json/value.h"
 #include "platform/core/navigation/route_stack.h"
 
 #include <QApplication>
@@ -52,13 +53,23 @@ inline void appendTexts(QStandardItemModel& model, const QStringList& texts) {
     model.appendRow(items);
 }
 
+// JSON text decoded as the client decodes a reply.
+inline reading::Document parsed(std::string_view text) {
+    return *reading::Document::parse(text);
+}
+
+// A value the benchmark built, decoded as the client decodes a reply holding it.
+inline reading::Document readable(const nlohmann::json& json) {
+    return parsed(json.dump());
+}
+
 // The vendor's owner signed in with this configuration, on a page of its own that the caller
 // clears (RouteStack::clear) when done.
 inline void signInOwner(const char* config) {
     pos::RouteStack::instance().pushPage(
         {}, [](pos::Registrar& registrar) { registrar.lazyPut<SignedInState>(); });
     SignedInState& state = SignedInState::current();
-    state.config = ConfigModel::fromJson(nlohmann::json::parse(config));
+    state.config = ConfigModel::fromJson(bench::parsed(config));
     state.vendorProfile.set(ProfileModel{});
     state.userType.set(userTypeOwner);
 }

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "bar_fixture.h"
 
 #include "app/core/widgets/customized_appbar.h"
@@ -56,7 +57,7 @@ BarFixture::~BarFixture() {
 
 void BarFixture::signIn(const QString& who, bool market) {
     home_->config = ConfigModel::fromJson(
-        nlohmann::json::parse(market ? R"({"is_restaurant": 0})" : R"({"is_restaurant": 1})"));
+        pos::test::parsed(market ? R"({"is_restaurant": 0})" : R"({"is_restaurant": 1})"));
     if (who == QLatin1String("owner")) {
         home_->vendorProfile.set(ProfileModel{});
         home_->userType.set(1);

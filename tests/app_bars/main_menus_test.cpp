@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "bar_fixture.h"
 #include "support/core/test_registry.h"
 
@@ -130,7 +131,7 @@ private Q_SLOTS:
         BarFixture fixture;
         fixture.signIn(QStringLiteral("owner"), false);
         fixture.home().config =
-            ConfigModel::fromJson(nlohmann::json::parse(R"({"is_restaurant": 0})"));
+            ConfigModel::fromJson(pos::test::parsed(R"({"is_restaurant": 0})"));
         QVERIFY(fixture.menus().first().contains(QString::fromUtf8("كشف الدفعات")));
     }
 };

@@ -85,7 +85,7 @@ private Q_SLOTS:
         const auto reply = pos::test::await(ApiRequest::getRequest(
             endPoints().allOrders, ordered_json{{"active", "1"}, {"cash_collected", "0"}}, true));
         QStringList codes;
-        for (const nlohmann::json& order : reply.data) {
+        for (const nlohmann::json& order : reply.data.root().toJson()) {
             const nlohmann::json& code = order.at("order_code");
             codes << QString::fromStdString(code.is_string() ? code.get<std::string>()
                                                              : code.dump());

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/core/widgets/network_image.h"
 #include "app/core/widgets/order_card.h"
 #include "app/modules/order_details/order_details_controller.h"
@@ -86,7 +87,7 @@ private Q_SLOTS:
         pos::test::FakeClock clock;
         QTemporaryDir cache;
         pos::ImageLoader images(cache.path());
-        pos::orderCard card(OrderModel::fromJson(json), clock, images);
+        pos::orderCard card(OrderModel::fromJson(pos::test::readable(json)), clock, images);
         const auto pictures = card.findChildren<pos::NetworkImage*>();
         QCOMPARE(pictures.size(), 2);
         QTRY_VERIFY(pictures[0]->showsPicture());
@@ -107,7 +108,7 @@ private Q_SLOTS:
         QTemporaryDir cache;
         pos::ImageLoader images(cache.path());
         {
-            pos::orderCard card(OrderModel::fromJson(json), clock, images);
+            pos::orderCard card(OrderModel::fromJson(pos::test::readable(json)), clock, images);
             QVERIFY(backend.waitForRequests(1));
         }
         // The late picture finds no card; a second load, answered after it, proves it came.

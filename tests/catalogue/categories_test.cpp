@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/modules/pos_categories/create_category_state.h"
 #include "app/modules/pos_categories/pos_categories_binding.h"
 #include "app/modules/pos_categories/pos_categories_controller.h"
@@ -44,7 +45,7 @@ QStringList codes(const PosCategoriesController& screen) {
 }
 
 CategoryModel category(const char* json) {
-    return CategoryModel::fromJson(nlohmann::json::parse(json));
+    return CategoryModel::fromJson(pos::test::parsed(json));
 }
 
 } // namespace
@@ -188,7 +189,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("alerts");
         QTest::newRow("refused")
             << QByteArray(R"({"status":false,"message":"dup"})")
-            << QStringList{R"(فشلت العملية!: حدث خطأ ما, {"message":"dup","status":false})"};
+            << QStringList{R"(فشلت العملية!: حدث خطأ ما, {"status":false,"message":"dup"})"};
         QTest::newRow("unreadable")
             << QByteArray(R"({"status":"no"})") << QStringList{"فشلت العملية!: حدث خطأ ما"};
     }

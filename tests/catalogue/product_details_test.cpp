@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/modules/product_details/product_details_binding.h"
 #include "app/modules/product_details/product_details_controller.h"
 #include "support/core/await.h"
@@ -37,7 +38,7 @@ struct DetailsWorld : CatalogueWorld {
 };
 
 MealModel product(const char* json) {
-    return MealModel::fromJson(nlohmann::json::parse(json));
+    return MealModel::fromJson(pos::test::parsed(json));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/modules/units/create_master_data_state.h"
 #include "app/modules/units/create_unit_state.h"
 #include "app/modules/units/units_binding.h"
@@ -45,7 +46,7 @@ QStringList unitNames(const UnitRows& rows) {
 }
 
 MasterCodeModel entry(const char* json) {
-    return MasterCodeModel::fromJson(nlohmann::json::parse(json));
+    return MasterCodeModel::fromJson(pos::test::parsed(json));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser_orders.h"
 #include "app/data/online/data_parser_tables.h"
@@ -26,7 +27,7 @@ bool holds(const std::vector<MasterData>& tables, qint64 id) {
 nlohmann::json move(const QString& path, qint64 from, qint64 to) {
     return await(ApiRequest::postRequest(ordered_json{{"from_table", from}, {"to_table", to}}, path,
                                          true))
-        .data;
+        .data.root().toJson();
 }
 
 size_t lines(qint64 orderId) {
@@ -43,7 +44,7 @@ void signIn(const pos::test::DemoBackendProcess& backend,
     const auto login = await(ApiRequest::postRequest(
         ordered_json{{"email", account}, {"password", "demo1234"}}, endPoints().login));
     ApiRequest::createSignedInClient(
-        QString::fromStdString(login.data.at("token").get<std::string>()));
+        QString::fromStdString(login.data.root().toJson().at("token").get<std::string>()));
 }
 
 } // namespace
@@ -70,8 +71,8 @@ private Q_SLOTS:
         const auto reply = await(ApiRequest::getRequest(
             endPoints().allOrders, ordered_json{{"active", "1"}, {"cash_collected", "0"}}, true));
         std::vector<OrderModel> orders;
-        for (const nlohmann::json& order : reply.data)
-            orders.push_back(OrderModel::fromJson(order));
+        for (const nlohmann::json& order : reply.data.root().toJson())
+            orders.push_back(OrderModel::fromJson(pos::test::readable(order)));
         QVERIFY(orders.size() >= 10);
         OrderRowsModel rows;
         rows.setOrders(orders);
@@ -110,8 +111,8 @@ private Q_SLOTS:
         const QDateTime moment = pos::test::demoMoment();
         QSet<qint64> seen;
         int scheduled = 0;
-        for (const nlohmann::json& json : reply.data) {
-            const OrderModel order = OrderModel::fromJson(json);
+        for (const nlohmann::json& json : reply.data.root().toJson()) {
+            const OrderModel order = OrderModel::fromJson(pos::test::readable(json));
             const auto placed = reading::parseIsoDateTime(*order.createdAt);
             QVERIFY(placed);
             const qint64 minutes = placed->secsTo(moment) / 60;

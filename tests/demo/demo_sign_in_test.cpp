@@ -24,14 +24,14 @@ private Q_SLOTS:
             ordered_json{{"email", "demo@tendro.example"}, {"password", "wrong"}},
             endPoints().login));
         QCOMPARE(refused.statusCode, 401);
-        QVERIFY(!refused.data.contains("token"));
+        QVERIFY(!refused.data.root().toJson().contains("token"));
 
         const auto accepted = await(ApiRequest::postRequest(
             ordered_json{{"email", "demo@tendro.example"}, {"password", "demo1234"}},
             endPoints().login));
         QCOMPARE(accepted.statusCode, 200);
-        QVERIFY(accepted.data.at("token").is_string());
-        QVERIFY(!accepted.data.at("token").get<std::string>().empty());
+        QVERIFY(accepted.data.root().toJson().at("token").is_string());
+        QVERIFY(!accepted.data.root().toJson().at("token").get<std::string>().empty());
     }
 
     // The owner and one employee of each role are accepted; a known e-mail with another's

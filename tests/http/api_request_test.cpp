@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(reply.statusCode, status);
         QCOMPARE(reply.isJson, isJson);
         if (isJson)
-            QCOMPARE(QByteArray::fromStdString(reply.data.dump()), body);
+            QCOMPARE(QByteArray::fromStdString(reply.data.root().text()), body);
         else
             QCOMPARE(reply.text(), QString::fromUtf8(body));
     }

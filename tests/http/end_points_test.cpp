@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/data/online/end_points.h"
 #include "app/data/online/response_model.h"
 #include "support/core/test_registry.h"
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QFETCH(bool, status);
         QFETCH(QString, message);
         QFETCH(int, id);
-        const auto model = ResponseModel::fromMap(nlohmann::json::parse(reply.toStdString()));
+        const auto model = ResponseModel::fromMap(pos::test::parsed(reply.toStdString()));
         QCOMPARE(model.status, status);
         QCOMPARE(model.message, message);
         QCOMPARE(model.id, id < 0 ? std::nullopt : std::optional<int>(id));
@@ -158,7 +159,7 @@ private Q_SLOTS:
     void brokenEnvelopeFails() {
         QFETCH(QByteArray, reply);
         QVERIFY_THROWS_EXCEPTION(
-            std::runtime_error, ResponseModel::fromMap(nlohmann::json::parse(reply.toStdString())));
+            std::runtime_error, ResponseModel::fromMap(pos::test::parsed(reply.toStdString())));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "app/data/online/api_request.h"
 #include "platform/core/http/exchange.h"
-#include "platform/core/json_nesting.h"
+#include "platform/core/json/json_nesting.h"
 #include "support/core/await.h"
 #include "support/core/fake_backend.h"
 #include "support/core/scoped_stores.h"

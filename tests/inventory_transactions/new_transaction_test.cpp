@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/data/online/api_request.h"
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
 #include "platform/core/task_launcher.h"
@@ -21,7 +22,7 @@ namespace {
 using Form = CreateInventoryTransactionController;
 
 MealModel sugar() {
-    return MealModel::fromJson(nlohmann::json::parse(kSugar.toStdString()));
+    return MealModel::fromJson(pos::test::parsed(kSugar.toStdString()));
 }
 
 QStringList parts(const pos::test::RecordedRequest& request) {
@@ -121,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(form->costController.text(), QStringLiteral("120.0"));
         QCOMPARE(form->quantityController.text(), QStringLiteral("7"));
         QCOMPARE(form->productUnits().size(), size_t(1));
-        form->pickProduct(MealModel::fromJson(nlohmann::json::parse(R"({"id":12,"unit_id":99})")));
+        form->pickProduct(MealModel::fromJson(pos::test::parsed(R"({"id":12,"unit_id":99})")));
         QVERIFY(!form->selectedUnit());
         QCOMPARE(form->costController.text(), QStringLiteral("0"));
     }

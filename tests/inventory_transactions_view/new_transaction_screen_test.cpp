@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/data/online/api_request.h"
@@ -38,7 +39,7 @@ const QByteArray kUnits = R"({"status":true,"data":[
 const QByteArray kBranches = R"({"data":[{"id":2,"name":"الفرع الرئيسي","stock_id":4}]})";
 
 MealModel product(const char* json) {
-    return MealModel::fromJson(nlohmann::json::parse(json));
+    return MealModel::fromJson(pos::test::parsed(json));
 }
 
 using pos::test::flushDeletes;

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/core/widgets/data_table.h"
 #include "app/data/online/inventory_remote_datasource.h"
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
@@ -64,7 +65,7 @@ private Q_SLOTS:
         auto& entry = *form->controller();
         QTRY_VERIFY(!entry.units().empty() && entry.selectedBranch());
         entry.pickProduct(MealModel::fromJson(
-            nlohmann::json::parse(R"({"id":7,"name":"سكر","unit_id":3,"cost":27.5})")));
+            pos::test::parsed(R"({"id":7,"name":"سكر","unit_id":3,"cost":27.5})")));
         entry.quantityController.setText(QStringLiteral("10"));
         pressNamed(form, "addButton");
         QCOMPARE(entry.details().size(), size_t(1));

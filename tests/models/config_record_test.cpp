@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/public/config_model.h"
 #include "fixture.h"
 #include "support/core/test_registry.h"
@@ -21,7 +22,7 @@ class ConfigRecordTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readsEveryKind() {
-        const ConfigModel m = ConfigModel::fromJson(config());
+        const ConfigModel m = ConfigModel::fromJson(pos::test::readable(config()));
         QCOMPARE(m.name, QStringLiteral("مطعم الريف"));
         QCOMPARE(m.colorCode, QString());
         QCOMPARE(QString::fromStdString(m.comission.dump()), QStringLiteral("10.0"));
@@ -38,7 +39,7 @@ private Q_SLOTS:
         QVERIFY(!m.isAdditionalDiscountAvailableForCallcenter);
         QCOMPARE(m.stockId, 3);
         QVERIFY(!m.damageStockId);
-        const ConfigModel empty = ConfigModel::fromJson(nlohmann::json::object());
+        const ConfigModel empty = ConfigModel::fromJson(pos::test::readable(nlohmann::json::object()));
         QCOMPARE(empty.minimumShippingCharge, Number(0));
         QVERIFY(!empty.isRestaurant && !empty.stockId);
     }
@@ -88,11 +89,11 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(bool, on);
         const auto json = fixture::with(config(), "/is_restaurant", raw.toUtf8().constData());
-        QCOMPARE(ConfigModel::fromJson(json).isRestaurant, on);
+        QCOMPARE(ConfigModel::fromJson(pos::test::readable(json)).isRestaurant, on);
     }
 
     void writesTheFullBody() {
-        const ConfigModel m = ConfigModel::fromJson(config());
+        const ConfigModel m = ConfigModel::fromJson(pos::test::readable(config()));
         QCOMPARE(fixture::text(m.toJson()),
                  QStringLiteral(
                      R"({"name":"مطعم الريف","phone":"0225551234","email":"info@example.com",)"
@@ -116,10 +117,10 @@ private Q_SLOTS:
     }
 
     void savedFlagsReadBackTheSame() {
-        ConfigModel m = ConfigModel::fromJson(config());
+        ConfigModel m = ConfigModel::fromJson(pos::test::readable(config()));
         m.isTakeawayCanBeEdited = true;
         const auto echoed = nlohmann::json::parse(m.toJson().dump());
-        const ConfigModel back = ConfigModel::fromJson(echoed);
+        const ConfigModel back = ConfigModel::fromJson(pos::test::readable(echoed));
         QVERIFY(back.isRestaurant && back.isStockAutomatic && back.isTakeawayCanBeEdited);
         QVERIFY(!back.isCustomerInfoRequiredInTakeaway);
         QCOMPARE(back.openingTimeAsReceived, QStringLiteral("10:00:00"));
@@ -146,11 +147,11 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(QString, written);
         const auto json = fixture::with(config(), "/opening_time", raw.toUtf8().constData());
-        QCOMPARE(::written(ConfigModel::fromJson(json), "opening_time"), written);
+        QCOMPARE(::written(ConfigModel::fromJson(pos::test::readable(json)), "opening_time"), written);
     }
 
     void aTimeSetOnTheScreenReplacesTheReceivedText() {
-        ConfigModel m = ConfigModel::fromJson(config());
+        ConfigModel m = ConfigModel::fromJson(pos::test::readable(config()));
         m.openingTime = QDateTime(QDate(2025, 2, 1), QTime(9, 0), Qt::LocalTime);
         QCOMPARE(written(m, "opening_time"), QStringLiteral(R"("2025-02-01T09:00:00.000")"));
         m.openingTime.reset();

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/public/customer_search_model.h"
 #include "fixture.h"
 #include "support/core/test_registry.h"
@@ -24,7 +25,7 @@ private Q_SLOTS:
     void searchResults() {
         const auto json = nlohmann::json::parse(
             R"j({"phone":"0100","f_name":"أحمد","text":"أحمد (0100)","id":77})j");
-        const CustomerSearchModel customer = CustomerSearchModel::fromJson(json);
+        const CustomerSearchModel customer = CustomerSearchModel::fromJson(pos::test::readable(json));
         QCOMPARE(customer.text, QStringLiteral("أحمد (0100)"));
         QCOMPARE(
             fixture::text(customer.toJson()),
@@ -38,7 +39,7 @@ private Q_SLOTS:
     }
 
     void addressReadsAndWritesItsTenKeys() {
-        const CustomerAddressModel a = CustomerAddressModel::fromJson(address());
+        const CustomerAddressModel a = CustomerAddressModel::fromJson(pos::test::readable(address()));
         QCOMPARE(a.latitude, 30.0444);
         QCOMPARE(a.longitude, 31.2357);
         QCOMPARE(a.deliveryFee, Number(30));
@@ -73,7 +74,7 @@ private Q_SLOTS:
             fixture::with(address(), path.toUtf8().constData(), raw.toUtf8().constData());
         QCOMPARE(fixture::outcome<CustomerAddressModel>(json), outcome);
         if (outcome == "ok" && path == "/latitude")
-            QVERIFY(!CustomerAddressModel::fromJson(json).latitude);
+            QVERIFY(!CustomerAddressModel::fromJson(pos::test::readable(json)).latitude);
     }
 };
 

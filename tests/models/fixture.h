@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/core/readable_json.h"
 #include "app/models/reading/read_error.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ nlohmann::json with(nlohmann::json json, const char* path, const char* raw);
 // Reads the record and tells "ok", or "fail <key>" with the path of the value that broke it.
 template <class T> QString outcome(const nlohmann::json& json) {
     try {
-        (void)T::fromJson(json);
+        (void)T::fromJson(pos::test::readable(json));
         return QStringLiteral("ok");
     } catch (const reading::ReadError& error) {
         return QStringLiteral("fail ") + QString::fromStdString(error.key());

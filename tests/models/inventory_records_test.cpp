@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/inventory/product_detail_model.h"
 #include "fixture.h"
 #include "support/core/test_registry.h"
@@ -46,16 +47,16 @@ private Q_SLOTS:
     void masterCodes() { compareOutcome<MasterCodeModel>(nlohmann::json::parse(unitJson)); }
 
     void masterCodeValues() {
-        const MasterCodeModel unit = MasterCodeModel::fromJson(nlohmann::json::parse(unitJson));
+        const MasterCodeModel unit = MasterCodeModel::fromJson(pos::test::parsed(unitJson));
         QCOMPARE(unit.value, QStringLiteral("12"));
         QCOMPARE(unit.parentId, 1);
         const auto noCode = fixture::with(nlohmann::json::parse(unitJson), "/code", "null");
-        QCOMPARE(MasterCodeModel::fromJson(noCode).code, QString());
+        QCOMPARE(MasterCodeModel::fromJson(pos::test::readable(noCode)).code, QString());
     }
 
     void transactionReadsHeaderLinesAndNestedHeader() {
         const auto tx =
-            InventoryTransactionModel::fromJson(fixture::load("inventory_transaction.json"));
+            InventoryTransactionModel::fromJson(pos::test::readable(fixture::load("inventory_transaction.json")));
         QCOMPARE(tx.code, QStringLiteral("ADD-0055"));
         QCOMPARE(tx.billAddress, QString());
         QCOMPARE(tx.transType(), InvTransactionTypes::add);
@@ -103,12 +104,12 @@ private Q_SLOTS:
 
     void transactionDefaults() {
         const auto tx = InventoryTransactionModel::fromJson(
-            nlohmann::json::parse(R"({"Type":"damage","details":null,"isVIP":2})"));
+            pos::test::parsed(R"({"Type":"damage","details":null,"isVIP":2})"));
         QVERIFY(tx.details.empty());
         QCOMPARE(tx.transType(), InvTransactionTypes::issue);
         QVERIFY(!tx.isVIP);
         QCOMPARE(tx.customerCode, 0);
-        const auto line = InventoryTransactionDetailModel::fromJson(nlohmann::json::object());
+        const auto line = InventoryTransactionDetailModel::fromJson(pos::test::readable(nlohmann::json::object()));
         QCOMPARE(line.cost, Number(0));
         QCOMPARE(line.unitQty, 0.0);
         QVERIFY(!line.head && !line.product);
@@ -127,7 +128,7 @@ private Q_SLOTS:
     void productMovements() { compareOutcome<ProductDetailModel>(movements()); }
 
     void productMovementValues() {
-        const auto detail = ProductDetailModel::fromJson(movements());
+        const auto detail = ProductDetailModel::fromJson(pos::test::readable(movements()));
         QCOMPARE(detail.product.name, QStringLiteral("طماطم"));
         QCOMPARE(detail.stock.size(), std::size_t(1));
         QCOMPARE(detail.stock[0].head.has_value(), true);
@@ -136,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(detail.periodSales, QStringLiteral("250.0"));
         QCOMPARE(detail.todaySales, QStringLiteral("12.5"));
         const auto noToday =
-            ProductDetailModel::fromJson(fixture::with(movements(), "/today_sales", "absent"));
+            ProductDetailModel::fromJson(pos::test::readable(fixture::with(movements(), "/today_sales", "absent")));
         QCOMPARE(noToday.todaySales, QStringLiteral("null"));
     }
 
@@ -153,11 +154,11 @@ private Q_SLOTS:
     void recipeLines() { compareOutcome<ReceiptCostModel>(recipe()); }
 
     void recipeValues() {
-        const auto line = ReceiptCostModel::fromJson(recipe());
+        const auto line = ReceiptCostModel::fromJson(pos::test::readable(recipe()));
         QCOMPARE(line.posItemId, 15);
         QCOMPARE(line.invItemId, 40);
         QCOMPARE(line.qty, Number(0.25));
-        QCOMPARE(ReceiptCostModel::fromJson(nlohmann::json::object()).qty, Number(0));
+        QCOMPARE(ReceiptCostModel::fromJson(pos::test::readable(nlohmann::json::object())).qty, Number(0));
     }
 
 private:

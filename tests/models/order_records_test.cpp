@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/order/order_details_model.h"
 #include "app/models/order/order_model.h"
 #include "app/models/order/order_payment.h"
@@ -36,7 +37,7 @@ class OrderRecordsTest : public QObject {
 private Q_SLOTS:
     void listFormReadsEveryKind() {
         const auto list = fixture::load("order_list.json");
-        const OrderModel order = OrderModel::fromJson(list[0]);
+        const OrderModel order = OrderModel::fromJson(pos::test::readable(list[0]));
         QCOMPARE(order.id, 100245);
         QCOMPARE(order.orderCode, QStringLiteral("5012"));
         QCOMPARE(order.orderAmount, 245.5);
@@ -62,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(second.taxAmount, 3.57);
         QVERIFY(!second.food);
 
-        const OrderModel sparse = OrderModel::fromJson(list[1]);
+        const OrderModel sparse = OrderModel::fromJson(pos::test::readable(list[1]));
         QCOMPARE(sparse.orderCode, QStringLiteral("A-77"));
         QCOMPARE(sparse.active, 0);
         QCOMPARE(sparse.couponDiscountAmount, 0.0);
@@ -71,10 +72,10 @@ private Q_SLOTS:
         QVERIFY(sparse.details && sparse.details->empty());
         QVERIFY(!sparse.customer);
         const OrderModel noCode =
-            OrderModel::fromJson(fixture::with(list[1], "/order_code", "absent"));
+            OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/order_code", "absent")));
         QCOMPARE(noCode.orderCode, QStringLiteral("null"));
-        QVERIFY(!OrderModel::fromJson(fixture::with(list[1], "/details", "null")).details);
-        QCOMPARE(OrderModel::fromJson(fixture::with(list[1], "/order_type", "absent")).type(),
+        QVERIFY(!OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/details", "null"))).details);
+        QCOMPARE(OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/order_type", "absent"))).type(),
                  OrderTypes::pos);
     }
 
@@ -112,15 +113,15 @@ private Q_SLOTS:
     void minutesSincePlaced() {
         const auto list = fixture::load("order_list.json");
         const QDateTime utcNow(QDate(2024, 5, 1), QTime(14, 35), Qt::UTC);
-        QCOMPARE(OrderModel::fromJson(list[0]).timeDifference(utcNow), 30min);
+        QCOMPARE(OrderModel::fromJson(pos::test::readable(list[0])).timeDifference(utcNow), 30min);
         const QDateTime localNow(QDate(2024, 5, 1), QTime(14, 45), Qt::LocalTime);
-        QCOMPARE(OrderModel::fromJson(list[1]).timeDifference(localNow), 15min);
-        const auto undated = OrderModel::fromJson(fixture::with(list[1], "/created_at", "absent"));
+        QCOMPARE(OrderModel::fromJson(pos::test::readable(list[1])).timeDifference(localNow), 15min);
+        const auto undated = OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/created_at", "absent")));
         QVERIFY_THROWS_EXCEPTION(reading::ReadError, (void)undated.timeDifference(localNow));
     }
 
     void fullFormReadsEveryKind() {
-        const auto reply = OrderDetailsModel::fromJson(fixture::load("order_details.json"));
+        const auto reply = OrderDetailsModel::fromJson(pos::test::readable(fixture::load("order_details.json")));
         const Order& order = *reply.order;
         QCOMPARE(order.orderAmount, 245.5);
         QCOMPARE(order.zoneId, QStringLiteral("2"));
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(order.formatedTime(), QStringLiteral("2:5 PM"));
         QCOMPARE(order.formatedDate(), QStringLiteral("2024-05-01"));
 
-        QVERIFY(!OrderDetailsModel::fromJson(nlohmann::json::parse(R"({"message":"x"})")).order);
+        QVERIFY(!OrderDetailsModel::fromJson(pos::test::parsed(R"({"message":"x"})")).order);
     }
 
     void fullFormVariants_data() {
@@ -171,7 +172,7 @@ private Q_SLOTS:
         auto json = fixture::with(fixture::load("order_details.json"),
                                   "/order/details/0/food_details", "[]");
         json = fixture::with(json, "/order/details/0/variation", R"([{"label":"x"},3])");
-        const OrderDetailsLine line = OrderDetailsModel::fromJson(json).order->details->at(0);
+        const OrderDetailsLine line = OrderDetailsModel::fromJson(pos::test::readable(json)).order->details->at(0);
         QVERIFY(!line.foodDetails);
         QVERIFY(line.variation.empty());
         QCOMPARE(line.unit->id, 1);
@@ -207,7 +208,7 @@ private Q_SLOTS:
 
     void paymentReadsAndWritesBack() {
         const auto json = fixture::load("payments.json")["data"][0];
-        OrderPayment payment = OrderPayment::fromJson(json);
+        OrderPayment payment = OrderPayment::fromJson(pos::test::readable(json));
         QCOMPARE(payment.amount, Number(250));
         QCOMPARE(payment.order->orderAmount, 1000.0);
         QCOMPARE(payment.paymentRatio(), 25.0);
@@ -250,10 +251,10 @@ private Q_SLOTS:
             R"("before_state":"{}","after_state":"{}","restaurant_id":1,)"
             R"("created_at":"2024-05-01T14:05:00.000000Z","updated_at":null,)"
             R"("logable":{"id":3,"f_name":"منى","l_name":"سعيد"}})");
-        const LogModel log = LogModel::fromJson(json);
+        const LogModel log = LogModel::fromJson(pos::test::readable(json));
         QCOMPARE(log.logable->fName, QStringLiteral("منى"));
         QCOMPARE(log.modelId, 100245);
-        QVERIFY(!LogModel::fromJson(fixture::with(json, "/logable", "absent")).logable);
+        QVERIFY(!LogModel::fromJson(pos::test::readable(fixture::with(json, "/logable", "absent"))).logable);
         QCOMPARE(fixture::outcome<LogModel>(fixture::with(json, "/model_id", R"("1")")),
                  QStringLiteral("fail model_id"));
     }
@@ -275,7 +276,7 @@ private Q_SLOTS:
             R"("restaurant_id":1,"vendor_id":1,"total_order_amount":1400,)"
             R"("total_delivery_amount":100.0})");
         QCOMPARE(variantOutcome<CloseShiftModel>(json), outcome);
-        const CloseShiftModel shift = CloseShiftModel::fromJson(json);
+        const CloseShiftModel shift = CloseShiftModel::fromJson(pos::test::readable(json));
         QCOMPARE(shift.total, Number(1500));
         QCOMPARE(shift.inHand, Number(1450.5));
         QCOMPARE(shift.settlement, Number(-49.5));

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/public/delivery_men_model.h"
 #include "app/models/public/restaurant_model.h"
 #include "app/models/zone/zone_model.h"
@@ -42,20 +43,20 @@ class PlacesRecordsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readsBranchesZonesAndMen() {
-        const auto branch = RestaurantModel::fromJson(nlohmann::json::parse(branchJson));
+        const auto branch = RestaurantModel::fromJson(pos::test::parsed(branchJson));
         QCOMPARE(branch.stockId, 7);
         QCOMPARE(branch.damageStockId, 8);
 
-        const auto zone = ZoneModel::fromJson(nlohmann::json::parse(zoneJson));
+        const auto zone = ZoneModel::fromJson(pos::test::parsed(zoneJson));
         QCOMPARE(zone.minimumShippingCharge, 30);
         QCOMPARE(fixture::text(zone.toJson()),
                  QStringLiteral(R"({"id":2,"name":"المعادي","minimum_shipping_charge":30})"));
         const auto chargeless = ZoneModel::fromJson(
-            fixture::with(nlohmann::json::parse(zoneJson), "/minimum_shipping_charge", "null"));
+            pos::test::readable(fixture::with(nlohmann::json::parse(zoneJson), "/minimum_shipping_charge", "null")));
         QCOMPARE(fixture::text(chargeless.toJson()),
                  QStringLiteral(R"({"id":2,"name":"المعادي","minimum_shipping_charge":null})"));
 
-        const auto man = DeliveryMenModel::fromJson(nlohmann::json::parse(manJson));
+        const auto man = DeliveryMenModel::fromJson(pos::test::parsed(manJson));
         QCOMPARE(man.latitude, 30.05);
         QCOMPARE(man.currentOrders, 2);
         QCOMPARE(man.name(), QStringLiteral("كريم حسن"));
@@ -70,12 +71,12 @@ private Q_SLOTS:
             R"("type":"restaurant_wise","application_status":"approved","order_count":40,)"
             R"("assigned_order_count":41,"vehicle_id":null})")));
         const auto unplaced = DeliveryMenModel::fromJson(
-            fixture::with(nlohmann::json::parse(manJson), "/latitude", "null"));
+            pos::test::readable(fixture::with(nlohmann::json::parse(manJson), "/latitude", "null")));
         QVERIFY(!unplaced.latitude);
     }
 
     void zoneListWritesBackWhatItRead() {
-        const auto zone = ZonesGetModel::fromJson(nlohmann::json::parse(zoneJson));
+        const auto zone = ZonesGetModel::fromJson(pos::test::parsed(zoneJson));
         QCOMPARE(zone.coordinates->coordinates.at(0).size(), std::size_t(3));
         QVERIFY(zone.coordinates->coordinates[0][2].empty());
         QCOMPARE(fixture::text(zone.toJson()),
@@ -90,7 +91,7 @@ private Q_SLOTS:
                                 R"("increased_delivery_fee":0,"increased_delivery_fee_status":0,)"
                                 R"("increase_delivery_charge_message":"","vendor_id":1,)"
                                 R"("translations":[{"locale":"en","value":"Maadi"}]})"));
-        const auto bare = ZonesGetModel::fromJson(nlohmann::json::parse(R"({"id":1})"));
+        const auto bare = ZonesGetModel::fromJson(pos::test::parsed(R"({"id":1})"));
         QVERIFY(bare.translations.empty() && !bare.coordinates);
     }
 

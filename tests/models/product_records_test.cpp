@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/menue/category_model.h"
 #include "app/models/menue/selected_meal_model.h"
 #include "fixture.h"
@@ -37,7 +38,7 @@ class ProductRecordsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void productReadsEveryKind() {
-        const MealModel meal = MealModel::fromJson(product());
+        const MealModel meal = MealModel::fromJson(pos::test::readable(product()));
         QCOMPARE(meal.availableQty, Number(7.5));
         QVERIFY(meal.stockInitiated);
         QCOMPARE(meal.wholeSalePrice, Number(900));
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(meal.cuisines->at(0).name, QStringLiteral("شرقي"));
         QCOMPARE(meal.barcode, QStringLiteral("6221234567890,6221234567891"));
 
-        const MealModel sparse = MealModel::fromJson(fixture::load("products.json")[1]);
+        const MealModel sparse = MealModel::fromJson(pos::test::readable(fixture::load("products.json")[1]));
         QCOMPARE(sparse.availableQty, Number(0));
         QVERIFY(!sparse.stockInitiated);
         QVERIFY(!sparse.price);
@@ -133,14 +134,14 @@ private Q_SLOTS:
         QFETCH(QString, list);
         QFETCH(int, length);
         const MealModel meal = MealModel::fromJson(
-            fixture::with(product(), path.toUtf8().constData(), raw.toUtf8().constData()));
+            pos::test::readable(fixture::with(product(), path.toUtf8().constData(), raw.toUtf8().constData())));
         QCOMPARE(listLength(meal, list), length);
         // The rest of the product is read as usual.
         QCOMPARE(meal.attributes, QStringLiteral("[]"));
     }
 
     void writtenForms() {
-        const MealModel meal = MealModel::fromJson(product());
+        const MealModel meal = MealModel::fromJson(pos::test::readable(product()));
         QCOMPARE(fixture::text(meal.variations->at(0).toJson()),
                  QStringLiteral(R"({"name":"الحجم","type":"single","min":1,"max":3,)"
                                 R"("required":"on","values":[{"label":"صغير","optionPrice":"0"},)"
@@ -158,7 +159,7 @@ private Q_SLOTS:
     }
 
     void cartLinesOwnTheirAddOns() {
-        const MealModel meal = MealModel::fromJson(product());
+        const MealModel meal = MealModel::fromJson(pos::test::readable(product()));
         SelectedMealModel first(meal, 1, *meal.price, std::nullopt, {meal.addOns->at(0)}, {},
                                 std::nullopt);
         SelectedMealModel second = first;
@@ -173,11 +174,11 @@ private Q_SLOTS:
             R"("vendor_id":1,"position":0,"status":1,"created_at":"2024-01-01T00:00:00Z",)"
             R"("updated_at":null,"priority":0,"slug":"sandwiches","is_inventory":0,"is_pos":1,)"
             R"("products_count":12,"childes_count":0})");
-        const CategoryModel category = CategoryModel::fromJson(json);
+        const CategoryModel category = CategoryModel::fromJson(pos::test::readable(json));
         QCOMPARE(category.parentId, 3);
         QCOMPARE(category.isPos, 1);
         QCOMPARE(category.isInventory, 0);
-        QVERIFY(!CategoryModel::fromJson(fixture::with(json, "/parent_id", "null")).parentId);
+        QVERIFY(!CategoryModel::fromJson(pos::test::readable(fixture::with(json, "/parent_id", "null"))).parentId);
         const char* broken[][2] = {{"/position", R"("0")"}, {"/slug", "5"},
                                    {"/is_pos", "true"},     {"/childes_count", "0.0"},
                                    {"/created_at", "1"},    {"/id", R"("8")"}};

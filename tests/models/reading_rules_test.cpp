@@ -1,10 +1,12 @@
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 
 using reading::Fields;
 using reading::ReadError;
@@ -46,7 +48,7 @@ std::string arabicText(int letters) {
 
 struct Element {
     qint64 id;
-    static Element fromJson(const nlohmann::json& json) {
+    static Element fromJson(const reading::Value& json) {
         return {Fields(json).requiredInteger("id")};
     }
 };
@@ -270,7 +272,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, expected);
         const std::string text = value == "absent" ? "{}" : "{\"v\":" + value.toStdString() + "}";
-        const nlohmann::json object = nlohmann::json::parse(text);
+        const reading::Document object = pos::test::parsed(text);
         const auto found = ::rules().find(rule);
         QVERIFY2(found != ::rules().end(), qPrintable(rule));
         QString actual;
@@ -284,7 +286,7 @@ private Q_SLOTS:
     }
 
     void errorsNameTheNestedPath() {
-        const auto object = nlohmann::json::parse(R"({"v":[{"id":1},{"id":"2"}]})");
+        const auto object = pos::test::parsed(R"({"v":[{"id":1},{"id":"2"}]})");
         try {
             (void)Fields(object).list<Element>("v");
             QFAIL("the list was read");
@@ -311,9 +313,9 @@ private Q_SLOTS:
     void errorsStayShort() {
         QFETCH(QString, rule);
         QFETCH(QString, shown);
-        // Deeper than any reply may come, as a value built here could be.
+        // As deep as the decoder goes, far deeper than a reply may come.
         nlohmann::json deep = 1;
-        for (int level = 0; level < 100000; ++level) {
+        for (int level = 0; level < 1000; ++level) {
             nlohmann::json outer = nlohmann::json::array();
             outer.push_back(std::move(deep));
             deep = std::move(outer);
@@ -329,7 +331,8 @@ private Q_SLOTS:
         else
             object["v"] = std::move(deep);
         try {
-            (void)::rules().at(rule)(Fields(object));
+            const reading::Document document = pos::test::readable(object);
+            (void)::rules().at(rule)(Fields(document));
             QFAIL("the value was read");
         } catch (const ReadError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -339,8 +342,8 @@ private Q_SLOTS:
     }
 
     void notAnObjectFails() {
-        const nlohmann::json array = nlohmann::json::array();
-        const nlohmann::json text = "text";
+        const reading::Document array = pos::test::parsed("[]");
+        const reading::Document text = pos::test::parsed(R"("text")");
         QVERIFY_THROWS_EXCEPTION(ReadError, Fields{array});
         QVERIFY_THROWS_EXCEPTION(ReadError, Fields{text});
     }

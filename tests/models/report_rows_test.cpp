@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/reports/report_rows.h"
 #include "fixture.h"
 #include "support/core/test_registry.h"
@@ -21,7 +22,7 @@ class ReportRowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void dailySalesRoundTrip() {
-        const DailySalesModel row = DailySalesModel::fromJson(dailyRow());
+        const DailySalesModel row = DailySalesModel::fromJson(pos::test::readable(dailyRow()));
         QCOMPARE(row.totalAmount, QStringLiteral("1520.50"));
         QCOMPARE(
             fixture::text(row.toJson()),
@@ -29,10 +30,10 @@ private Q_SLOTS:
                            R"("total_delivery_amount":"600.00","total_delivery_count":"12",)"
                            R"("total_take_away":"420.50","total_takeaway_count":"15",)"
                            R"("total_pos_away":"500.00","total_pos_count":"15"})"));
-        const auto undated = DailySalesModel::fromJson(fixture::with(dailyRow(), "/date", "null"));
+        const auto undated = DailySalesModel::fromJson(pos::test::readable(fixture::with(dailyRow(), "/date", "null")));
         QVERIFY(fixture::text(undated.toJson()).startsWith(QStringLiteral(R"({"date":null,)")));
         const auto timed = DailySalesModel::fromJson(
-            fixture::with(dailyRow(), "/date", R"("2025-03-07T14:35:00")"));
+            pos::test::readable(fixture::with(dailyRow(), "/date", R"("2025-03-07T14:35:00")")));
         QVERIFY(
             fixture::text(timed.toJson()).startsWith(QStringLiteral(R"({"date":"2025-03-07",)")));
     }
@@ -76,7 +77,7 @@ private Q_SLOTS:
         weekly.erase("date");
         weekly["year"] = 2025;
         weekly["week"] = 10;
-        const QString text = fixture::text(WeeklySalesModel::fromJson(weekly).toJson());
+        const QString text = fixture::text(WeeklySalesModel::fromJson(pos::test::readable(weekly)).toJson());
         QVERIFY(text.startsWith(QStringLiteral(R"({"total_amount":"1520.50",)")));
         QVERIFY(text.endsWith(QStringLiteral(R"("total_pos_count":"15","year":2025,"week":10})")));
         QCOMPARE(fixture::text(MonthlySalesModel{}.toJson()).count(QLatin1Char(':')), 10);
@@ -86,14 +87,14 @@ private Q_SLOTS:
         const auto consumption = nlohmann::json::parse(R"({"name":"شاورما","year":2025,)"
                                                        R"("month":3,"total_quantity":"40"})");
         QCOMPARE(
-            fixture::text(ConsumptionRateMonthlyModel::fromJson(consumption).toJson()),
+            fixture::text(ConsumptionRateMonthlyModel::fromJson(pos::test::readable(consumption)).toJson()),
             QStringLiteral(R"({"name":"شاورما","year":2025,"month":3,"total_quantity":"40"})"));
         QCOMPARE(fixture::text(ConsumptionRateWeeklyModel{{}, 2025, 9, {}}.toJson()),
                  QStringLiteral(R"({"name":null,"year":2025,"week":9,"total_quantity":null})"));
         QCOMPARE(fixture::text(ConsumptionRateYearlyModel{QStringLiteral("x"), 2025, {}}.toJson()),
                  QStringLiteral(R"({"name":"x","year":2025,"total_quantity":null})"));
         const auto least =
-            LeastSoldProductsModel::fromJson(nlohmann::json::parse(R"({"name":"مياه"})"));
+            LeastSoldProductsModel::fromJson(pos::test::parsed(R"({"name":"مياه"})"));
         QCOMPARE(fixture::text(least.toJson()),
                  QStringLiteral(R"({"name":"مياه","total_quantity":null})"));
         QCOMPARE(fixture::text(PeakHoursModel{14, 3, 9}.toJson()),
@@ -101,7 +102,7 @@ private Q_SLOTS:
     }
 
     void consumptionDayLabels() {
-        const auto row = ConsumptionRateDailyModel::fromJson(nlohmann::json::parse(
+        const auto row = ConsumptionRateDailyModel::fromJson(pos::test::parsed(
             R"({"name":"شاورما","date":"2025-03-07T14:35:00","total_quantity":null})"));
         QCOMPARE(row.formatedDate(), QStringLiteral("2025-03-07"));
         QCOMPARE(fixture::text(row.toJson()),

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/models/employee/profile_reply.h"
 #include "fixture.h"
 #include "support/core/test_registry.h"
@@ -8,7 +9,7 @@
 namespace {
 
 struct ProfileReply {
-    static SignedInProfile fromJson(const nlohmann::json& json) { return readProfileReply(json); }
+    static SignedInProfile fromJson(const reading::Value& json) { return readProfileReply(json); }
 };
 
 nlohmann::json employee() {
@@ -24,7 +25,7 @@ private Q_SLOTS:
         const auto json = nlohmann::json::parse(
             R"({"id":1,"f_name":"علي","l_name":null,"phone":"0122","email":"owner@example.com",)"
             R"("employee_role_id":null,"status":1,"password":"never read"})");
-        ProfileModel owner = ProfileModel::fromJson(json);
+        ProfileModel owner = ProfileModel::fromJson(pos::test::readable(json));
         QVERIFY(!owner.password);
         QCOMPARE(owner.status, 1);
         QCOMPARE(owner.name(), QStringLiteral("علي "));
@@ -39,7 +40,7 @@ private Q_SLOTS:
 
     void employeeProfileWithRole() {
         const auto json = employee();
-        const EmployeeProfileModel employee = EmployeeProfileModel::fromJson(json);
+        const EmployeeProfileModel employee = EmployeeProfileModel::fromJson(pos::test::readable(json));
         QCOMPARE(employee.restaurantId, 4);
         QCOMPARE(employee.role->modules, QStringLiteral("cashier,callcenter"));
         QCOMPARE(employee.name(), QStringLiteral("منى سعيد"));
@@ -51,7 +52,7 @@ private Q_SLOTS:
                      R"("created_at":"2024-01-01T00:00:00.000000Z","updated_at":null,)"
                      R"("role":{"id":2,"name":"كاشير","modules":"cashier,callcenter",)"
                      R"("status":1,"created_at":null,"updated_at":null,"restaurant_id":4}})"));
-        const auto roleless = EmployeeProfileModel::fromJson(fixture::with(json, "/role", "null"));
+        const auto roleless = EmployeeProfileModel::fromJson(pos::test::readable(fixture::with(json, "/role", "null")));
         QVERIFY(!roleless.role);
         QVERIFY(!fixture::text(roleless.toJson()).contains(QStringLiteral("\"role\"")));
     }
@@ -93,7 +94,7 @@ private Q_SLOTS:
         QFETCH(bool, employee);
         nlohmann::json reply = {{"type", nullptr}, {"data", ::employee()}};
         reply = fixture::with(reply, "/type", type.toUtf8().constData());
-        const SignedInProfile profile = readProfileReply(reply);
+        const SignedInProfile profile = readProfileReply(pos::test::readable(reply));
         QCOMPARE(std::holds_alternative<EmployeeProfileModel>(profile), employee);
         QCOMPARE(std::visit([](const auto& p) { return p.name(); }, profile),
                  QStringLiteral("منى سعيد"));
@@ -103,14 +104,14 @@ private Q_SLOTS:
 
     void employeeEntriesAndRoles() {
         const auto entry = EmployeeModel::fromJson(
-            nlohmann::json::parse(R"({"id":3,"f_name":"منى","l_name":"سعيد","phone":"0100"})"));
+            pos::test::parsed(R"({"id":3,"f_name":"منى","l_name":"سعيد","phone":"0100"})"));
         QVERIFY(!entry.email);
         QCOMPARE(fixture::text(entry.toJson()),
                  QStringLiteral(
                      R"({"id":3,"f_name":"منى","l_name":"سعيد","phone":"0100","email":null})"));
 
         const auto role = nlohmann::json::parse(R"({"id":2,"name":"كاشير","modules":"x"})");
-        QCOMPARE(RoleModel::fromJson(role).name, QStringLiteral("كاشير"));
+        QCOMPARE(RoleModel::fromJson(pos::test::readable(role)).name, QStringLiteral("كاشير"));
         QCOMPARE(fixture::outcome<RoleModel>(fixture::with(role, "/name", "absent")),
                  QStringLiteral("fail name"));
         QCOMPARE(fixture::outcome<RoleModel>(fixture::with(role, "/id", "null")),

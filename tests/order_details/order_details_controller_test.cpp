@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/data/online/api_request.h"
 #include "app/enums/new_order_params.h"
 #include "app/modules/new_order/new_order_binding.h"
@@ -308,7 +309,7 @@ private Q_SLOTS:
         QSignalSpy drawerCloses(&details, &OrderDetailsController::deliveryAssignmentStarted);
         backend_->reply("POST", kAssign, {200, R"({"status": true})", "application/json", 50});
         DeliveryMenModel man = DeliveryMenModel::fromJson(
-            nlohmann::json::parse(R"({"id": 6, "f_name": "Sami", "l_name": "Adel"})"));
+            pos::test::parsed(R"({"id": 6, "f_name": "Sami", "l_name": "Adel"})"));
         details.confirmAssignDelivery(man);
         QCOMPARE(dialogs_->confirmations.size(), 1);
         QCOMPARE(dialogs_->confirmations.first().title, QStringLiteral("تنبيه!"));

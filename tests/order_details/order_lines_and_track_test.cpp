@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/modules/order_details/order_lines_model.h"
 #include "app/modules/order_details/order_track.h"
 #include "support/core/order_details_fixture.h"
@@ -56,7 +57,7 @@ private Q_SLOTS:
         QFETCH(bool, boldNote);
         nlohmann::json order = pos::test::orderDetailsJson();
         order["details"][0].merge_patch(nlohmann::json::parse(line.toStdString()));
-        const Order read = Order::fromJson(order);
+        const Order read = Order::fromJson(pos::test::readable(order));
         OrderLinesModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QFETCH(double, latitude);
         QFETCH(double, longitude);
         const auto position =
-            trackPosition(Track::fromJson(nlohmann::json::parse(track.toStdString())));
+            trackPosition(Track::fromJson(pos::test::parsed(track.toStdString())));
         QCOMPARE(position.has_value(), read);
         if (read)
             QCOMPARE(*position, (pos::MapPosition{latitude, longitude}));

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/modules/zones/zone_form.h"
 #include "app/modules/zones/zones_controller.h"
 #include "people_fixture.h"
@@ -16,7 +17,7 @@ const QString kZonesList = QStringLiteral("v1/vendor/zones/list");
 const QString kZonesStore = QStringLiteral("v1/vendor/zones/store");
 
 ZonesGetModel listed(const char* json) {
-    return ZonesGetModel::fromJson(nlohmann::json::parse(json));
+    return ZonesGetModel::fromJson(pos::test::parsed(json));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/modules/pickers/create_client_address_controller.h"
 #include "picker_world.h"
 #include "platform/core/task_launcher.h"
@@ -17,11 +18,11 @@ namespace {
 
 CustomerSearchModel ali() {
     return CustomerSearchModel::fromJson(
-        nlohmann::json::parse(R"({"id":5,"f_name":"Ali","phone":"01012345678"})"));
+        pos::test::parsed(R"({"id":5,"f_name":"Ali","phone":"01012345678"})"));
 }
 
 ZoneModel zone(const char* json) {
-    return ZoneModel::fromJson(nlohmann::json::parse(json));
+    return ZoneModel::fromJson(pos::test::parsed(json));
 }
 
 QStringList fields(const pos::test::RecordedRequest& request) {

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/core/constants/order_choices.h"
 #include "app/enums/order_types.h"
 #include "app/models/order/order_details_model.h"
@@ -122,7 +123,7 @@ private Q_SLOTS:
         QFETCH(bool, available);
         signed_in::signIn(signed_in::open(), who);
         QCOMPARE(
-            Order::fromJson(nlohmann::json::parse(order.toStdString())).isClientReceiptAvailable(),
+            Order::fromJson(pos::test::parsed(order.toStdString())).isClientReceiptAvailable(),
             available);
     }
 };

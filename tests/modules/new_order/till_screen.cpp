@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "till_screen.h"
 
 #include "app/modules/new_order/widgets/meal_details.h"
@@ -71,7 +72,7 @@ QString TillScreen::text(const QString& name, QWidget* root) const {
 }
 
 MealModel TillScreen::burger() {
-    return MealModel::fromJson(nlohmann::json::parse(R"({"id": 5, "name": "برجر", "price": 50,
+    return MealModel::fromJson(pos::test::parsed(R"({"id": 5, "name": "برجر", "price": 50,
         "variations": [{"name": "الحجم", "values": [{"label": "صغير", "optionPrice": "0"},
                                                     {"label": "كبير", "optionPrice": "10"}]}],
         "add_ons": [{"id": 3, "name": "جبنة", "price": 5}]})"));

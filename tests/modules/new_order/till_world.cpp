@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "till_world.h"
 
 #include "app/data/online/api_request.h"
@@ -101,7 +102,7 @@ bool TillWorld::settle() {
 MealModel TillWorld::meal(const char* patch) {
     nlohmann::json product = nlohmann::json::parse(R"({"id": 5, "name": "Burger", "price": 20})");
     product.merge_patch(nlohmann::json::parse(patch));
-    return MealModel::fromJson(product);
+    return MealModel::fromJson(pos::test::readable(product));
 }
 
 QStringList TillWorld::lastForm(const QString& path) const {

@@ -35,7 +35,7 @@ private Q_SLOTS:
             {"Details", {{{"Product_Code", 7}, {"Unit_Code", 3}, {"QTY", 10}, {"Cost", 27.5}}}}};
         const pos::ApiReply stored = pos::test::await(
             ApiRequest::postRequest(purchase, QStringLiteral("v1/vendor/inventory/store"), true));
-        QCOMPARE(stored.data.value("status", false), true);
+        QCOMPARE(stored.data.root().toJson().value("status", false), true);
 
         auto& stack = pos::RouteStack::instance();
         stack.setPages(AppPages::routes());

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/modules/products/create_product_state.h"
 #include "app/modules/products/widgets/create_product.h"
@@ -58,7 +59,7 @@ QStringList storedFields(const pos::test::CatalogueWorld& world) {
 }
 
 MealModel productSeven() {
-    return MealModel::fromJson(nlohmann::json::parse(R"({
+    return MealModel::fromJson(pos::test::parsed(R"({
         "id":7,"name":"قهوة","price":20.0,"category_id":4,"unit_id":3,"sub_unit_id":9,
         "cost":1.5,"translations":[{"locale":"ar","value":"قهوة"}],
         "add_ons":[{"id":70,"name":"حليب"},{"id":71,"name":"سكر"},{"id":72,"name":"قرفة"},

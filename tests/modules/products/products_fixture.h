@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/core/readable_json.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/models/public/config_model.h"
@@ -58,7 +59,7 @@ struct ProductsWindow {
     }
 
     static void setMode(bool restaurant) {
-        SignedInState::current().config = ConfigModel::fromJson(nlohmann::json::parse(
+        SignedInState::current().config = ConfigModel::fromJson(pos::test::parsed(
             restaurant ? R"({"is_restaurant":1})" : R"({"is_restaurant":0})"));
     }
 

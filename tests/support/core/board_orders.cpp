@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "support/core/board_orders.h"
 
 #include <QBuffer>
@@ -25,7 +26,7 @@ nlohmann::json boardOrderJson(const char* createdAt, const char* patch) {
 }
 
 OrderModel boardOrder(const char* createdAt, const char* patch) {
-    return OrderModel::fromJson(boardOrderJson(createdAt, patch));
+    return OrderModel::fromJson(pos::test::readable(boardOrderJson(createdAt, patch)));
 }
 
 ScopedCurrencySuffix::ScopedCurrencySuffix(const QString& suffix) {

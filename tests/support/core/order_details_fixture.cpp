@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "support/core/order_details_fixture.h"
 
 namespace pos::test {
@@ -42,7 +43,8 @@ QByteArray orderDetailsReply(const char* patch) {
 }
 
 OrderDetailsModel orderDetails(const char* patch) {
-    return OrderDetailsModel::fromJson(nlohmann::json{{"order", orderDetailsJson(patch)}});
+    return OrderDetailsModel::fromJson(
+        pos::test::readable(nlohmann::json{{"order", orderDetailsJson(patch)}}));
 }
 
 } // namespace pos::test

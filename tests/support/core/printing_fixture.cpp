@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "support/core/printing_fixture.h"
 
 #include "app/data/online/api_request.h"
@@ -43,11 +44,11 @@ nlohmann::json orderJson(const char* patch) {
 }
 
 Order order(const char* patch) {
-    return Order::fromJson(orderJson(patch));
+    return Order::fromJson(pos::test::readable(orderJson(patch)));
 }
 
 CloseShiftModel shift() {
-    return CloseShiftModel::fromJson(nlohmann::json::parse(R"({"total": 1200,
+    return CloseShiftModel::fromJson(pos::test::parsed(R"({"total": 1200,
         "in_hand": "150.50", "settlement": 0, "admin_id": 1, "restaurant_id": 1,
         "vendor_id": 1, "total_order_amount": 1200, "total_delivery_amount": 0})"));
 }

@@ -1,3 +1,4 @@
+#include "support/core/readable_json.h"
 #include "support/core/signed_in_fixture.h"
 
 #include "platform/core/navigation/registry.h"
@@ -24,7 +25,7 @@ void signOut() {
 }
 
 ConfigModel config(const char* json) {
-    return ConfigModel::fromJson(nlohmann::json::parse(json));
+    return ConfigModel::fromJson(pos::test::parsed(json));
 }
 
 void signInOwner(SignedInState& state) {

@@ -17,7 +17,7 @@ namespace {
 
 struct CreatedId {
     OptInt id;
-    static CreatedId fromJson(const nlohmann::json& json) {
+    static CreatedId fromJson(const reading::Value& json) {
         return {reading::Fields(json).integer("id")};
     }
 };

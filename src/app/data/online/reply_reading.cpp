@@ -6,19 +6,17 @@
 
 namespace replies {
 
-const nlohmann::json& arrayBody(const pos::ApiReply& reply) {
-    if (!reply.data.is_array())
+const reading::Value& arrayBody(const pos::ApiReply& reply) {
+    if (!reply.data.root().isArray())
         throw reading::ReadError("", "the reply is not a list");
     return reply.data;
 }
 
 std::optional<bool> booleanMember(const pos::ApiReply& reply, const char* key) {
-    if (!reply.data.is_object())
+    const auto found = reply.data.root().member(key);
+    if (!found || !found->isBoolean())
         return std::nullopt;
-    const auto found = reply.data.find(key);
-    if (found == reply.data.end() || !found->is_boolean())
-        return std::nullopt;
-    return found->get<bool>();
+    return found->boolean();
 }
 
 bool requiredBoolean(const pos::ApiReply& reply, const char* key) {
@@ -29,29 +27,25 @@ bool requiredBoolean(const pos::ApiReply& reply, const char* key) {
 }
 
 std::optional<QString> textMember(const pos::ApiReply& reply, const char* key) {
-    if (!reply.data.is_object())
+    const auto found = reply.data.root().member(key);
+    if (!found || !found->isString())
         return std::nullopt;
-    const auto found = reply.data.find(key);
-    if (found == reply.data.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
+    return QString::fromStdString(std::string(found->string()));
 }
 
 std::optional<qint64> placedOrderId(const pos::ApiReply& reply) {
-    if (!reply.data.is_object())
+    const auto id = reply.data.root().member("order_id");
+    if (!id)
         return std::nullopt;
-    const auto id = reply.data.find("order_id");
-    if (id == reply.data.end())
-        return std::nullopt;
-    if (id->is_number_integer())
-        return id->get<qint64>();
-    if (id->is_string())
-        return reading::parseInteger(id->get<std::string>());
+    if (id->isInteger())
+        return id->integer();
+    if (id->isString())
+        return reading::parseInteger(id->string());
     return std::nullopt;
 }
 
 void debugBody(const char* what, const pos::ApiReply& reply) {
-    qDebug().noquote() << what << reply.statusCode << QString::fromStdString(reply.data.dump());
+    qDebug().noquote() << what << reply.statusCode << QString::fromStdString(reply.data.root().text());
 }
 
 } // namespace replies

@@ -14,18 +14,18 @@
 namespace replies {
 
 // The reply body, which must be a JSON array.
-const nlohmann::json& arrayBody(const pos::ApiReply& reply);
+const reading::Value& arrayBody(const pos::ApiReply& reply);
 
 // A bare JSON array of objects, one record each, in reply order.
 template <class T> std::vector<T> list(const pos::ApiReply& reply) {
-    const nlohmann::json& array = arrayBody(reply);
+    const reading::Value& array = arrayBody(reply);
     std::vector<T> result;
     result.reserve(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) {
+    for (const reading::Value element : array) {
         try {
-            result.push_back(T::fromJson(array[i]));
+            result.push_back(T::fromJson(element));
         } catch (const reading::ReadError& error) {
-            throw error.within("[" + std::to_string(i) + "]");
+            throw error.within("[" + std::to_string(result.size()) + "]");
         }
     }
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/json/value_fwd.h"
+
 #include <QString>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -14,5 +16,5 @@ struct ResponseModel {
 
     // Throws std::runtime_error naming the key when "status" is not a boolean or "message" is
     // not a text (or the reply is not an object).
-    static ResponseModel fromMap(const nlohmann::json& map);
+    static ResponseModel fromMap(const reading::Value& map);
 };

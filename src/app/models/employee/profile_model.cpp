@@ -4,7 +4,7 @@
 #include "app/models/public/delivery_men_model.h"
 #include "app/models/reading/fields.h"
 
-ProfileModel ProfileModel::fromJson(const nlohmann::json& json) {
+ProfileModel ProfileModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     ProfileModel m;
     m.id = f.integer("id");
@@ -33,7 +33,7 @@ QString ProfileModel::name() const {
     return personName(fName, lName);
 }
 
-Role Role::fromJson(const nlohmann::json& json) {
+Role Role::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Role m;
     m.id = f.integer("id");
@@ -58,7 +58,7 @@ nlohmann::ordered_json Role::toJson() const {
     return json;
 }
 
-EmployeeProfileModel EmployeeProfileModel::fromJson(const nlohmann::json& json) {
+EmployeeProfileModel EmployeeProfileModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     EmployeeProfileModel m;
     m.id = f.integer("id");
@@ -102,7 +102,7 @@ QString EmployeeProfileModel::name() const {
     return personName(fName, lName);
 }
 
-EmployeeModel EmployeeModel::fromJson(const nlohmann::json& json) {
+EmployeeModel EmployeeModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("id"), f.text("f_name"), f.text("l_name"), f.text("phone"), f.text("email")};
 }
@@ -117,7 +117,7 @@ nlohmann::ordered_json EmployeeModel::toJson() const {
     return json;
 }
 
-RoleModel RoleModel::fromJson(const nlohmann::json& json) {
+RoleModel RoleModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.requiredInteger("id"), f.requiredText("name")};
 }

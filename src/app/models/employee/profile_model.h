@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,7 +19,7 @@ struct ProfileModel {
     // Read, never written back.
     OptInt status;
 
-    static ProfileModel fromJson(const nlohmann::json& json);
+    static ProfileModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
     QString name() const;
 };
@@ -33,7 +34,7 @@ struct Role {
     OptText updatedAt;
     OptInt restaurantId;
 
-    static Role fromJson(const nlohmann::json& json);
+    static Role fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -55,7 +56,7 @@ struct EmployeeProfileModel {
     OptText updatedAt;
     std::optional<Role> role;
 
-    static EmployeeProfileModel fromJson(const nlohmann::json& json);
+    static EmployeeProfileModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
     QString name() const;
 };
@@ -68,7 +69,7 @@ struct EmployeeModel {
     OptText phone;
     OptText email;
 
-    static EmployeeModel fromJson(const nlohmann::json& json);
+    static EmployeeModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -77,5 +78,5 @@ struct RoleModel {
     qint64 id = 0;
     QString name;
 
-    static RoleModel fromJson(const nlohmann::json& json);
+    static RoleModel fromJson(const reading::Value& json);
 };

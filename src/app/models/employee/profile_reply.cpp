@@ -2,10 +2,10 @@
 
 #include "app/models/reading/fields.h"
 
-SignedInProfile readProfileReply(const nlohmann::json& reply) {
+SignedInProfile readProfileReply(const reading::Value& reply) {
     const reading::Fields f(reply);
-    const nlohmann::json* type = f.find("type");
-    if (type != nullptr && *type == "employee")
+    const reading::Value* type = f.find("type");
+    if (type != nullptr && type->isString() && type->string() == "employee")
         return f.requiredRecord<EmployeeProfileModel>("data");
     return f.requiredRecord<ProfileModel>("data");
 }

@@ -9,4 +9,4 @@ using SignedInProfile = std::variant<ProfileModel, EmployeeProfileModel>;
 
 // Reads the profile reply {"type", "data"}: "data" is an employee's profile when "type" is exactly
 // "employee", and the owner's for any other type or none. "data" must be an object either way.
-SignedInProfile readProfileReply(const nlohmann::json& reply);
+SignedInProfile readProfileReply(const reading::Value& reply);

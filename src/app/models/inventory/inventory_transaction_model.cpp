@@ -3,7 +3,7 @@
 #include "app/models/reading/fields.h"
 
 InventoryTransactionDetailModel
-InventoryTransactionDetailModel::fromJson(const nlohmann::json& json) {
+InventoryTransactionDetailModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     InventoryTransactionDetailModel m;
     m.id = f.integerOr("id", 0);
@@ -36,7 +36,7 @@ InventoryTransactionDetailModel::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-InventoryTransactionModel InventoryTransactionModel::fromJson(const nlohmann::json& json) {
+InventoryTransactionModel InventoryTransactionModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     InventoryTransactionModel m;
     m.id = f.integerOr("id", 0);

@@ -5,6 +5,7 @@
 #include "app/models/inventory/master_code_model.h"
 #include "app/models/menue/meal_model.h"
 #include "app/models/public/customer_search_model.h"
+#include "platform/core/json/value_fwd.h"
 
 struct InventoryTransactionModel;
 
@@ -34,7 +35,7 @@ struct InventoryTransactionDetailModel {
     // The header, when the reply nests it.
     std::optional<Box<InventoryTransactionModel>> head;
 
-    static InventoryTransactionDetailModel fromJson(const nlohmann::json& json);
+    static InventoryTransactionDetailModel fromJson(const reading::Value& json);
 };
 
 // The header of an inventory transaction, with its lines.
@@ -63,7 +64,7 @@ struct InventoryTransactionModel {
     QString type;
     QString notes;
 
-    static InventoryTransactionModel fromJson(const nlohmann::json& json);
+    static InventoryTransactionModel fromJson(const reading::Value& json);
 
     InvTransactionTypes transType() const { return getInvTransactionType(type); }
 };

@@ -2,7 +2,7 @@
 
 #include "app/models/reading/fields.h"
 
-MasterCodeModel MasterCodeModel::fromJson(const nlohmann::json& json) {
+MasterCodeModel MasterCodeModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     MasterCodeModel m;
     m.id = f.requiredInteger("id");

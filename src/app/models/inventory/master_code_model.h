@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/json/value_fwd.h"
+
 #include <QString>
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,7 +16,7 @@ struct MasterCodeModel {
     // For a unit: how many of the parent unit it holds, as a decimal text ("1" for a base unit).
     QString value;
 
-    static MasterCodeModel fromJson(const nlohmann::json& json);
+    static MasterCodeModel fromJson(const reading::Value& json);
 
     friend bool operator==(const MasterCodeModel&, const MasterCodeModel&) = default;
 };

@@ -2,7 +2,7 @@
 
 #include "app/models/reading/fields.h"
 
-ProductDetailModel ProductDetailModel::fromJson(const nlohmann::json& json) {
+ProductDetailModel ProductDetailModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     ProductDetailModel m{f.requiredRecord<MealModel>("product"), {}, {}, {}, {}, {}};
     m.stock = f.requiredList<InventoryTransactionDetailModel>("stock");
@@ -13,7 +13,7 @@ ProductDetailModel ProductDetailModel::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-ReceiptCostModel ReceiptCostModel::fromJson(const nlohmann::json& json) {
+ReceiptCostModel ReceiptCostModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     ReceiptCostModel m;
     (void)f.integerOr("id", 0);

@@ -2,6 +2,7 @@
 
 #include "app/models/inventory/inventory_transaction_model.h"
 #include "app/models/order/order_details_model.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <QDateTime>
 
@@ -15,7 +16,7 @@ struct ProductDetailModel {
     QString periodSales;
     QString todaySales;
 
-    static ProductDetailModel fromJson(const nlohmann::json& json);
+    static ProductDetailModel fromJson(const reading::Value& json);
 };
 
 // A recipe line: how much of a stock product one product sold at the point of sale consumes.
@@ -26,5 +27,5 @@ struct ReceiptCostModel {
     qint64 unitId = 0;
     Number qty;
 
-    static ReceiptCostModel fromJson(const nlohmann::json& json);
+    static ReceiptCostModel fromJson(const reading::Value& json);
 };

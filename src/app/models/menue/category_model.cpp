@@ -2,7 +2,7 @@
 
 #include "app/models/reading/fields.h"
 
-CategoryModel CategoryModel::fromJson(const nlohmann::json& json) {
+CategoryModel CategoryModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     CategoryModel m;
     m.id = f.integer("id");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,7 +18,7 @@ struct CategoryModel {
     OptInt isInventory;
     OptInt isPos;
 
-    static CategoryModel fromJson(const nlohmann::json& json);
+    static CategoryModel fromJson(const reading::Value& json);
 
     friend bool operator==(const CategoryModel&, const CategoryModel&) = default;
 };

@@ -3,7 +3,7 @@
 #include "app/models/inventory/inventory_transaction_model.h"
 #include "app/models/reading/fields.h"
 
-MealModel MealModel::fromJson(const nlohmann::json& json) {
+MealModel MealModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     MealModel m;
     m.id = f.integer("id");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/menue/meal_parts.h"
+#include "platform/core/json/value_fwd.h"
 
 // A product of the catalogue, wherever it is shown or sold. A malformed element of one of its six
 // lists only shortens that list; any other malformed field fails the product.
@@ -63,5 +64,5 @@ struct MealModel {
     // The names by locale; the second entry is the English name.
     std::optional<std::vector<Translations>> translations;
 
-    static MealModel fromJson(const nlohmann::json& json);
+    static MealModel fromJson(const reading::Value& json);
 };

@@ -3,12 +3,12 @@
 #include "app/models/json_writing.h"
 #include "app/models/reading/fields.h"
 
-CategoryIds CategoryIds::fromJson(const nlohmann::json& json) {
+CategoryIds CategoryIds::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("id"), f.integer("position")};
 }
 
-Values Values::fromJson(const nlohmann::json& json) {
+Values Values::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("label"), f.text("optionPrice")};
 }
@@ -20,7 +20,7 @@ nlohmann::ordered_json Values::toJson() const {
     return json;
 }
 
-Variations Variations::fromJson(const nlohmann::json& json) {
+Variations Variations::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Variations m;
     m.name = f.text("name");
@@ -47,7 +47,7 @@ nlohmann::ordered_json Variations::toJson() const {
     return json;
 }
 
-AddOns AddOns::fromJson(const nlohmann::json& json) {
+AddOns AddOns::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     AddOns m;
     m.id = f.lenientInteger("id");
@@ -71,7 +71,7 @@ nlohmann::ordered_json AddOns::toJson() const {
     return json;
 }
 
-Translations Translations::fromJson(const nlohmann::json& json) {
+Translations Translations::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Translations m;
     m.id = f.integer("id");
@@ -85,12 +85,12 @@ Translations Translations::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-Pivot Pivot::fromJson(const nlohmann::json& json) {
+Pivot Pivot::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("food_id"), f.integer("tag_id")};
 }
 
-Tags Tags::fromJson(const nlohmann::json& json) {
+Tags Tags::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Tags m;
     m.id = f.integer("id");
@@ -101,7 +101,7 @@ Tags Tags::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-Cuisines Cuisines::fromJson(const nlohmann::json& json) {
+Cuisines Cuisines::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("id"), f.text("name"), f.text("image")};
 }

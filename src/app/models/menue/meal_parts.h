@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
@@ -10,7 +11,7 @@ struct CategoryIds {
     OptText id;
     OptInt position;
 
-    static CategoryIds fromJson(const nlohmann::json& json);
+    static CategoryIds fromJson(const reading::Value& json);
 };
 
 // One option value of an option group.
@@ -19,7 +20,7 @@ struct Values {
     // The surcharge of the option, as text.
     OptText optionPrice;
 
-    static Values fromJson(const nlohmann::json& json);
+    static Values fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -33,7 +34,7 @@ struct Variations {
     // A malformed value fails the whole group.
     std::optional<std::vector<Values>> values;
 
-    static Variations fromJson(const nlohmann::json& json);
+    static Variations fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -45,7 +46,7 @@ struct AddOns {
     OptInt status;
     OptInt qty;
 
-    static AddOns fromJson(const nlohmann::json& json);
+    static AddOns fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -57,14 +58,14 @@ struct Translations {
     OptText key;
     OptText value;
 
-    static Translations fromJson(const nlohmann::json& json);
+    static Translations fromJson(const reading::Value& json);
 };
 
 struct Pivot {
     OptInt foodId;
     OptInt tagId;
 
-    static Pivot fromJson(const nlohmann::json& json);
+    static Pivot fromJson(const reading::Value& json);
 };
 
 struct Tags {
@@ -74,7 +75,7 @@ struct Tags {
     OptText updatedAt;
     std::optional<Pivot> pivot;
 
-    static Tags fromJson(const nlohmann::json& json);
+    static Tags fromJson(const reading::Value& json);
 };
 
 struct Cuisines {
@@ -82,5 +83,5 @@ struct Cuisines {
     OptText name;
     OptText image;
 
-    static Cuisines fromJson(const nlohmann::json& json);
+    static Cuisines fromJson(const reading::Value& json);
 };

@@ -2,7 +2,7 @@
 
 #include "app/models/reading/fields.h"
 
-MasterData MasterData::fromJson(const nlohmann::json& json) {
+MasterData MasterData::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     MasterData m;
     m.id = f.integer("id");

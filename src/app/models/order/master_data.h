@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,5 +14,5 @@ struct MasterData {
     OptBool isAvailable;
     OptInt orderId;
 
-    static MasterData fromJson(const nlohmann::json& json);
+    static MasterData fromJson(const reading::Value& json);
 };

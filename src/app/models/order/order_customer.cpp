@@ -2,7 +2,7 @@
 
 #include "app/models/reading/fields.h"
 
-Customer Customer::fromJson(const nlohmann::json& json) {
+Customer Customer::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Customer c;
     c.id = f.integer("id");
@@ -30,7 +30,7 @@ Customer Customer::fromJson(const nlohmann::json& json) {
     return c;
 }
 
-DeliveryAddress DeliveryAddress::fromJson(const nlohmann::json& json) {
+DeliveryAddress DeliveryAddress::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     DeliveryAddress a;
     a.contactPersonName = f.text("contact_person_name");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,7 +30,7 @@ struct Customer {
     OptText tempToken;
     OptText currentLanguageKey;
 
-    static Customer fromJson(const nlohmann::json& json);
+    static Customer fromJson(const reading::Value& json);
 };
 
 // The delivery address stored with an order.
@@ -46,5 +47,5 @@ struct DeliveryAddress {
     OptText longitude;
     OptText latitude;
 
-    static DeliveryAddress fromJson(const nlohmann::json& json);
+    static DeliveryAddress fromJson(const reading::Value& json);
 };

@@ -7,7 +7,7 @@
 
 #include <QLocale>
 
-Track Track::fromJson(const nlohmann::json& json) {
+Track Track::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Track m;
     m.id = f.integer("id");
@@ -20,7 +20,7 @@ Track Track::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-OrderDetailsLine OrderDetailsLine::fromJson(const nlohmann::json& json) {
+OrderDetailsLine OrderDetailsLine::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     OrderDetailsLine m;
     m.id = f.integer("id");
@@ -44,7 +44,7 @@ OrderDetailsLine OrderDetailsLine::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-Order Order::fromJson(const nlohmann::json& json) {
+Order Order::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Order m;
     m.readTrail(f);
@@ -115,7 +115,7 @@ bool Order::isClientReceiptAvailable() const {
     return checkPermission({permission::admin});
 }
 
-OrderDetailsModel OrderDetailsModel::fromJson(const nlohmann::json& json) {
+OrderDetailsModel OrderDetailsModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.record<Order>("order")};
 }

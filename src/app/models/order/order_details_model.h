@@ -6,6 +6,7 @@
 #include "app/models/order/order_customer.h"
 #include "app/models/order/order_trail.h"
 #include "app/models/public/delivery_men_model.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -20,7 +21,7 @@ struct Track {
     OptText createdAt;
     OptText updatedAt;
 
-    static Track fromJson(const nlohmann::json& json);
+    static Track fromJson(const reading::Value& json);
 };
 
 // One line of the full form of an order.
@@ -47,7 +48,7 @@ struct OrderDetailsLine {
     OptText itemCampaignId;
     OptDecimal totalAddOnPrice;
 
-    static OrderDetailsLine fromJson(const nlohmann::json& json);
+    static OrderDetailsLine fromJson(const reading::Value& json);
 };
 
 // An order as the order-details endpoint returns it; more tolerant than the list form.
@@ -95,7 +96,7 @@ struct Order : OrderTrail {
     OptInt active;
     OptInt cashCollected;
 
-    static Order fromJson(const nlohmann::json& json);
+    static Order fromJson(const reading::Value& json);
 
     OrderTypes type() const;
     // "created_at" as "h:m a" ("2:5 PM") and as "yyyy-MM-dd", in the zone the text gives. Both
@@ -111,5 +112,5 @@ struct Order : OrderTrail {
 struct OrderDetailsModel {
     std::optional<Order> order;
 
-    static OrderDetailsModel fromJson(const nlohmann::json& json);
+    static OrderDetailsModel fromJson(const reading::Value& json);
 };

@@ -3,7 +3,7 @@
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
 
-Food Food::fromJson(const nlohmann::json& json) {
+Food Food::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Food m;
     m.id = f.integer("id");
@@ -37,7 +37,7 @@ Food Food::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-OrderListDetails OrderListDetails::fromJson(const nlohmann::json& json) {
+OrderListDetails OrderListDetails::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     OrderListDetails m;
     m.id = f.integer("id");
@@ -58,7 +58,7 @@ OrderListDetails OrderListDetails::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-OrderModel OrderModel::fromJson(const nlohmann::json& json) {
+OrderModel OrderModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     OrderModel m;
     m.readTrail(f);

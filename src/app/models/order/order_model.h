@@ -6,6 +6,7 @@
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_customer.h"
 #include "app/models/order/order_trail.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <QDateTime>
 #include <chrono>
@@ -43,7 +44,7 @@ struct Food {
     OptInt recommended;
     OptText slug;
 
-    static Food fromJson(const nlohmann::json& json);
+    static Food fromJson(const reading::Value& json);
 };
 
 // One line of a list-form order.
@@ -64,7 +65,7 @@ struct OrderListDetails {
     OptInt totalAddOnPrice;
     std::optional<Food> food;
 
-    static OrderListDetails fromJson(const nlohmann::json& json);
+    static OrderListDetails fromJson(const reading::Value& json);
 };
 
 // An order as the order lists return it. Its amounts are strict: a list holding one order without
@@ -128,7 +129,7 @@ struct OrderModel : OrderTrail {
     std::optional<Customer> customer;
     std::optional<std::vector<OrderListDetails>> details;
 
-    static OrderModel fromJson(const nlohmann::json& json);
+    static OrderModel fromJson(const reading::Value& json);
 
     PaymentMethod payment() const;
     OrderTypes type() const;

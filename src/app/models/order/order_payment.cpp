@@ -4,7 +4,7 @@
 #include "app/models/json_writing.h"
 #include "app/models/reading/fields.h"
 
-OrderPayment OrderPayment::fromJson(const nlohmann::json& json) {
+OrderPayment OrderPayment::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     OrderPayment m;
     m.id = f.requiredInteger("id");
@@ -41,12 +41,12 @@ double OrderPayment::paymentRatio() const {
     return amount.toDouble() / whole * 100;
 }
 
-Logable Logable::fromJson(const nlohmann::json& json) {
+Logable Logable::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("id"), f.text("f_name"), f.text("l_name")};
 }
 
-LogModel LogModel::fromJson(const nlohmann::json& json) {
+LogModel LogModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     LogModel m;
     m.id = f.integer("id");
@@ -66,7 +66,7 @@ LogModel LogModel::fromJson(const nlohmann::json& json) {
     return m;
 }
 
-CloseShiftModel CloseShiftModel::fromJson(const nlohmann::json& json) {
+CloseShiftModel CloseShiftModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     CloseShiftModel m;
     m.total = f.strictNumber("total");

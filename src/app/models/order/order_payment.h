@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/order/order_model.h"
+#include "platform/core/json/value_fwd.h"
 
 // One scheduled payment of an order. Its fields are changed in place by the payment form.
 struct OrderPayment {
@@ -18,7 +19,7 @@ struct OrderPayment {
     OptText createdAt;
     std::optional<OrderModel> order;
 
-    static OrderPayment fromJson(const nlohmann::json& json);
+    static OrderPayment fromJson(const reading::Value& json);
     // The form body that stores the payment.
     nlohmann::ordered_json toJson() const;
 
@@ -33,7 +34,7 @@ struct Logable {
     OptText fName;
     OptText lName;
 
-    static Logable fromJson(const nlohmann::json& json);
+    static Logable fromJson(const reading::Value& json);
 };
 
 // One entry of an order's log.
@@ -53,7 +54,7 @@ struct LogModel {
     OptText updatedAt;
     std::optional<Logable> logable;
 
-    static LogModel fromJson(const nlohmann::json& json);
+    static LogModel fromJson(const reading::Value& json);
 };
 
 // The summary that closing the cash shift returns.
@@ -63,7 +64,7 @@ struct CloseShiftModel {
     Number settlement;
 
     // The whole summary is checked, also the values it does not keep.
-    static CloseShiftModel fromJson(const nlohmann::json& json);
+    static CloseShiftModel fromJson(const reading::Value& json);
 };
 
 // Order statistics: a record nothing fills yet.

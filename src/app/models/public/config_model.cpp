@@ -21,7 +21,7 @@ nlohmann::ordered_json flag(bool value) {
 
 } // namespace
 
-ConfigModel ConfigModel::fromJson(const nlohmann::json& json) {
+ConfigModel ConfigModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     ConfigModel m;
     m.name = f.textOr("name", {});

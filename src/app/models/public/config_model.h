@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <QDateTime>
 #include <nlohmann/json.hpp>
@@ -65,7 +66,7 @@ struct ConfigModel {
     OptInt damageStockId;
     bool isAdditionalDiscountAvailableForCallcenter = false;
 
-    static ConfigModel fromJson(const nlohmann::json& json);
+    static ConfigModel fromJson(const reading::Value& json);
     // The body that saves the configuration; the flags go out as 1 or 0, which is how the
     // back-end holds them and what the reader takes.
     nlohmann::ordered_json toJson() const;

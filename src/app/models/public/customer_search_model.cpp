@@ -3,7 +3,7 @@
 #include "app/models/json_writing.h"
 #include "app/models/reading/fields.h"
 
-CustomerSearchModel CustomerSearchModel::fromJson(const nlohmann::json& json) {
+CustomerSearchModel CustomerSearchModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("id"), f.text("text"), f.text("f_name"), f.text("phone")};
 }
@@ -17,7 +17,7 @@ nlohmann::ordered_json CustomerSearchModel::toJson() const {
     return json;
 }
 
-CustomerAddressModel CustomerAddressModel::fromJson(const nlohmann::json& json) {
+CustomerAddressModel CustomerAddressModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     CustomerAddressModel m;
     m.id = f.integer("id");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -12,7 +13,7 @@ struct CustomerSearchModel {
     OptText fName;
     OptText phone;
 
-    static CustomerSearchModel fromJson(const nlohmann::json& json);
+    static CustomerSearchModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -34,7 +35,7 @@ struct CustomerAddressModel {
     OptText createdAt;
     OptText updatedAt;
 
-    static CustomerAddressModel fromJson(const nlohmann::json& json);
+    static CustomerAddressModel fromJson(const reading::Value& json);
     // Leaves out the spare number, house, floor, road and delivery fee.
     nlohmann::ordered_json toJson() const;
 };

@@ -7,7 +7,7 @@ QString personName(const OptText& firstName, const OptText& lastName) {
     return firstName.value_or(QString()) + QLatin1Char(' ') + lastName.value_or(QString());
 }
 
-DeliveryMenModel DeliveryMenModel::fromJson(const nlohmann::json& json) {
+DeliveryMenModel DeliveryMenModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     DeliveryMenModel m;
     m.id = f.integer("id");

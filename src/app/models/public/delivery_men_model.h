@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -32,7 +33,7 @@ struct DeliveryMenModel {
     OptInt assignedOrderCount;
     OptInt vehicleId;
 
-    static DeliveryMenModel fromJson(const nlohmann::json& json);
+    static DeliveryMenModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 
     // The first name, one blank and the last name; a missing part is empty text.

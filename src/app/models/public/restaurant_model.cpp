@@ -2,7 +2,7 @@
 
 #include "app/models/reading/fields.h"
 
-RestaurantModel RestaurantModel::fromJson(const nlohmann::json& json) {
+RestaurantModel RestaurantModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     RestaurantModel m;
     m.id = f.integer("id");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,7 +12,7 @@ struct RestaurantModel {
     OptInt stockId;
     OptInt damageStockId;
 
-    static RestaurantModel fromJson(const nlohmann::json& json);
+    static RestaurantModel fromJson(const reading::Value& json);
 
     friend bool operator==(const RestaurantModel&, const RestaurantModel&) = default;
 };

@@ -3,91 +3,98 @@
 #include "app/models/reading/iso_date_time.h"
 #include "app/models/reading/text_numbers.h"
 
+#include <nlohmann/json.hpp>
+
 namespace reading {
 
 namespace {
 
-using Kind = nlohmann::json::value_t;
+using Kind = Value::Kind;
 
-bool isInteger(const nlohmann::json& value) {
-    return value.is_number_integer() &&
-           (value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT64_MAX : true);
-}
-
-QString qtext(const nlohmann::json& value) {
-    return QString::fromStdString(value.get_ref<const std::string&>());
+QString qtext(const Value& value) {
+    const std::string_view text = value.string();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // The text a number is parsed from. An array or an object is no number: it is not printed to
 // find that out.
-std::string numberText(const nlohmann::json* value) {
-    return value != nullptr && value->is_structured() ? std::string() : reading::textForm(value);
+std::string numberText(const Value* value) {
+    return value != nullptr && (value->isArray() || value->isObject()) ? std::string()
+                                                                       : reading::textForm(value);
 }
 
 } // namespace
 
-std::string shownValue(const nlohmann::json* value) {
+std::string shownValue(const Value* value) {
     // The value may be a whole reply: its text is never printed in full, nor walked into.
     constexpr std::size_t prefix = 37;
     if (value == nullptr)
         return "nothing";
-    switch (value->type()) {
+    switch (value->kind()) {
     case Kind::array:
         return "an array of " + std::to_string(value->size());
     case Kind::object:
         return "an object of " + std::to_string(value->size()) + " keys";
     case Kind::string: {
-        const std::string& text = value->get_ref<const std::string&>();
+        const std::string_view text = value->string();
         if (text.size() <= prefix)
-            return "string " + value->dump();
+            return "string " + value->text();
         std::size_t cut = prefix;
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
             --cut; // not inside a UTF-8 sequence
-        return "string " + nlohmann::json(text.substr(0, cut)).dump() + "...";
+        return "string " + nlohmann::json(std::string(text.substr(0, cut))).dump() + "...";
     }
     default:
-        return std::string(value->type_name()) + " " + value->dump();
+        return std::string(value->kindName()) + " " + value->text();
     }
 }
 
-Fields::Fields(const nlohmann::json& object)
-    : object_(object) {
-    if (!object.is_object())
+Fields::Fields(const Value& object)
+    : members_(object.members()) {
+    if (!object.isObject())
         throw ReadError({}, "expected a JSON object, got " + shownValue(&object));
 }
 
-const nlohmann::json* Fields::find(const char* key) const {
-    const auto it = object_.find(key);
-    if (it == object_.end() || it->is_null())
-        return nullptr;
-    return &*it;
+const Value* Fields::member(const char* key) const {
+    // From the end: when a key repeats, its last value holds.
+    const std::string_view wanted(key);
+    for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
+        if (it->first == wanted)
+            return &it->second;
+    }
+    return nullptr;
 }
 
-void Fields::fail(const char* key, const char* expected, const nlohmann::json* got) const {
+const Value* Fields::find(const char* key) const {
+    const Value* value = member(key);
+    return value == nullptr || value->isNull() ? nullptr : value;
+}
+
+void Fields::fail(const char* key, const char* expected, const Value* got) const {
     throw ReadError(key, std::string("expected ") + expected + ", got " + shownValue(got));
 }
 
-const nlohmann::json& Fields::present(const char* key, const char* expected) const {
-    const nlohmann::json* value = find(key);
+const Value& Fields::present(const char* key, const char* expected) const {
+    const Value* value = find(key);
     if (value == nullptr)
         fail(key, expected, nullptr);
     return *value;
 }
 
-const nlohmann::json& Fields::array(const char* key) const {
-    const nlohmann::json& value = present(key, "an array");
-    if (!value.is_array())
+const Value& Fields::array(const char* key) const {
+    const Value& value = present(key, "an array");
+    if (!value.isArray())
         fail(key, "an array", &value);
     return value;
 }
 
 std::optional<qint64> Fields::integer(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return std::nullopt;
-    if (!isInteger(*value))
+    if (!value->isInteger())
         fail(key, "an integer", value);
-    return qint64(value->get<std::int64_t>());
+    return value->integer();
 }
 
 qint64 Fields::integerOr(const char* key, qint64 fallback) const {
@@ -100,10 +107,10 @@ qint64 Fields::requiredInteger(const char* key) const {
 }
 
 std::optional<QString> Fields::text(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return std::nullopt;
-    if (!value->is_string())
+    if (!value->isString())
         fail(key, "a string", value);
     return qtext(*value);
 }
@@ -118,12 +125,12 @@ QString Fields::requiredText(const char* key) const {
 }
 
 std::optional<bool> Fields::boolean(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return std::nullopt;
-    if (!value->is_boolean())
+    if (!value->isBoolean())
         fail(key, "true or false", value);
-    return value->get<bool>();
+    return value->boolean();
 }
 
 bool Fields::booleanOr(const char* key, bool fallback) const {
@@ -131,14 +138,14 @@ bool Fields::booleanOr(const char* key, bool fallback) const {
 }
 
 std::optional<Number> Fields::number(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return std::nullopt;
-    if (isInteger(*value))
-        return Number(qint64(value->get<std::int64_t>()));
-    if (!value->is_number())
+    if (value->isInteger())
+        return Number(value->integer());
+    if (!value->isNumber())
         fail(key, "a number", value);
-    return Number(value->get<double>());
+    return Number(value->number());
 }
 
 Number Fields::numberOr(const char* key, Number fallback) const {
@@ -151,30 +158,30 @@ Number Fields::requiredNumber(const char* key) const {
 }
 
 std::optional<double> Fields::decimal(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return std::nullopt;
-    if (value->type() != Kind::number_float)
+    if (value->kind() != Kind::decimal)
         fail(key, "a decimal number", value);
-    return value->get<double>();
+    return value->number();
 }
 
 bool Fields::flag(const char* key) const {
-    const nlohmann::json* value = find(key);
-    return value != nullptr && value->is_number() && value->get<double>() == 1.0;
+    const Value* value = find(key);
+    return value != nullptr && value->isNumber() && value->number() == 1.0;
 }
 
 QString Fields::textForm(const char* key) const {
-    const nlohmann::json* value = find(key);
-    if (value != nullptr && value->is_string())
+    const Value* value = find(key);
+    if (value != nullptr && value->isString())
         return qtext(*value);
     return QString::fromStdString(reading::textForm(value));
 }
 
 std::optional<double> Fields::lenientDecimal(const char* key) const {
-    const nlohmann::json* value = find(key);
-    if (value != nullptr && value->is_number())
-        return value->get<double>();
+    const Value* value = find(key);
+    if (value != nullptr && value->isNumber())
+        return value->number();
     return parseDecimal(numberText(value));
 }
 
@@ -186,15 +193,15 @@ double Fields::strictDecimal(const char* key) const {
 }
 
 std::optional<qint64> Fields::lenientInteger(const char* key) const {
-    const nlohmann::json* value = find(key);
-    if (value != nullptr && isInteger(*value))
-        return qint64(value->get<std::int64_t>());
+    const Value* value = find(key);
+    if (value != nullptr && value->isInteger())
+        return value->integer();
     return parseInteger(numberText(value));
 }
 
 Number Fields::strictNumber(const char* key) const {
-    const nlohmann::json* value = find(key);
-    if (value != nullptr && value->is_number())
+    const Value* value = find(key);
+    if (value != nullptr && value->isNumber())
         return *number(key);
     const auto result = parseNumber(numberText(value));
     if (!result)
@@ -207,18 +214,17 @@ Number Fields::strictNumberOrZero(const char* key) const {
 }
 
 double Fields::quantityText(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return 0.0;
-    const auto result =
-        value->is_string() ? parseDecimal(value->get_ref<const std::string&>()) : std::nullopt;
+    const auto result = value->isString() ? parseDecimal(value->string()) : std::nullopt;
     if (!result)
         fail(key, "a text holding a decimal number", value);
     return *result;
 }
 
 void Fields::nullOnly(const char* key) const {
-    if (const nlohmann::json* value = find(key))
+    if (const Value* value = find(key))
         fail(key, "null", value);
 }
 
@@ -235,26 +241,30 @@ QDateTime Fields::requiredDateTime(const char* key, const QString& fallback) con
 }
 
 nlohmann::json Fields::raw(const char* key) const {
-    const auto it = object_.find(key);
-    return it == object_.end() ? nlohmann::json() : *it;
+    const Value* value = member(key);
+    return value == nullptr ? nlohmann::json() : value->toJson();
 }
 
 std::vector<nlohmann::json> Fields::arrayOrEmpty(const char* key) const {
     if (find(key) == nullptr)
         return {};
-    const nlohmann::json& value = array(key);
-    return {value.begin(), value.end()};
+    std::vector<nlohmann::json> result;
+    for (const Value element : array(key))
+        result.push_back(element.toJson());
+    return result;
 }
 
 std::vector<nlohmann::json> Fields::objectsOrEmpty(const char* key) const {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr || !value->is_array())
+    const Value* value = find(key);
+    if (value == nullptr || !value->isArray())
         return {};
-    for (const nlohmann::json& element : *value) {
-        if (!element.is_object())
+    std::vector<nlohmann::json> result;
+    for (const Value element : *value) {
+        if (!element.isObject())
             return {};
+        result.push_back(element.toJson());
     }
-    return {value->begin(), value->end()};
+    return result;
 }
 
 } // namespace reading

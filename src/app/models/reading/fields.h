@@ -2,10 +2,11 @@
 
 #include "app/models/reading/number.h"
 #include "app/models/reading/read_error.h"
+#include "platform/core/json/value.h"
 
 #include <QDateTime>
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace reading {
 
 // A value as an error message shows it: its kind and, for a scalar, its text, a long string cut
 // short. Never longer than a line, whatever the value holds.
-std::string shownValue(const nlohmann::json* value);
+std::string shownValue(const Value* value);
 
 // Reads the fields of one JSON object, one method per reading rule. "Absent" covers a missing key
 // and null alike. A value that breaks its rule throws a ReadError naming the key; the record
@@ -21,9 +22,9 @@ std::string shownValue(const nlohmann::json* value);
 class Fields {
 public:
     // Throws when the value is not a JSON object.
-    explicit Fields(const nlohmann::json& object);
-    // The fields refer to the object: it must outlive them.
-    explicit Fields(nlohmann::json&&) = delete;
+    explicit Fields(const Value& object);
+    // The fields refer to the object's document: it must outlive them.
+    explicit Fields(Document&&) = delete;
 
     // A JSON integer; none when absent. A decimal or a string of digits fails.
     std::optional<qint64> integer(const char* key) const;
@@ -99,20 +100,22 @@ public:
     // object or that breaks its rules) silently ends the list: the elements before it stay.
     template <class T> std::optional<std::vector<T>> tolerantList(const char* key) const;
 
-    // The value of a key, or nullptr when absent.
-    const nlohmann::json* find(const char* key) const;
+    // The value of a key, or nullptr when absent; the last one when the key repeats.
+    const Value* find(const char* key) const;
 
 private:
-    const nlohmann::json& present(const char* key, const char* expected) const;
-    [[noreturn]] void fail(const char* key, const char* expected, const nlohmann::json* got) const;
-    const nlohmann::json& array(const char* key) const;
-    template <class T> std::vector<T> elements(const char* key, const nlohmann::json& array) const;
+    const Value& present(const char* key, const char* expected) const;
+    [[noreturn]] void fail(const char* key, const char* expected, const Value* got) const;
+    const Value& array(const char* key) const;
+    template <class T> std::vector<T> elements(const char* key, const Value& array) const;
+    // The member of that key, null included; nullptr when absent.
+    const Value* member(const char* key) const;
 
-    const nlohmann::json& object_;
+    std::vector<std::pair<std::string_view, Value>> members_;
 };
 
 template <class T> std::optional<T> Fields::record(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return std::nullopt;
     try {
@@ -135,15 +138,14 @@ template <class T> std::optional<T> Fields::tolerantRecord(const char* key) cons
     }
 }
 
-template <class T>
-std::vector<T> Fields::elements(const char* key, const nlohmann::json& array) const {
+template <class T> std::vector<T> Fields::elements(const char* key, const Value& array) const {
     std::vector<T> result;
     result.reserve(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) {
+    for (const Value element : array) {
         try {
-            result.push_back(T::fromJson(array[i]));
+            result.push_back(T::fromJson(element));
         } catch (const ReadError& error) {
-            throw error.within(std::string(key) + "[" + std::to_string(i) + "]");
+            throw error.within(std::string(key) + "[" + std::to_string(result.size()) + "]");
         }
     }
     return result;
@@ -164,13 +166,13 @@ template <class T> std::vector<T> Fields::requiredList(const char* key) const {
 }
 
 template <class T> std::optional<std::vector<T>> Fields::tolerantList(const char* key) const {
-    const nlohmann::json* value = find(key);
+    const Value* value = find(key);
     if (value == nullptr)
         return std::nullopt;
     std::vector<T> result;
-    if (!value->is_array())
+    if (!value->isArray())
         return result;
-    for (const nlohmann::json& element : *value) {
+    for (const Value element : *value) {
         try {
             result.push_back(T::fromJson(element));
         } catch (const ReadError&) {

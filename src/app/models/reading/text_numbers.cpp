@@ -1,10 +1,10 @@
 #include "app/models/reading/text_numbers.h"
 
+#include "platform/core/json/value.h"
 #include "platform/core/number_text.h"
 
 #include <cctype>
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 namespace reading {
 
@@ -35,16 +35,16 @@ bool startsLikeDecimal(std::string_view text) {
 
 } // namespace
 
-std::string textForm(const nlohmann::json* value) {
-    if (value == nullptr || value->is_null())
+std::string textForm(const Value* value) {
+    if (value == nullptr)
         return "null";
-    switch (value->type()) {
-    case nlohmann::json::value_t::string:
-        return value->get_ref<const std::string&>();
-    case nlohmann::json::value_t::number_float:
-        return pos::decimalText(value->get<double>()).toStdString();
+    switch (value->kind()) {
+    case Value::Kind::string:
+        return std::string(value->string());
+    case Value::Kind::decimal:
+        return pos::decimalText(value->number()).toStdString();
     default:
-        return value->dump();
+        return value->text();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/models/reading/number.h"
+#include "platform/core/json/value_fwd.h"
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace reading {
 // The text form of a JSON value as the back-end prints it: a string unchanged, an integer as its
 // digits, a decimal always with a fractional part ("14.0"), true/false, and "null" for null or an
 // absent value (nullptr).
-std::string textForm(const nlohmann::json* value);
+std::string textForm(const Value* value);
 
 // Plain decimal notation only: an optional sign, digits with an optional fraction and exponent,
 // blanks around it allowed. "NaN", "Infinity" and hexadecimal are not numbers here.

@@ -36,7 +36,7 @@ void SalesTotals::writeTotals(nlohmann::ordered_json& json) const {
     json["total_pos_count"] = nullable(totalPosCount);
 }
 
-DailySalesModel DailySalesModel::fromJson(const nlohmann::json& json) {
+DailySalesModel DailySalesModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     DailySalesModel m;
     m.date = f.dateTime("date");
@@ -51,7 +51,7 @@ nlohmann::ordered_json DailySalesModel::toJson() const {
     return json;
 }
 
-WeeklySalesModel WeeklySalesModel::fromJson(const nlohmann::json& json) {
+WeeklySalesModel WeeklySalesModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     WeeklySalesModel m;
     m.readTotals(f);
@@ -68,7 +68,7 @@ nlohmann::ordered_json WeeklySalesModel::toJson() const {
     return json;
 }
 
-MonthlySalesModel MonthlySalesModel::fromJson(const nlohmann::json& json) {
+MonthlySalesModel MonthlySalesModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     MonthlySalesModel m;
     m.readTotals(f);
@@ -85,7 +85,7 @@ nlohmann::ordered_json MonthlySalesModel::toJson() const {
     return json;
 }
 
-YearlySalesModel YearlySalesModel::fromJson(const nlohmann::json& json) {
+YearlySalesModel YearlySalesModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     YearlySalesModel m;
     m.readTotals(f);
@@ -100,7 +100,7 @@ nlohmann::ordered_json YearlySalesModel::toJson() const {
     return json;
 }
 
-ConsumptionRateDailyModel ConsumptionRateDailyModel::fromJson(const nlohmann::json& json) {
+ConsumptionRateDailyModel ConsumptionRateDailyModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("name"), f.dateTime("date"), f.text("total_quantity")};
 }
@@ -118,7 +118,7 @@ QString ConsumptionRateDailyModel::formatedDate(const QDate& today) const {
         .toString(date ? date->date() : today, QStringLiteral("yyyy-MM-dd"));
 }
 
-ConsumptionRateWeeklyModel ConsumptionRateWeeklyModel::fromJson(const nlohmann::json& json) {
+ConsumptionRateWeeklyModel ConsumptionRateWeeklyModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("name"), f.integer("year"), f.integer("week"), f.text("total_quantity")};
 }
@@ -132,7 +132,7 @@ nlohmann::ordered_json ConsumptionRateWeeklyModel::toJson() const {
     return json;
 }
 
-ConsumptionRateMonthlyModel ConsumptionRateMonthlyModel::fromJson(const nlohmann::json& json) {
+ConsumptionRateMonthlyModel ConsumptionRateMonthlyModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("name"), f.integer("year"), f.integer("month"), f.text("total_quantity")};
 }
@@ -146,7 +146,7 @@ nlohmann::ordered_json ConsumptionRateMonthlyModel::toJson() const {
     return json;
 }
 
-ConsumptionRateYearlyModel ConsumptionRateYearlyModel::fromJson(const nlohmann::json& json) {
+ConsumptionRateYearlyModel ConsumptionRateYearlyModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("name"), f.integer("year"), f.text("total_quantity")};
 }
@@ -159,7 +159,7 @@ nlohmann::ordered_json ConsumptionRateYearlyModel::toJson() const {
     return json;
 }
 
-MostSoldProductsModel MostSoldProductsModel::fromJson(const nlohmann::json& json) {
+MostSoldProductsModel MostSoldProductsModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("name"), f.text("total_quantity")};
 }
@@ -171,7 +171,7 @@ nlohmann::ordered_json MostSoldProductsModel::toJson() const {
     return json;
 }
 
-PeakHoursModel PeakHoursModel::fromJson(const nlohmann::json& json) {
+PeakHoursModel PeakHoursModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("hour"), f.integer("day_of_week"), f.integer("total_orders")};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <QDateTime>
 #include <nlohmann/json_fwd.hpp>
@@ -29,7 +30,7 @@ protected:
 struct DailySalesModel : SalesTotals {
     std::optional<QDateTime> date;
 
-    static DailySalesModel fromJson(const nlohmann::json& json);
+    static DailySalesModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -37,7 +38,7 @@ struct WeeklySalesModel : SalesTotals {
     OptInt year;
     OptInt week;
 
-    static WeeklySalesModel fromJson(const nlohmann::json& json);
+    static WeeklySalesModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -45,14 +46,14 @@ struct MonthlySalesModel : SalesTotals {
     OptInt year;
     OptInt month;
 
-    static MonthlySalesModel fromJson(const nlohmann::json& json);
+    static MonthlySalesModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
 struct YearlySalesModel : SalesTotals {
     OptInt year;
 
-    static YearlySalesModel fromJson(const nlohmann::json& json);
+    static YearlySalesModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -61,7 +62,7 @@ struct ConsumptionRateDailyModel {
     std::optional<QDateTime> date;
     OptText totalQuantity;
 
-    static ConsumptionRateDailyModel fromJson(const nlohmann::json& json);
+    static ConsumptionRateDailyModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
     // The row's date as "yyyy-MM-dd"; today's date for a row without one.
     QString formatedDate(const QDate& today = QDate::currentDate()) const;
@@ -73,7 +74,7 @@ struct ConsumptionRateWeeklyModel {
     OptInt week;
     OptText totalQuantity;
 
-    static ConsumptionRateWeeklyModel fromJson(const nlohmann::json& json);
+    static ConsumptionRateWeeklyModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -83,7 +84,7 @@ struct ConsumptionRateMonthlyModel {
     OptInt month;
     OptText totalQuantity;
 
-    static ConsumptionRateMonthlyModel fromJson(const nlohmann::json& json);
+    static ConsumptionRateMonthlyModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -92,7 +93,7 @@ struct ConsumptionRateYearlyModel {
     OptInt year;
     OptText totalQuantity;
 
-    static ConsumptionRateYearlyModel fromJson(const nlohmann::json& json);
+    static ConsumptionRateYearlyModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -100,13 +101,13 @@ struct MostSoldProductsModel {
     OptText name;
     OptText totalQuantity;
 
-    static MostSoldProductsModel fromJson(const nlohmann::json& json);
+    static MostSoldProductsModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
 // The least-selling report has the layout of the best-selling one.
 struct LeastSoldProductsModel : MostSoldProductsModel {
-    static LeastSoldProductsModel fromJson(const nlohmann::json& json) {
+    static LeastSoldProductsModel fromJson(const reading::Value& json) {
         return {MostSoldProductsModel::fromJson(json)};
     }
 };
@@ -116,6 +117,6 @@ struct PeakHoursModel {
     OptInt dayOfWeek;
     OptInt totalOrders;
 
-    static PeakHoursModel fromJson(const nlohmann::json& json);
+    static PeakHoursModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };

@@ -6,18 +6,15 @@
 namespace {
 
 // A null ring or point counts as an empty one; anything else must be an array.
-const nlohmann::json& arrayOrNull(const nlohmann::json& value, const std::string& key) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    if (value.is_null())
-        return empty;
-    if (!value.is_array())
-        throw reading::ReadError(key, "expected an array, got " + std::string(value.type_name()));
+const reading::Value& arrayOrNull(const reading::Value& value, const std::string& key) {
+    if (!value.isNull() && !value.isArray())
+        throw reading::ReadError(key, "expected an array, got " + std::string(value.kindName()));
     return value;
 }
 
 } // namespace
 
-ZoneModel ZoneModel::fromJson(const nlohmann::json& json) {
+ZoneModel ZoneModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("id"), f.text("name"), f.integer("minimum_shipping_charge")};
 }
@@ -30,25 +27,25 @@ nlohmann::ordered_json ZoneModel::toJson() const {
     return json;
 }
 
-Coordinates Coordinates::fromJson(const nlohmann::json& json) {
+Coordinates Coordinates::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     Coordinates m;
     m.type = f.text("type");
-    const nlohmann::json* rings = f.find("coordinates");
+    const reading::Value* rings = f.find("coordinates");
     if (rings == nullptr)
         return m;
     const std::string key = "coordinates";
-    for (const nlohmann::json& ring : arrayOrNull(*rings, key)) {
+    for (const reading::Value ring : arrayOrNull(*rings, key)) {
         const std::string ringKey = key + "[" + std::to_string(m.coordinates.size()) + "]";
         auto& points = m.coordinates.emplace_back();
-        for (const nlohmann::json& point : arrayOrNull(ring, ringKey)) {
+        for (const reading::Value point : arrayOrNull(ring, ringKey)) {
             const std::string pointKey = ringKey + "[" + std::to_string(points.size()) + "]";
             auto& pair = points.emplace_back();
-            for (const nlohmann::json& element : arrayOrNull(point, pointKey)) {
-                if (element.type() != nlohmann::json::value_t::number_float)
+            for (const reading::Value element : arrayOrNull(point, pointKey)) {
+                if (element.kind() != reading::Value::Kind::decimal)
                     throw reading::ReadError(pointKey, "expected decimal numbers, got " +
                                                            reading::shownValue(&element));
-                pair.push_back(element.get<double>());
+                pair.push_back(element.number());
             }
         }
     }
@@ -62,7 +59,7 @@ nlohmann::ordered_json Coordinates::toJson() const {
     return json;
 }
 
-ZonesGetModel ZonesGetModel::fromJson(const nlohmann::json& json) {
+ZonesGetModel ZonesGetModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     ZonesGetModel m;
     m.id = f.integer("id");

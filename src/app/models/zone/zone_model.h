@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/field_types.h"
+#include "platform/core/json/value_fwd.h"
 
 #include <QDateTime>
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ struct ZoneModel {
     OptText name;
     OptInt minimumShippingCharge;
 
-    static ZoneModel fromJson(const nlohmann::json& json);
+    static ZoneModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -22,7 +23,7 @@ struct Coordinates {
     OptText type;
     std::vector<std::vector<std::vector<double>>> coordinates;
 
-    static Coordinates fromJson(const nlohmann::json& json);
+    static Coordinates fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -47,6 +48,6 @@ struct ZonesGetModel {
     OptInt vendorId;
     std::vector<nlohmann::json> translations;
 
-    static ZonesGetModel fromJson(const nlohmann::json& json);
+    static ZonesGetModel fromJson(const reading::Value& json);
     nlohmann::ordered_json toJson() const;
 };

@@ -16,30 +16,20 @@ namespace {
 Q_LOGGING_CATEGORY(lcTables, "pos.tables")
 
 // The order a move answers with, when it is an id the details screen can open.
-std::optional<int> movedOrder(const nlohmann::json& body) {
-    if (!body.is_object())
+std::optional<int> movedOrder(const reading::Value& body) {
+    const auto data = body.member("data");
+    if (!data || !data->isInteger())
         return std::nullopt;
-    const auto data = body.find("data");
-    if (data == body.end() || !data->is_number_integer())
-        return std::nullopt;
-    if (data->is_number_unsigned()) {
-        const auto id = data->get<std::uint64_t>();
-        return id <= std::uint64_t(std::numeric_limits<int>::max()) ? std::optional<int>(int(id))
-                                                                    : std::nullopt;
-    }
-    const auto id = data->get<std::int64_t>();
+    const qint64 id = data->integer();
     if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(id);
 }
 
-QString messageOf(const nlohmann::json& body) {
-    if (!body.is_object())
-        return {};
-    const auto message = body.find("message");
-    return message != body.end() && message->is_string()
-               ? QString::fromStdString(message->get<std::string>())
-               : QString();
+QString messageOf(const reading::Value& body) {
+    const auto message = body.member("message");
+    return message && message->isString() ? QString::fromStdString(std::string(message->string()))
+                                          : QString();
 }
 
 // Transfer and merge send the same form and read the same reply; only the transfer's reply goes

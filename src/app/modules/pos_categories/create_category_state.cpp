@@ -27,7 +27,7 @@ std::optional<QString> base64Of(const QString& path) {
 }
 
 QString replyText(const pos::ApiReply& reply) {
-    return reply.isJson ? QString::fromStdString(reply.data.dump()) : reply.text();
+    return reply.isJson ? QString::fromStdString(reply.data.root().text()) : reply.text();
 }
 
 } // namespace

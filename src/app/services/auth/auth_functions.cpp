@@ -15,14 +15,14 @@ Q_LOGGING_CATEGORY(lcSignIn, "pos.signin")
 
 // A reply without a token is a refusal; one that cannot hold a token at all is a failure.
 std::optional<QString> tokenOf(const pos::ApiReply& reply) {
-    if (!reply.data.is_object())
+    if (!reply.data.root().isObject())
         throw std::runtime_error("The sign-in reply is not a JSON object.");
-    const auto token = reply.data.find("token");
-    if (token == reply.data.end() || token->is_null())
+    const auto token = reply.data.root().member("token");
+    if (!token || token->isNull())
         return std::nullopt;
-    if (!token->is_string())
+    if (!token->isString())
         throw std::runtime_error("The sign-in reply's \"token\" is not a text.");
-    return QString::fromStdString(token->get<std::string>());
+    return QString::fromStdString(std::string(token->string()));
 }
 
 } // namespace

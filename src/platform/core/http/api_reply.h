@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/core/json/value.h"
+
 #include <QString>
-#include <nlohmann/json.hpp>
 
 namespace pos {
 
@@ -9,13 +10,15 @@ namespace pos {
 // is not JSON is kept as a JSON string holding its text, so readers that need an object fail.
 struct ApiReply {
     int statusCode = 0;
-    nlohmann::json data;
+    reading::Document data;
     bool isJson = false;
 
     // The body's text when it was not JSON; empty otherwise.
     QString text() const {
-        return !isJson && data.is_string() ? QString::fromStdString(data.get<std::string>())
-                                           : QString();
+        if (isJson || !data.root().isString())
+            return {};
+        const std::string_view body = data.root().string();
+        return QString::fromUtf8(body.data(), qsizetype(body.size()));
     }
 };
 

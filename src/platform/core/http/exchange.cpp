@@ -2,7 +2,8 @@
 
 #include "platform/core/http/one_shot_body.h"
 #include "platform/core/http/request_errors.h"
-#include "platform/core/json_nesting.h"
+#include "platform/core/json/json_nesting.h"
+#include "platform/core/off_thread.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -142,22 +143,31 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     ApiReply result;
     result.statusCode = statusCode;
     if (body.isEmpty()) {
-        result.data = "";
+        result.data = reading::Document::ofText({});
         return result;
     }
     const std::string status = "the reply (HTTP " + std::to_string(statusCode) + ")";
-    if (!nestsWithin(std::string_view(body.constData(), size_t(body.size()))))
+    const std::string_view bytes(body.constData(), size_t(body.size()));
+    if (!nestsWithin(bytes))
         throw ReplyError(status + " nests deeper than " + std::to_string(maxJsonNesting) +
                          " levels");
-    result.data = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-    if (!result.data.is_discarded()) {
+    if (std::optional<reading::Document> document = reading::Document::parse(bytes)) {
+        result.data = std::move(*document);
         result.isJson = true;
         return result;
     }
     if (json)
         throw ReplyError(status + " says it is JSON but does not parse");
-    result.data = body.toStdString();
+    result.data = reading::Document::ofText(bytes);
     return result;
+}
+
+// A large reply takes a while to decode: the window's thread goes on meanwhile. Not a coroutine
+// itself, so that the lambda lives outside any coroutine frame.
+QCoro::Task<ApiReply> decodeOffThread(QByteArray body, int statusCode, bool json) {
+    return offThread([body = std::move(body), statusCode, json] {
+        return decode(body, statusCode, json);
+    });
 }
 
 } // namespace
@@ -182,9 +192,9 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
         throw TransportError(TransportError::Kind::ConnectionClosed,
                              "the server closed the connection without a reply:" +
                                  describe(*reply, verb));
-    co_return decode(reply->readAll(),
-                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                     declaresJson(*reply));
+    co_return co_await decodeOffThread(
+        reply->readAll(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        declaresJson(*reply));
 }
 
 } // namespace pos::http

@@ -1,7 +1,7 @@
 #include "platform/core/realtime/pusher_client.h"
 
 #include "platform/core/host_address.h"
-#include "platform/core/json_nesting.h"
+#include "platform/core/json/json_nesting.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>

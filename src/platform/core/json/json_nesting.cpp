@@ -1,4 +1,4 @@
-#include "platform/core/json_nesting.h"
+#include "platform/core/json/json_nesting.h"
 
 namespace pos {
 

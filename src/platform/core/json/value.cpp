@@ -1,0 +1,281 @@
+#include "platform/core/json/value.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+namespace reading {
+
+struct Document::Tape {
+    simdjson::dom::document document;
+};
+
+// Values and iterators keep simdjson's element and iterator as plain bytes, so that no header
+// outside this file sees the parser.
+struct Access {
+    using Element = simdjson::dom::element;
+    using ArrayIterator = simdjson::dom::array::iterator;
+    static_assert(sizeof(Element) == sizeof(Value::bits_) && alignof(Element) <= 8);
+    static_assert(std::is_trivially_copyable_v<Element>);
+    static_assert(sizeof(ArrayIterator) == sizeof(Value::Iterator::bits_) &&
+                  alignof(ArrayIterator) <= 8);
+    static_assert(std::is_trivially_copyable_v<ArrayIterator>);
+
+    static Element element(const Value& value) { return std::bit_cast<Element>(value.bits_); }
+    static Value value(Element element) {
+        Value result;
+        result.bits_ = std::bit_cast<decltype(result.bits_)>(element);
+        return result;
+    }
+    static ArrayIterator iterator(const Value::Iterator& it) {
+        return std::bit_cast<ArrayIterator>(it.bits_);
+    }
+    static Value::Iterator iterator(ArrayIterator it) {
+        Value::Iterator result;
+        result.bits_ = std::bit_cast<decltype(result.bits_)>(it);
+        return result;
+    }
+};
+
+namespace {
+
+using simdjson::dom::element_type;
+
+std::shared_ptr<const Document::Tape> decode(std::string_view bytes,
+                                             simdjson::error_code* error = nullptr);
+
+// The document every default value points into.
+const simdjson::dom::document& nullDocument() {
+    static const std::shared_ptr<const Document::Tape> tape = decode("null");
+    return tape->document;
+}
+
+// A decimal beyond a double's range: a reading of it would be no number at all.
+bool allFinite(const nlohmann::ordered_json& json) {
+    if (json.is_number_float())
+        return std::isfinite(json.get<double>());
+    if (json.is_structured()) {
+        for (const auto& element : json)
+            if (!allFinite(element))
+                return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::error_code* error) {
+    // Each thread keeps its own parser and the buffers it has grown; the tape it fills belongs
+    // to the document.
+    thread_local simdjson::dom::parser parser;
+    auto tape = std::make_shared<Document::Tape>();
+    const simdjson::error_code result =
+        parser.parse_into_document(tape->document, bytes.data(), bytes.size()).error();
+    if (error != nullptr)
+        *error = result;
+    return result == simdjson::SUCCESS ? tape : nullptr;
+}
+
+// An integer beyond 64 bits stops the fast parser; the slower one reads it as a decimal, and the
+// text it writes back holds nothing the fast one refuses.
+std::shared_ptr<const Document::Tape> decodeWithBigIntegers(std::string_view bytes) {
+    const auto json = nlohmann::ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded() || !allFinite(json))
+        return nullptr;
+    return decode(json.dump());
+}
+
+} // namespace
+
+Value::Value() {
+    bits_ = std::bit_cast<decltype(bits_)>(simdjson::dom::element(nullDocument().root()));
+}
+
+Value::Kind Value::kind() const {
+    switch (Access::element(*this).type()) {
+    case element_type::BOOL:
+        return Kind::boolean;
+    case element_type::INT64:
+        return Kind::integer;
+    case element_type::UINT64:
+        return Kind::bigInteger;
+    case element_type::DOUBLE:
+        return Kind::decimal;
+    case element_type::STRING:
+        return Kind::string;
+    case element_type::ARRAY:
+        return Kind::array;
+    case element_type::OBJECT:
+        return Kind::object;
+    case element_type::NULL_VALUE:
+        break;
+    }
+    return Kind::null;
+}
+
+bool Value::isNumber() const {
+    const Kind k = kind();
+    return k == Kind::integer || k == Kind::bigInteger || k == Kind::decimal;
+}
+
+const char* Value::kindName() const {
+    switch (kind()) {
+    case Kind::null:
+        return "null";
+    case Kind::boolean:
+        return "boolean";
+    case Kind::integer:
+    case Kind::bigInteger:
+    case Kind::decimal:
+        return "number";
+    case Kind::string:
+        return "string";
+    case Kind::array:
+        return "array";
+    case Kind::object:
+        return "object";
+    }
+    return "null";
+}
+
+bool Value::boolean() const {
+    return Access::element(*this).get_bool().value_unsafe();
+}
+
+qint64 Value::integer() const {
+    return Access::element(*this).get_int64().value_unsafe();
+}
+
+std::string_view Value::string() const {
+    return Access::element(*this).get_string().value_unsafe();
+}
+
+double Value::number() const {
+    return Access::element(*this).get_double().value_unsafe();
+}
+
+std::size_t Value::size() const {
+    const auto element = Access::element(*this);
+    if (element.is_array())
+        return element.get_array().value_unsafe().size();
+    if (element.is_object())
+        return element.get_object().value_unsafe().size();
+    return 0;
+}
+
+std::optional<Value> Value::member(std::string_view key) const {
+    const auto element = Access::element(*this);
+    if (!element.is_object())
+        return std::nullopt;
+    std::optional<Value> found;
+    const simdjson::dom::object object = element.get_object().value_unsafe();
+    for (const auto field : object) {
+        if (field.key == key)
+            found = Access::value(field.value);
+    }
+    return found;
+}
+
+std::vector<std::pair<std::string_view, Value>> Value::members() const {
+    std::vector<std::pair<std::string_view, Value>> result;
+    const auto element = Access::element(*this);
+    if (!element.is_object())
+        return result;
+    const auto object = element.get_object().value_unsafe();
+    result.reserve(object.size());
+    for (const auto field : object)
+        result.emplace_back(field.key, Access::value(field.value));
+    return result;
+}
+
+Value Value::Iterator::operator*() const {
+    return Access::value(*Access::iterator(*this));
+}
+
+Value::Iterator& Value::Iterator::operator++() {
+    auto it = Access::iterator(*this);
+    ++it;
+    *this = Access::iterator(it);
+    return *this;
+}
+
+bool Value::Iterator::operator==(const Iterator& other) const {
+    return Access::iterator(*this) == Access::iterator(other);
+}
+
+Value::Iterator Value::begin() const {
+    const auto element = Access::element(*this);
+    if (!element.is_array())
+        return Iterator();
+    return Access::iterator(element.get_array().value_unsafe().begin());
+}
+
+Value::Iterator Value::end() const {
+    const auto element = Access::element(*this);
+    if (!element.is_array())
+        return Iterator();
+    return Access::iterator(element.get_array().value_unsafe().end());
+}
+
+std::string Value::text() const {
+    return simdjson::to_string(Access::element(*this));
+}
+
+nlohmann::json Value::toJson() const {
+    switch (kind()) {
+    case Kind::null:
+        return nullptr;
+    case Kind::boolean:
+        return boolean();
+    case Kind::integer:
+        return std::int64_t(integer());
+    case Kind::bigInteger:
+        return Access::element(*this).get_uint64().value_unsafe();
+    case Kind::decimal:
+        return number();
+    case Kind::string:
+        return std::string(string());
+    case Kind::array: {
+        nlohmann::json result = nlohmann::json::array();
+        for (const Value element : *this)
+            result.push_back(element.toJson());
+        return result;
+    }
+    case Kind::object: {
+        nlohmann::json result = nlohmann::json::object();
+        for (const auto& [key, value] : members())
+            result[std::string(key)] = value.toJson();
+        return result;
+    }
+    }
+    return nullptr;
+}
+
+Document::Document()
+    : Document(nullptr) {}
+
+Document::Document(std::shared_ptr<const Tape> tape)
+    : tape_(std::move(tape)) {
+    if (tape_)
+        root_ = Access::value(tape_->document.root());
+}
+
+std::optional<Document> Document::parse(std::string_view bytes) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byteOrderMark))
+        bytes.remove_prefix(byteOrderMark.size());
+    simdjson::error_code error = simdjson::SUCCESS;
+    auto tape = decode(bytes, &error);
+    if (!tape && error == simdjson::NUMBER_ERROR)
+        tape = decodeWithBigIntegers(bytes);
+    if (!tape)
+        return std::nullopt;
+    return Document(std::move(tape));
+}
+
+Document Document::ofText(std::string_view text) {
+    const nlohmann::json string = std::string(text);
+    return Document(decode(string.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+}
+
+} // namespace reading

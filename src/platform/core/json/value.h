@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/core/json/value_fwd.h"
+
+#include <QtGlobal>
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace reading {
+
+// One value of a decoded reply: a view into the Document that holds it, valid while that document
+// lives. Copies are cheap; nothing in it changes after decoding, so any thread may read it.
+class Value {
+public:
+    // An unsigned integer beyond qint64 is a bigInteger: no record reads it as an integer.
+    enum class Kind { null, boolean, integer, bigInteger, decimal, string, array, object };
+
+    // The null value.
+    Value();
+
+    Kind kind() const;
+    bool isNull() const { return kind() == Kind::null; }
+    bool isObject() const { return kind() == Kind::object; }
+    bool isArray() const { return kind() == Kind::array; }
+    bool isString() const { return kind() == Kind::string; }
+    bool isBoolean() const { return kind() == Kind::boolean; }
+    bool isInteger() const { return kind() == Kind::integer; }
+    bool isNumber() const;
+    // "null", "boolean", "number", "string", "array" or "object", as error messages name kinds.
+    const char* kindName() const;
+
+    // Each of these reads a value of its own kind only.
+    bool boolean() const;
+    qint64 integer() const;
+    std::string_view string() const;
+    // Any number, integer or not.
+    double number() const;
+
+    // The elements of an array or the members of an object; 0 for anything else.
+    std::size_t size() const;
+    // An object's member, null included; the last one when the key repeats. None when the key is
+    // absent or this is no object.
+    std::optional<Value> member(std::string_view key) const;
+    // An object's members in the order they came; empty for anything else.
+    std::vector<std::pair<std::string_view, Value>> members() const;
+
+    // An array's elements in order; an empty range for anything else.
+    class Iterator {
+    public:
+        Value operator*() const;
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const;
+
+    private:
+        friend class Value;
+        friend struct Access;
+        alignas(8) std::array<std::byte, 16> bits_{};
+    };
+    Iterator begin() const;
+    Iterator end() const;
+
+    // Compact JSON text.
+    std::string text() const;
+    // The value as the written forms carry a value kept as it came.
+    nlohmann::json toJson() const;
+
+private:
+    friend struct Access;
+    alignas(8) std::array<std::byte, 16> bits_{};
+};
+
+// A decoded reply body. Copies share the decoded values.
+class Document {
+public:
+    // The null document.
+    Document();
+
+    // JSON text decoded; none when it is not JSON. A leading byte-order mark is skipped, and an
+    // integer too large for 64 bits reads as a decimal.
+    static std::optional<Document> parse(std::string_view bytes);
+    // A document holding one string, for a body that is not JSON.
+    static Document ofText(std::string_view text);
+
+    const Value& root() const { return root_; }
+    operator const Value&() const { return root_; }
+
+    // What the parser filled; only the decoding file knows it.
+    struct Tape;
+
+private:
+    explicit Document(std::shared_ptr<const Tape> tape);
+
+    std::shared_ptr<const Tape> tape_;
+    Value root_;
+};
+
+} // namespace reading

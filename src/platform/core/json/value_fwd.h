@@ -1,0 +1,6 @@
+#pragma once
+
+namespace reading {
+class Value;
+class Document;
+} // namespace reading
