@@ -3,6 +3,7 @@
 #include "app/core/functions/dialogs.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -16,7 +17,7 @@ QCoro::Task<std::optional<MealModel>> BarcodeDataFeature::getBarcodedItem(QStrin
         co_await ApiRequest::getRequest(endPoints().barcodeProduct, params, true);
     if (!replies::requiredBoolean(reply))
         co_return std::nullopt;
-    co_return replies::dataRecord<MealModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataRecord<MealModel>);
 }
 
 QCoro::Task<> BarcodeDataFeature::addBarCode(QString barcode, qint64 foodId, OptInt restaurantId) {

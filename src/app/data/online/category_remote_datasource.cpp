@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -19,7 +20,7 @@ QCoro::Task<std::vector<CategoryModel>> CategoryRemoteDatasource::getCategories(
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().categories, params, true);
     replies::debugBody("categories", reply);
-    co_return replies::list<CategoryModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<CategoryModel>);
 }
 
 QCoro::Task<std::vector<CategoryModel>>
@@ -27,7 +28,7 @@ CategoryRemoteDatasource::getSubCategories(OptInt parentId) {
     const ordered_json params{{"parent_id", nullable(parentId)}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().subCategories, params, true);
-    co_return replies::list<CategoryModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<CategoryModel>);
 }
 
 QCoro::Task<bool> CategoryRemoteDatasource::deleteCategory(qint64 id) {

@@ -1,6 +1,7 @@
 #include "app/data/online/data_parser_catalogue.h"
 
 #include "app/data/online/api_request.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -26,14 +27,14 @@ QCoro::Task<std::vector<MealModel>> DataParser::getCategoryFood(qint64 categoryI
         params["is_inventory"] = replies::flag(*filters.isInventory);
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().subCategoryFood(int(categoryId)), params, true);
-    co_return replies::list<MealModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<MealModel>);
 }
 
 QCoro::Task<ConfigModel> DataParser::getConfig(OptInt restaurantId) {
     const ordered_json params{{"restaurant_id", nullable(restaurantId)}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().configGet, params, true);
-    co_return replies::dataRecord<ConfigModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataRecord<ConfigModel>);
 }
 
 QCoro::Task<bool> DataParser::storeConfig(ConfigModel config) {

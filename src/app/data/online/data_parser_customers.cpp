@@ -1,6 +1,7 @@
 #include "app/data/online/data_parser_customers.h"
 
 #include "app/data/online/api_request.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -10,7 +11,7 @@ QCoro::Task<std::vector<CustomerSearchModel>> DataParser::getCustomersSearch(QSt
     const ordered_json params{{"search", replies::text(search)}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().customers, params, true);
-    co_return replies::list<CustomerSearchModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<CustomerSearchModel>);
 }
 
 namespace {
@@ -46,7 +47,7 @@ QCoro::Task<std::vector<CustomerAddressModel>> DataParser::getCustomerAddresses(
     const ordered_json params{{"user_id", userId}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().customerAddresses, params, true);
-    co_return replies::list<CustomerAddressModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<CustomerAddressModel>);
 }
 
 QCoro::Task<bool> DataParser::addCustomerAddress(QString address, QString contactPersonName,

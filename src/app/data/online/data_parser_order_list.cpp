@@ -3,6 +3,7 @@
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser_orders.h"
 #include "app/data/online/order_query.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "platform/core/url_opener.h"
 
@@ -27,5 +28,5 @@ QCoro::Task<std::vector<OrderModel>> DataParser::getOrders(OrdersQuery query) {
     if (query.exportToExcel)
         pos::UrlOpener::instance()->openUrl(ordersReportUrl(Settings::website(), params));
     const pos::ApiReply reply = co_await ApiRequest::getRequest(query.endPoint, params, true);
-    co_return replies::list<OrderModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<OrderModel>);
 }

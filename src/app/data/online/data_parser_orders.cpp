@@ -1,6 +1,7 @@
 #include "app/data/online/data_parser_orders.h"
 
 #include "app/data/online/api_request.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 
 using nlohmann::ordered_json;
@@ -9,7 +10,7 @@ QCoro::Task<OrderDetailsModel> DataParser::getOrderDetails(qint64 orderId) {
     const ordered_json params{{"order_id", std::to_string(orderId)}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().orderDetails, params, true);
-    co_return OrderDetailsModel::fromJson(reply.data);
+    co_return co_await replies::readOffThread(reply, &replies::record<OrderDetailsModel>);
 }
 
 QCoro::Task<bool> DataParser::updateOrderStatus(qint64 orderId, QString status) {

@@ -1,6 +1,7 @@
 #include "app/data/online/data_parser_tables.h"
 
 #include "app/data/online/api_request.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -10,7 +11,7 @@ QCoro::Task<std::vector<MasterData>> DataParser::getMasterData(QString key, OptI
     const ordered_json params{{"key", replies::text(key)}, {"available", nullable(available)}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().masterData, params, true);
-    co_return replies::list<MasterData>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<MasterData>);
 }
 
 QCoro::Task<std::vector<OrderPayment>> DataParser::getOrderPayments(QString fromDate,
@@ -27,7 +28,7 @@ QCoro::Task<std::vector<OrderPayment>> DataParser::getOrderPayments(QString from
         co_await ApiRequest::getRequest(endPoints().scheduledPayments, params, true);
     if (!replies::requiredBoolean(reply))
         co_return std::vector<OrderPayment>{};
-    co_return replies::dataList<OrderPayment>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataList<OrderPayment>);
 }
 
 QCoro::Task<bool> DataParser::storeOrderPayment(OrderPayment payment) {
@@ -44,5 +45,5 @@ QCoro::Task<bool> DataParser::storeOrderPayment(OrderPayment payment) {
 QCoro::Task<std::vector<LogModel>> DataParser::getLogs(QString orderId) {
     const ordered_json params{{"order_id", replies::text(orderId)}};
     const pos::ApiReply reply = co_await ApiRequest::getRequest(endPoints().logs, params, true);
-    co_return replies::dataList<LogModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataList<LogModel>);
 }

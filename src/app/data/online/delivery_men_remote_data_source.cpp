@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -13,7 +14,7 @@ DeliveryMenRemoteDataSource::getDeliveryMen(Filters filters) {
                               {"status", nullable(filters.status)}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().deliveryMen, params, true);
-    co_return replies::list<DeliveryMenModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<DeliveryMenModel>);
 }
 
 QCoro::Task<ResponseModel> DeliveryMenRemoteDataSource::store(ProfileModel profile) {

@@ -3,6 +3,7 @@
 #include "app/core/functions/dates.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -33,7 +34,7 @@ InventoryRemoteDatasource::getMasterData(MasterDataKeys kind, MasterDataFilters 
     try {
         const pos::ApiReply reply =
             co_await ApiRequest::getRequest(endPoints().masterGet, params, true);
-        co_return replies::dataList<MasterCodeModel>(reply);
+        co_return co_await replies::readOffThread(reply, &replies::dataList<MasterCodeModel>);
     } catch (const std::exception& error) {
         // The screens show an empty list; the cause is kept for support.
         qWarning() << "reading master data failed:" << error.what();
@@ -78,14 +79,15 @@ InventoryRemoteDatasource::getInventoryTransactions(TransactionsQuery query) {
     debugQuery("inventory transactions", params);
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().inventoryList, params, true);
-    co_return replies::dataList<InventoryTransactionModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataList<InventoryTransactionModel>);
 }
 
 QCoro::Task<InventoryTransactionModel>
 InventoryRemoteDatasource::getOneInventoryTransaction(qint64 id) {
     const pos::ApiReply reply = co_await ApiRequest::getRequest(
         endPoints().showInventoryTransaction(int(id)), nullptr, true);
-    co_return replies::dataRecord<InventoryTransactionModel>(reply);
+    co_return co_await replies::readOffThread(reply,
+                                              &replies::dataRecord<InventoryTransactionModel>);
 }
 
 QCoro::Task<ResponseModel> InventoryRemoteDatasource::deleteInventoryTransaction(qint64 id) {
@@ -104,7 +106,7 @@ QCoro::Task<std::vector<MealModel>> InventoryRemoteDatasource::getInventoryStock
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().inventoryStock, params, true);
     replies::debugBody("inventory stock", reply);
-    co_return replies::dataList<MealModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataList<MealModel>);
 }
 
 QCoro::Task<ProductDetailModel>
@@ -115,5 +117,5 @@ InventoryRemoteDatasource::getProductTransactionDetails(OptText fromDate, qint64
                               {"to_date", nullable(toDate)}};
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().productTransactions, params, true);
-    co_return replies::dataRecord<ProductDetailModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataRecord<ProductDetailModel>);
 }

@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 #include "platform/core/image_compressor.h"
@@ -70,7 +71,7 @@ ordered_json productBody(const ProductDraft& draft, const OptText& imageBase64) 
 
 QCoro::Task<std::vector<AddOns>> ProductsRemoteDatasource::getAddOns() {
     const pos::ApiReply reply = co_await ApiRequest::getRequest(endPoints().addons, nullptr, true);
-    co_return replies::list<AddOns>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::list<AddOns>);
 }
 
 QCoro::Task<bool> ProductsRemoteDatasource::storeAddons(OptInt id, QString name, Number price) {

@@ -45,7 +45,8 @@ std::optional<qint64> placedOrderId(const pos::ApiReply& reply) {
 }
 
 void debugBody(const char* what, const pos::ApiReply& reply) {
-    qDebug().noquote() << what << reply.statusCode << QString::fromStdString(reply.data.root().text());
+    qDebug().noquote() << what << reply.statusCode
+                       << QString::fromStdString(reply.data.root().text());
 }
 
 } // namespace replies

@@ -31,6 +31,11 @@ template <class T> std::vector<T> list(const pos::ApiReply& reply) {
     return result;
 }
 
+// The whole body as one record.
+template <class T> T record(const pos::ApiReply& reply) {
+    return T::fromJson(reply.data);
+}
+
 // The array under the body's "data".
 template <class T> std::vector<T> dataList(const pos::ApiReply& reply) {
     return reading::Fields(reply.data).requiredList<T>("data");

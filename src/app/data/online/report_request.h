@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/online/api_request.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/field_types.h"
 
@@ -25,7 +26,7 @@ QCoro::Task<std::vector<Row>> rows(QString path, nlohmann::ordered_json query,
         qDebug().noquote() << path << QString::fromStdString(query.dump());
     try {
         const pos::ApiReply reply = co_await ApiRequest::getRequest(path, std::move(query), true);
-        co_return replies::dataList<Row>(reply);
+        co_return co_await replies::readOffThread(reply, &replies::dataList<Row>);
     } catch (const std::exception& error) {
         qWarning().noquote() << "reading the report" << path << "failed:" << error.what();
         co_return std::vector<Row>{};

@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 
 #include <qcoro/qcorotask.h>
@@ -11,13 +12,13 @@ using nlohmann::ordered_json;
 QCoro::Task<std::vector<ProfileModel>> UsersRemoteDatasource::getUsers() {
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().employeeList, nullptr, true);
-    co_return replies::dataList<ProfileModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataList<ProfileModel>);
 }
 
 QCoro::Task<std::vector<RoleModel>> UsersRemoteDatasource::getRoles() {
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().employeeRules, nullptr, true);
-    co_return replies::dataList<RoleModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataList<RoleModel>);
 }
 
 QCoro::Task<ResponseModel> UsersRemoteDatasource::storeUser(ProfileModel user) {

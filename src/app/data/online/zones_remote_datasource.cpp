@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 
 #include <qcoro/qcorotask.h>
@@ -9,7 +10,7 @@
 QCoro::Task<std::vector<ZonesGetModel>> ZonesRemoteDatasource::getZones() {
     const pos::ApiReply reply =
         co_await ApiRequest::getRequest(endPoints().zonesList, nullptr, true);
-    co_return replies::dataList<ZonesGetModel>(reply);
+    co_return co_await replies::readOffThread(reply, &replies::dataList<ZonesGetModel>);
 }
 
 QCoro::Task<ResponseModel> ZonesRemoteDatasource::storeZone(ZoneModel zone) {
