@@ -14,7 +14,10 @@
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(OptInt)
 
@@ -358,6 +361,32 @@ private Q_SLOTS:
         QVERIFY(!pos::Registry::isRegistered<HomeController>());
         QTest::qWait(400);
         QCOMPARE(pathsOf(*backend), std::vector<QString>{kProfile});
+    }
+
+    // Leaving the board while its orders wait on the worker pool to be decoded and read: the
+    // records come back to no controller. The pool is held busy so that the leaving comes first.
+    void leaveWhileTheOrdersAreRead() {
+        HomeController& home = openIdleBoard();
+        board::signIn(home, QStringLiteral("owner"));
+        backend->reply("GET", kOrders, 200, ordersOf({1, 2, 3}));
+        backend->reply("GET", kDeliveryMen, 200, "[]");
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        const int threads = pool.maxThreadCount();
+        pool.setMaxThreadCount(1);
+        QSemaphore release;
+        pool.start([&release] { release.acquire(); });
+        auto load = home.getOrders();
+        QVERIFY(backend->waitForRequests(1));
+        // The reply is in: its decoding waits for the pool.
+        QTRY_VERIFY(
+            std::ranges::all_of(QCoreApplication::instance()->findChildren<QNetworkReply*>(),
+                                [](const QNetworkReply* reply) { return reply->isFinished(); }));
+        QVERIFY(!load.isReady());
+        board::signOut();
+        QVERIFY(!pos::Registry::isRegistered<HomeController>());
+        release.release();
+        QVERIFY(pos::test::waitForRequestsToEnd());
+        pool.setMaxThreadCount(threads);
     }
 };
 

@@ -97,6 +97,9 @@ private Q_SLOTS:
         QTest::newRow("cut short after a pause") << cutSlowly << Outcome::closed << 2;
         QTest::newRow("trickling") << trickling << Outcome::timeout << 1;
         QTest::newRow("silent") << silent << Outcome::timeout << 1;
+        QTest::newRow("invalid UTF-8 with a JSON type")
+            << json("{\"name\":\"\xff\"}") << Outcome::refused << 2;
+        QTest::newRow("byte-order mark") << json("\xEF\xBB\xBF{}") << Outcome::reply << 2;
         QTest::newRow("HTML with a JSON type")
             << ScriptedReply{500, "<html>down</html>"} << Outcome::refused << 2;
         QTest::newRow("HTML as HTML")

@@ -145,6 +145,9 @@ private Q_SLOTS:
             {"integer", "\"12\"", "fail"},
             {"integer", "true", "fail"},
             {"integer", "18446744073709551615", "fail"},
+            {"integer", "123456789012345678901234567890", "fail"},
+            {"number", "123456789012345678901234567890", "dec:1.2345678901234568e+29"},
+            {"number", "-9223372036854775809", "dec:-9223372036854775808.0"},
             {"integerOr", "absent", "int:0"},
             {"integerOr", "7", "int:7"},
             {"integerOr", "7.5", "fail"},
@@ -283,6 +286,40 @@ private Q_SLOTS:
             actual = QStringLiteral("fail");
         }
         QCOMPARE(actual, expected);
+    }
+
+    // Where one parser may answer otherwise than another, the reader keeps one answer: a key
+    // that repeats holds its last value, a byte-order mark is skipped, and a text that is not
+    // valid UTF-8, or a decimal beyond a double's range, is no JSON at all.
+    void decodedBodies_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("repeated key") << QByteArray(R"({"v":1,"v":2})") << "integer"
+                                      << "int:2";
+        QTest::newRow("repeated key ending in null")
+            << QByteArray(R"({"v":1,"v":null})") << "integer"
+            << "none";
+        QTest::newRow("repeated key, raw") << QByteArray(R"({"v":1,"w":0,"v":"x"})") << "raw"
+                                           << R"("x")";
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"v\":1}") << "integer"
+                                         << "int:1";
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"v\":\"\xff\"}") << "text"
+                                       << "not JSON";
+        QTest::newRow("decimal beyond a double") << QByteArray(R"({"v":1e400})") << "number"
+                                                 << "not JSON";
+        QTest::newRow("integer beyond 64 bits in a list")
+            << QByteArray(R"({"v":[{"id":1},{"id":2}],"n":99999999999999999999})") << "list"
+            << "[1,2]";
+    }
+    void decodedBodies() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, rule);
+        QFETCH(QString, expected);
+        const auto document =
+            reading::Document::parse(std::string_view(body.constData(), size_t(body.size())));
+        QCOMPARE(document ? ::rules().at(rule)(Fields(*document)) : QStringLiteral("not JSON"),
+                 expected);
     }
 
     void errorsNameTheNestedPath() {

@@ -1,5 +1,6 @@
-#include "support/core/readable_json.h"
 #include "support/core/board_orders.h"
+
+#include "support/core/readable_json.h"
 
 #include <QBuffer>
 #include <QImage>

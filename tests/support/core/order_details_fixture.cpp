@@ -1,5 +1,6 @@
-#include "support/core/readable_json.h"
 #include "support/core/order_details_fixture.h"
+
+#include "support/core/readable_json.h"
 
 namespace pos::test {
 

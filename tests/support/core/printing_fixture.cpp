@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "support/core/printing_fixture.h"
 
 #include "app/data/online/api_request.h"
@@ -6,6 +5,7 @@
 #include "platform/core/document/print_service.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 
 #include <QDir>

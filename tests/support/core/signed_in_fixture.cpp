@@ -1,9 +1,9 @@
-#include "support/core/readable_json.h"
 #include "support/core/signed_in_fixture.h"
 
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "support/core/flush.h"
+#include "support/core/readable_json.h"
 
 #include <nlohmann/json.hpp>
 
