@@ -2,17 +2,30 @@
 // offscreen, beside a bare table view showing the same 1,000 rows as plain text; and a filter
 // change, where a reply of the orders of one status replaces the rows and the table is painted.
 // The same two again for the whole wide board's body (filter strip, delivery-men panel, table)
-// fed through the board's controller, as the screen is.
+// fed through the board's controller, as the screen is. And the board's real reload: the
+// controller asks a loopback back-end (on a thread of its own) for the orders, the reply is
+// decoded and read on the worker pool, the rows are shown and painted; timed from the request to
+// the painted board, with the window thread's own CPU time and its longest busy stretch (the
+// longest gap a 1 ms watchdog timer sees) beside a bare table painting the same rows from records
+// already read.
+#include "app/data/online/api_request.h"
 #include "app/models/order/order_model.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/widgets/home_desktop.h"
 #include "app/modules/home/widgets/orders_table.h"
+#include "http/http_server.h"
+#include "platform/core/installation_settings.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "support.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
+#include <qcoro/qcorotask.h>
 
 namespace {
 
@@ -134,6 +147,161 @@ void BM_BoardScreenFilterChange(benchmark::State& state) {
     boardScreen(state, allOrders(), confirmedOrders());
 }
 
+// The window thread's CPU time, which the pool's work does not count in.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The longest stretch the window thread's loop did not come round, by a timer that wants to run
+// every millisecond.
+class Watchdog {
+public:
+    Watchdog() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start() {
+        longest_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    double stop() {
+        tick();
+        timer_.stop();
+        return longest_ * 1e-6;
+    }
+
+private:
+    void tick() {
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+// A loopback back-end on its own thread, answering the orders with `body()` and anything else
+// with an empty list, so that serving 4 MB costs the window thread nothing.
+class OrdersServer {
+public:
+    explicit OrdersServer(std::function<const std::string&()> body)
+        : body_(std::move(body)) {
+        thread_.start();
+        context_.moveToThread(&thread_);
+        QMetaObject::invokeMethod(
+            &context_,
+            [this] {
+                server_ = std::make_unique<pos::http::HttpServer>(
+                    [this](const pos::http::HttpRequest& request,
+                           const pos::http::PendingReply& reply) {
+                        reply.send(pos::http::HttpResponse::json(
+                            200, request.path.endsWith("all-orders")
+                                     ? QByteArray::fromStdString(body_())
+                                     : QByteArray("[]")));
+                    });
+                server_->listen();
+                port_ = server_->port();
+            },
+            Qt::BlockingQueuedConnection);
+        auto settings = pos::installationSettings();
+        settings.apiBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port_));
+        pos::setInstallationSettings(settings);
+        ApiRequest::resetClients();
+        ApiRequest::createSignedInClient(QStringLiteral("bench"));
+    }
+    ~OrdersServer() {
+        QMetaObject::invokeMethod(
+            &context_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+private:
+    std::function<const std::string&()> body_;
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<pos::http::HttpServer> server_;
+    quint16 port_ = 0;
+};
+
+// Reloads the board through its controller until the rows are painted, `before` shown first
+// outside the timing.
+void boardReload(benchmark::State& state, const std::string* before, const std::string& after) {
+    const std::string* served = &after;
+    OrdersServer server([&served]() -> const std::string& { return *served; });
+    auto& stack = pos::RouteStack::instance();
+    stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
+    stack.clearAndPush(QStringLiteral("/home"));
+    bench::signInOwner(R"({"is_restaurant": 1})");
+    HomeController& home = *pos::Registry::find<HomeController>();
+    home.isLoading.set(false);
+    auto board = std::make_unique<HomeDesktop>(home);
+    board->resize(kWindow);
+    board->show();
+    Watchdog watchdog;
+    double windowThread = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        home.orders.set(before ? read(*before) : std::vector<OrderModel>{});
+        bench::paint(*board);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const double cpu = threadSeconds();
+        watchdog.start();
+        QCoro::Task<> reload = home.getOrders();
+        while (!reload.isReady())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        bench::paint(*board);
+        longest = std::max(longest, watchdog.stop());
+        windowThread += threadSeconds() - cpu;
+        if (home.orders().size() != (&after == &allOrders() ? 1000u : 250u)) {
+            state.SkipWithError("the board did not show the reply's orders");
+            break;
+        }
+    }
+    state.counters["window_thread_ms"] =
+        benchmark::Counter(windowThread * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["longest_stretch_ms"] = longest * 1e3;
+    board.reset();
+    stack.clear();
+}
+
+void BM_BoardReload(benchmark::State& state) {
+    boardReload(state, nullptr, allOrders());
+}
+
+void BM_BoardReloadFilterChange(benchmark::State& state) {
+    boardReload(state, &allOrders(), confirmedOrders());
+}
+
+// The yardstick of the reload's window-thread share: a bare table view shown over a plain item
+// model, filled from the same 1,000 records already read (ten texts a row) and painted.
+void BM_BareTableFromRecords(benchmark::State& state) {
+    const std::vector<OrderModel> orders = read(allOrders());
+    bench::BareTable bare(kWindow);
+    for (auto _ : state) {
+        bare.model.clear();
+        bare.model.setColumnCount(10);
+        for (const OrderModel& order : orders)
+            bench::appendTexts(
+                bare.model,
+                {order.orderCode, order.orderNote.value_or(QString()),
+                 order.createdAt.value_or(QString()), QString::number(order.active),
+                 order.orderStatus.value_or(QString()), order.orderType.value_or(QString()),
+                 order.paymentMethod.value_or(QString()), order.paymentStatus.value_or(QString()),
+                 QString::number(order.orderAmount), order.distance});
+        bench::paint(bare.table);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BoardFromBytes)->Unit(benchmark::kMillisecond);
@@ -141,5 +309,8 @@ BENCHMARK(BM_BareTableFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFilterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardReload)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoardReloadFilterChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareTableFromRecords)->Unit(benchmark::kMillisecond);
 
 BENCH_WIDGETS_MAIN()

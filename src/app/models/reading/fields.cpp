@@ -49,18 +49,62 @@ std::string shownValue(const Value* value) {
     }
 }
 
-Fields::Fields(const Value& object)
-    : members_(object.members()) {
+namespace {
+
+std::size_t keyHash(std::string_view key) {
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : key)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
+
+// Indexes left by Fields that have gone, for the next ones of the same thread.
+std::vector<std::unique_ptr<Fields::Index>>& Fields::spareIndexes() {
+    thread_local std::vector<std::unique_ptr<Index>> spare;
+    return spare;
+}
+
+Fields::Fields(const Value& object) {
     if (!object.isObject())
         throw ReadError({}, "expected a JSON object, got " + shownValue(&object));
+    auto& spare = spareIndexes();
+    if (spare.empty()) {
+        index_ = std::make_unique<Index>();
+    } else {
+        index_ = std::move(spare.back());
+        spare.pop_back();
+    }
+    auto& [members, byKey] = *index_;
+    object.members(members);
+    // Records ask for most of their keys, each once: an index costs less than scanning.
+    std::size_t size = 8;
+    while (size < members.size() * 2)
+        size *= 2;
+    byKey.assign(size, 0);
+    for (std::uint32_t i = 0; i < members.size(); ++i) {
+        std::size_t at = keyHash(members[i].first) & (size - 1);
+        while (byKey[at] != 0 && members[byKey[at] - 1].first != members[i].first)
+            at = (at + 1) & (size - 1);
+        byKey[at] = i + 1; // when the key repeats, its last value holds
+    }
+}
+
+Fields::~Fields() {
+    constexpr std::size_t kept = 16; // deeper than records nest
+    if (auto& spare = spareIndexes(); spare.size() < kept)
+        spare.push_back(std::move(index_));
 }
 
 const Value* Fields::member(const char* key) const {
-    // From the end: when a key repeats, its last value holds.
     const std::string_view wanted(key);
-    for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
-        if (it->first == wanted)
-            return &it->second;
+    const auto& [members, byKey] = *index_;
+    const std::size_t mask = byKey.size() - 1;
+    for (std::size_t at = keyHash(wanted) & mask; byKey[at] != 0; at = (at + 1) & mask) {
+        const auto& [name, value] = members[byKey[at] - 1];
+        if (name == wanted)
+            return &value;
     }
     return nullptr;
 }

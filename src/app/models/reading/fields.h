@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     explicit Fields(const Value& object);
     // The fields refer to the object's document: it must outlive them.
     explicit Fields(Document&&) = delete;
+    ~Fields();
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
 
     // A JSON integer; none when absent. A decimal or a string of digits fails.
     std::optional<qint64> integer(const char* key) const;
@@ -111,7 +115,15 @@ private:
     // The member of that key, null included; nullptr when absent.
     const Value* member(const char* key) const;
 
-    std::vector<std::pair<std::string_view, Value>> members_;
+    // The object's members, and an open-addressing index into them by key (position + 1, 0 for
+    // a free slot) whose size is a power of two; a key that repeats holds its last member. Kept
+    // for the next Fields of the thread when these go: a reply reads thousands of records.
+    struct Index {
+        std::vector<std::pair<std::string_view, Value>> members;
+        std::vector<std::uint32_t> byKey;
+    };
+    std::unique_ptr<Index> index_;
+    static std::vector<std::unique_ptr<Index>>& spareIndexes();
 };
 
 template <class T> std::optional<T> Fields::record(const char* key) const {

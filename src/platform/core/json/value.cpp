@@ -176,16 +176,15 @@ std::optional<Value> Value::member(std::string_view key) const {
     return found;
 }
 
-std::vector<std::pair<std::string_view, Value>> Value::members() const {
-    std::vector<std::pair<std::string_view, Value>> result;
+void Value::members(std::vector<std::pair<std::string_view, Value>>& members) const {
+    members.clear();
     const auto element = Access::element(*this);
     if (!element.is_object())
-        return result;
+        return;
     const auto object = element.get_object().value_unsafe();
-    result.reserve(object.size());
+    members.reserve(object.size());
     for (const auto field : object)
-        result.emplace_back(field.key, Access::value(field.value));
-    return result;
+        members.emplace_back(field.key, Access::value(field.value));
 }
 
 Value Value::Iterator::operator*() const {
@@ -243,7 +242,9 @@ nlohmann::json Value::toJson() const {
     }
     case Kind::object: {
         nlohmann::json result = nlohmann::json::object();
-        for (const auto& [key, value] : members())
+        std::vector<std::pair<std::string_view, Value>> fields;
+        members(fields);
+        for (const auto& [key, value] : fields)
             result[std::string(key)] = value.toJson();
         return result;
     }

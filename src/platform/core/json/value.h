@@ -48,8 +48,9 @@ public:
     // An object's member, null included; the last one when the key repeats. None when the key is
     // absent or this is no object.
     std::optional<Value> member(std::string_view key) const;
-    // An object's members in the order they came; empty for anything else.
-    std::vector<std::pair<std::string_view, Value>> members() const;
+    // An object's members in the order they came, in place of what `members` held; none for
+    // anything else.
+    void members(std::vector<std::pair<std::string_view, Value>>& members) const;
 
     // An array's elements in order; an empty range for anything else.
     class Iterator {
