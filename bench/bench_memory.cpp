@@ -2,12 +2,13 @@
 // painted offscreen with the application's theme, beside a bare widget window of the same size
 // (the yardstick) and a bare table view showing 1,000 rows of plain texts. Each measurement starts
 // this executable again as the child ("--child board", "--child bare" or "--child table"), which
-// prints its memory once its window has been painted and exits.
+// prints its memory once its window has been painted and exits. The board's child reads the
+// reply's bytes from a file the parent wrote, as they would arrive, so that building the fixture
+// leaves nothing in its heap.
 //
 // "rss_MB" is VmRSS at that moment: what the process holds while it shows the screen, which is
-// what the till lives with for hours. "peak_MB" is VmHWM, the most it held on the way there,
-// reading the reply included, shown beside it because the reply's text and its parse are gone by
-// the time the board is painted.
+// what the till lives with for hours, the heap the reply's reading freed but kept included.
+// "peak_MB" is VmHWM, the most it held on the way there, shown beside it.
 #include "app/models/order/order_model.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/widgets/home_desktop.h"
@@ -18,8 +19,10 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -65,6 +68,18 @@ int printMemoryWhenPainted(QWidget& window) {
     return QApplication::exec();
 }
 
+// The reply's bytes from the file named after "--reply".
+std::string memoryReplyBytes(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--reply") == 0) {
+            QFile file(QString::fromLocal8Bit(argv[i + 1]));
+            if (file.open(QIODevice::ReadOnly))
+                return file.readAll().toStdString();
+        }
+    }
+    qFatal("the reply's file is missing");
+}
+
 int runMemoryChild(int argc, char** argv, const char* kind) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
@@ -89,7 +104,7 @@ int runMemoryChild(int argc, char** argv, const char* kind) {
     stack.clearAndPush(QStringLiteral("/home"));
     HomeController& home = *pos::Registry::find<HomeController>();
     home.isLoading.set(false);
-    home.orders.set(readMemoryOrders(bench::ordersReply()));
+    home.orders.set(readMemoryOrders(memoryReplyBytes(argc, argv)));
     int code = 0;
     {
         HomeDesktop board(home);
@@ -101,11 +116,19 @@ int runMemoryChild(int argc, char** argv, const char* kind) {
 
 // Starts a child per iteration and reports the medians of what they printed, in megabytes.
 void measureChild(benchmark::State& state, const char* kind) {
+    QTemporaryFile reply;
+    if (!reply.open() || reply.write(QByteArray::fromStdString(bench::ordersReply())) < 0 ||
+        !reply.flush()) {
+        state.SkipWithError("cannot write the reply's file");
+        return;
+    }
     std::vector<double> resident;
     std::vector<double> peak;
     for (auto _ : state) {
         double seconds = 0;
-        const QList<QByteArray> said = bench::runChild(kind, &seconds).split(' ');
+        const QList<QByteArray> said =
+            bench::runChild(kind, &seconds, {QStringLiteral("--reply"), reply.fileName()})
+                .split(' ');
         if (said.size() != 2 || said[0].toLongLong() <= 0) {
             state.SkipWithError(("the child said: " + said.join(' ').toStdString()).c_str());
             return;

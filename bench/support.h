@@ -107,10 +107,11 @@ inline const char* childKind(int argc, char** argv) {
     return nullptr;
 }
 
-// Starts this program again as "--child KIND", offscreen, and returns the first line it prints,
-// trimmed; `seconds` gets the time from the start to that line, so the child's exit is not
-// counted.
-inline QByteArray runChild(const char* kind, double* seconds = nullptr) {
+// Starts this program again as "--child KIND" followed by `arguments`, offscreen, and returns
+// the first line it prints, trimmed; `seconds` gets the time from the start to that line, so the
+// child's exit is not counted.
+inline QByteArray runChild(const char* kind, double* seconds = nullptr,
+                           const QStringList& arguments = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess child;
@@ -118,7 +119,7 @@ inline QByteArray runChild(const char* kind, double* seconds = nullptr) {
     QElapsedTimer clock;
     clock.start();
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), QString::fromLatin1(kind)});
+                QStringList{QStringLiteral("--child"), QString::fromLatin1(kind)} + arguments);
     QByteArray said;
     while (!said.contains('\n') && child.waitForReadyRead(30000))
         said += child.readAllStandardOutput();
