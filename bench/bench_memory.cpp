@@ -166,14 +166,4 @@ BENCHMARK(BM_MemoryBoard1000Orders)->UseManualTime()->Unit(benchmark::kMilliseco
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (const char* kind = bench::childKind(argc, argv))
-        return runMemoryChild(argc, argv, kind);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCH_CHILD_PROCESS_MAIN(runMemoryChild)

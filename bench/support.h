@@ -167,3 +167,19 @@ inline void whenPainted(QWidget& window, std::function<void()> then) {
         benchmark::Shutdown();                                                                     \
         return 0;                                                                                  \
     }
+
+// The main of a benchmark program measured in fresh processes: started as "--child KIND" it is
+// the child, `runChild(argc, argv, kind)`, with its own application; otherwise it runs the
+// benchmarks, which start the children.
+#define BENCH_CHILD_PROCESS_MAIN(runChild)                                                         \
+    int main(int argc, char** argv) {                                                              \
+        if (const char* kind = bench::childKind(argc, argv))                                       \
+            return runChild(argc, argv, kind);                                                     \
+        QCoreApplication app(argc, argv);                                                          \
+        benchmark::Initialize(&argc, argv);                                                        \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                    \
+            return 1;                                                                              \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }
