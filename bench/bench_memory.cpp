@@ -60,10 +60,13 @@ int printMemoryWhenPainted(QWidget& window) {
     window.resize(kMemoryWindow);
     window.show();
     bench::whenPainted(window, [] {
-        std::printf("%lld %lld\n", static_cast<long long>(statusKilobytes("VmRSS")),
-                    static_cast<long long>(statusKilobytes("VmHWM")));
-        std::fflush(stdout);
-        QCoreApplication::quit();
+        // One more turn of the loop, for what the application does right after its first paint.
+        QTimer::singleShot(0, [] {
+            std::printf("%lld %lld\n", static_cast<long long>(statusKilobytes("VmRSS")),
+                        static_cast<long long>(statusKilobytes("VmHWM")));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
     });
     return QApplication::exec();
 }

@@ -35,12 +35,14 @@ void prepareLogo() {
 }
 
 QPixmap logoPixmap() {
-    // Pixmaps belong to the window's thread, so only the image is decoded on the worker; the
-    // cache keeps its conversion, and hands it back if it was evicted.
+    // Pixmaps belong to the window's thread, so only the image is decoded on the worker. The
+    // cache keeps the pixmap and the image is let go; should the cache evict it, it is decoded
+    // again.
     QPixmap logo;
     if (!QPixmapCache::find(kLogoFile, &logo)) {
         prepareLogo();
         logo = QPixmap::fromImage(logoDecoding().get());
+        logoDecoding() = {};
         QPixmapCache::insert(kLogoFile, logo);
     }
     return logo;
