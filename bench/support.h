@@ -1,7 +1,7 @@
 #pragma once
 
 // What the benchmark programs share: painting offscreen, the board's controller registered
-// without its loads, the bare table they compare against, and their main.
+// without its loads, the bare table they compare against, fresh child processes, and their main.
 #include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "app/services/session/signed_in_state.h"
@@ -10,12 +10,19 @@
 #include "platform/core/navigation/route_stack.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace bench {
 
@@ -74,9 +81,90 @@ inline void signInOwner(const char* config) {
     state.userType.set(userTypeOwner);
 }
 
+// A reply of 1,000 list-form orders: copies of the fixture's first order, each with its own id and
+// code, a quarter of them per status; with `oneStatusOnly`, only the "confirmed" quarter.
+inline std::string ordersReply(bool oneStatusOnly = false) {
+    QFile file(qEnvironmentVariable("POS_SOURCE_DIR") +
+               QStringLiteral("/tests/models/fixtures/order_list.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture");
+    const nlohmann::json record = nlohmann::json::parse(file.readAll().toStdString())[0];
+    const char* statuses[] = {"pending", "confirmed", "processing", "picked_up"};
+    nlohmann::json array = nlohmann::json::array();
+    for (int i = 0; i < 1000; ++i) {
+        if (oneStatusOnly && i % 4 != 1)
+            continue;
+        nlohmann::json copy = record;
+        copy["id"] = 100000 + i;
+        copy["order_code"] = 5000 + i;
+        copy["order_status"] = statuses[i % 4];
+        array.push_back(std::move(copy));
+    }
+    return array.dump();
+}
+
 inline QString text(const nlohmann::json& value) {
     return value.is_string() ? QString::fromStdString(value.get<std::string>())
                              : QString::fromStdString(value.dump());
+}
+
+// What a program measured in a fresh process is asked to be: "--child KIND" among its
+// arguments names the kind, else null.
+inline const char* childKind(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--child") == 0)
+            return argv[i + 1];
+    }
+    return nullptr;
+}
+
+// Starts this program again as "--child KIND" followed by `arguments`, offscreen, and returns
+// the first line it prints, trimmed; `seconds` gets the time from the start to that line, so the
+// child's exit is not counted.
+inline QByteArray runChild(const char* kind, double* seconds = nullptr,
+                           const QStringList& arguments = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QStringLiteral("--child"), QString::fromLatin1(kind)} + arguments);
+    QByteArray said;
+    while (!said.contains('\n') && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    if (seconds)
+        *seconds = clock.nsecsElapsed() / 1e9;
+    child.waitForFinished(30000);
+    return said.trimmed();
+}
+
+// Calls `then` from the event loop once `window` has been painted into its backing store. The
+// window itself may be covered by opaque children that take its paint, so the first paint of
+// any widget in it counts: the whole window is painted in one pass, before `then` runs.
+inline void whenPainted(QWidget& window, std::function<void()> then) {
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget& window, std::function<void()> then)
+            : QObject(&window)
+            , window_(window)
+            , then_(std::move(then)) {
+            qApp->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && then_ && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window() == &window_)
+                QTimer::singleShot(0, &window_, std::exchange(then_, {}));
+            return false;
+        }
+
+    private:
+        QWidget& window_;
+        std::function<void()> then_;
+    };
+    new FirstPaint(window, std::move(then));
 }
 
 } // namespace bench
@@ -86,6 +174,22 @@ inline QString text(const nlohmann::json& value) {
     int main(int argc, char** argv) {                                                              \
         QApplication app(argc, argv);                                                              \
         benchmark::Initialize(&argc, argv);                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }
+
+// The main of a benchmark program measured in fresh processes: started as "--child KIND" it is
+// the child, `runChild(argc, argv, kind)`, with its own application; otherwise it runs the
+// benchmarks, which start the children.
+#define BENCH_CHILD_PROCESS_MAIN(runChild)                                                         \
+    int main(int argc, char** argv) {                                                              \
+        if (const char* kind = bench::childKind(argc, argv))                                       \
+            return runChild(argc, argv, kind);                                                     \
+        QCoreApplication app(argc, argv);                                                          \
+        benchmark::Initialize(&argc, argv);                                                        \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                    \
+            return 1;                                                                              \
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \
         return 0;                                                                                  \

@@ -1,6 +1,7 @@
 #include "app/my_app.h"
 
 #include "app/core/widgets/interface_fonts.h"
+#include "app/core/widgets/logo.h"
 #include "app/modules/splash/splash_view.h"
 #include "app/routes/app_pages.h"
 #include "platform/core/navigation/route_stack.h"
@@ -23,9 +24,11 @@ void MyApp::applyTheme() {
     // The splash screen's logo is among pos_core's resources, which a static library registers
     // only by name.
     Q_INIT_RESOURCE(core_assets);
+    // The logo decodes on a worker meanwhile; the first screen shows it.
+    pos::prepareLogo();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    pos::loadInterfaceFonts();
+    pos::prepareInterfaceFonts();
     QFont font(QStringLiteral("cairo"));
     QApplication::setFont(font);
     QPalette palette = QApplication::palette();

@@ -19,7 +19,8 @@ public:
     ~MyApp() override;
 
     // Right to left, the green theme, the bundled fonts with "cairo" as the family, and en_US
-    // for the toolkit's own texts. Once per process, before the first window.
+    // for the toolkit's own texts; starts decoding the logo. Once per process, before the first
+    // window.
     static void applyTheme();
     // Says why the installation settings were refused, on stderr for a service manager or a
     // script and in a window for the person at the till, and once that window is closed gives

@@ -9,6 +9,7 @@
 #include "support/core/test_registry.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,37 @@ private Q_SLOTS:
     void cleanup() {
         app_.reset();
         pos::test::flushDeletes();
+    }
+
+    // The sign-in screen is built and painted in bundled faces of the weights it asks for, none
+    // made up from another, while the faces it does not need wait; they follow once it has
+    // painted. (Run first: a window painted earlier in the process has brought them already.)
+    void signInPaintsBeforeTheOtherFaces() {
+        const auto registered = [](const char* family) {
+            return QFontDatabase::styles(QString::fromLatin1(family)).size();
+        };
+        const bool fresh = registered("Almarai") < 4;
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
+        QVERIFY(showsSignIn(*app_));
+        if (fresh) {
+            QCOMPARE(registered("Almarai"), 2);
+            QCOMPARE(registered("Cairo"), 2);
+        }
+        const QList<QWidget*> widgets = app_->routeHost()->currentPage()->findChildren<QWidget*>();
+        QVERIFY(!widgets.isEmpty());
+        for (const QWidget* widget : widgets) {
+            const QFontInfo shown(widget->font());
+            const QByteArray name = widget->metaObject()->className();
+            QVERIFY2(shown.family() == QLatin1String("Cairo") ||
+                         shown.family() == QLatin1String("Almarai"),
+                     name + " in " + shown.family().toUtf8());
+            QVERIFY2(QFontDatabase::weight(shown.family(), shown.styleName()) ==
+                         widget->font().weight(),
+                     name + " in " + shown.styleName().toUtf8());
+        }
+        app_->show();
+        QTRY_COMPARE(registered("Almarai"), 4);
+        QCOMPARE(registered("Cairo"), 3);
     }
 
     void shell() {

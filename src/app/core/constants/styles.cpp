@@ -1,43 +1,49 @@
 #include "app/core/constants/styles.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QStringList>
 #include <cstdlib>
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace pos {
 
 namespace {
 
-QStringList& bundledFamilies() {
-    static QStringList families;
-    return families;
+struct BundledFace {
+    QString family;
+    int weight;
+    std::function<void()> registerFace;
+};
+
+std::vector<BundledFace>& bundledFaces() {
+    static std::vector<BundledFace> faces;
+    return faces;
 }
 
 } // namespace
 
-void addBundledFamily(const QString& family) {
-    if (!bundledFamilies().contains(family, Qt::CaseInsensitive))
-        bundledFamilies().append(family);
+void addBundledFace(const QString& family, int weight, std::function<void()> registerFace) {
+    bundledFaces().push_back({family, weight, std::move(registerFace)});
 }
 
 QFont::Weight bundledWeight(const QString& family, QFont::Weight wanted) {
-    if (!bundledFamilies().contains(family, Qt::CaseInsensitive))
-        return wanted;
-    std::optional<int> best;
+    BundledFace* best = nullptr;
     const auto nearer = [wanted](int weight, int than) {
         const int distance = std::abs(weight - int(wanted));
         const int other = std::abs(than - int(wanted));
         return distance < other ||
                (distance == other && (wanted >= QFont::Medium) == (weight > than));
     };
-    for (const QString& style : QFontDatabase::styles(family)) {
-        const int weight = QFontDatabase::weight(family, style);
-        if (weight >= 0 && (!best || nearer(weight, *best)))
-            best = weight;
+    for (BundledFace& face : bundledFaces()) {
+        if (face.family.compare(family, Qt::CaseInsensitive) == 0 &&
+            (!best || nearer(face.weight, best->weight)))
+            best = &face;
     }
-    return best ? QFont::Weight(*best) : wanted;
+    if (!best)
+        return wanted;
+    if (best->registerFace)
+        std::exchange(best->registerFace, {})();
+    return QFont::Weight(best->weight);
 }
 
 QFont TextStyle::font() const {

@@ -3,16 +3,18 @@
 #include "app/core/constants/colors.h"
 
 #include <QFont>
+#include <functional>
 
 namespace pos {
 
 enum class TextOverflow { wrap, ellipsis };
 
-// Registers a family whose faces the application carries (the font loader does, for each).
-void addBundledFamily(const QString& family);
+// Makes known a face the application carries (the font loader does, for each), with what puts it
+// in the font database; a face not registered yet is registered when first chosen.
+void addBundledFace(const QString& family, int weight, std::function<void()> registerFace);
 // For a bundled family, the weight of its face nearest to `wanted` (the heavier of two as near,
-// from 500 up), so that no face is made up by emboldening another; any other family is left to
-// the system and keeps `wanted`.
+// from 500 up), so that no face is made up by emboldening another; that face is registered by
+// then. Any other family is left to the system and keeps `wanted`.
 QFont::Weight bundledWeight(const QString& family, QFont::Weight wanted);
 
 struct TextStyle {

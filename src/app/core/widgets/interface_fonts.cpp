@@ -3,11 +3,13 @@
 #include "app/core/constants/styles.h"
 #include "platform/core/document/document_font.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QtEndian>
 #include <cstring>
 
@@ -63,19 +65,83 @@ QByteArray measuredByItsGlyphs(QByteArray font) {
     return font;
 }
 
+// The weight a face's file is named with ("Almarai_800ExtraBold.ttf"), or -1.
+int namedWeight(const QString& path) {
+    const QString name = path.section(QLatin1Char('/'), -1);
+    const qsizetype at = name.indexOf(QLatin1Char('_'));
+    if (at <= 0)
+        return -1;
+    qsizetype end = at + 1;
+    while (end < name.size() && name[end].isDigit())
+        ++end;
+    bool ok = false;
+    const int weight = name.mid(at + 1, end - at - 1).toInt(&ok);
+    return ok && weight >= 100 && weight <= 900 ? weight : -1;
+}
+
+void registerFontFile(const QString& path) {
+    QFile file(path);
+    const int id =
+        file.open(QIODevice::ReadOnly)
+            ? QFontDatabase::addApplicationFontFromData(path.endsWith(QLatin1String(".ttf"))
+                                                            ? measuredByItsGlyphs(file.readAll())
+                                                            : file.readAll())
+            : -1;
+    if (id < 0)
+        qWarning("could not load the font %s", qPrintable(path));
+    else if (path.contains(QLatin1String("MaterialIcons")))
+        iconFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+// The faces waiting to be registered, by file.
+QStringList& pendingFaces() {
+    static QStringList files;
+    return files;
+}
+
+void registerPendingFace(const QString& path) {
+    if (pendingFaces().removeOne(path))
+        registerFontFile(path);
+}
+
+// Registers the faces still waiting once the first window has painted, so that they cost the
+// first screen nothing and are in place before anything else shows.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint()
+        : QObject(qApp) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, this, [this] {
+                loadInterfaceFonts();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
 } // namespace
 
-void loadInterfaceFonts() {
-    static bool loaded = false;
-    if (loaded)
+void prepareInterfaceFonts() {
+    static bool prepared = false;
+    if (prepared)
         return;
-    loaded = true;
+    prepared = true;
     initUiResources();
     // Cairo Regular is the documents' font as well; pos_core registers it, once.
-    if (document::documentFontFamily().isEmpty())
+    const QString documentFamily = document::documentFontFamily();
+    if (documentFamily.isEmpty())
         qWarning("could not load the font %s", qPrintable(document::documentFontFile()));
     else
-        addBundledFamily(document::documentFontFamily());
+        addBundledFace(documentFamily, namedWeight(document::documentFontFile()), {});
     QDirIterator it(QStringLiteral(":/fonts"));
     while (it.hasNext()) {
         const QString path = it.next();
@@ -83,31 +149,36 @@ void loadInterfaceFonts() {
             continue;
         if (path == document::documentFontFile())
             continue;
-        QFile file(path);
-        const int id =
-            file.open(QIODevice::ReadOnly)
-                ? QFontDatabase::addApplicationFontFromData(
-                      path.endsWith(QLatin1String(".ttf")) ? measuredByItsGlyphs(file.readAll())
-                                                           : file.readAll())
-                : -1;
-        if (id < 0) {
-            qWarning("could not load the font %s", qPrintable(path));
-        } else if (path.contains(QLatin1String("MaterialIcons"))) {
-            iconFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+        const int weight = namedWeight(path);
+        // The regular and bold faces are what a plain or emboldened font resolves to without
+        // asking bundledWeight, and the icons draw from the start: those are registered now.
+        if (path.contains(QLatin1String("MaterialIcons")) || weight < 0 || weight == 400 ||
+            weight == 700) {
+            registerFontFile(path);
         } else {
-            for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-                addBundledFamily(family);
+            pendingFaces().append(path);
         }
+        if (weight >= 0 && !path.contains(QLatin1String("MaterialIcons")))
+            addBundledFace(path.section(QLatin1Char('/'), -1).section(QLatin1Char('_'), 0, 0),
+                           weight, [path] { registerPendingFace(path); });
     }
+    if (!pendingFaces().isEmpty() && qApp)
+        new AfterFirstPaint;
+}
+
+void loadInterfaceFonts() {
+    prepareInterfaceFonts();
+    while (!pendingFaces().isEmpty())
+        registerPendingFace(pendingFaces().constFirst());
 }
 
 QString labelFontFamily() {
-    loadInterfaceFonts();
+    prepareInterfaceFonts();
     return QStringLiteral("Almarai");
 }
 
 QIcon materialIcon(const QString& name, const QColor& color, int size) {
-    loadInterfaceFonts();
+    prepareInterfaceFonts();
     // Drawn at twice the size so that the icon stays sharp on high-density screens.
     constexpr qreal scale = 2;
     QPixmap pixmap(QSize(size, size) * scale);

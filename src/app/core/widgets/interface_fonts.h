@@ -6,7 +6,12 @@
 
 namespace pos {
 
-// Registers the bundled fonts with the font database; later calls do nothing.
+// Makes the bundled fonts known. The regular and bold faces and the icons are registered with the
+// font database at once; any other face when bundledWeight first chooses it, and every one still
+// waiting once the first window has painted. Later calls do nothing.
+void prepareInterfaceFonts();
+
+// Registers every bundled face now; later calls do nothing.
 void loadInterfaceFonts();
 
 // The family `label` draws in.

@@ -4,6 +4,7 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
+#include "app/core/widgets/logo.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/sizer.h"
 #include "app/modules/login/login_controller.h"
@@ -26,7 +27,7 @@ LoginView::LoginView(QWidget* parent)
     page.setColor(QPalette::Window, pos::backgroundColor);
     setPalette(page);
 
-    logo_ = new CoverImage(QPixmap(QStringLiteral(":/images/logo.png")));
+    logo_ = new CoverImage(pos::logoPixmap());
     logo_->setObjectName(QStringLiteral("logo"));
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

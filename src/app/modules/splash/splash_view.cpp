@@ -1,5 +1,6 @@
 #include "app/modules/splash/splash_view.h"
 
+#include "app/core/widgets/logo.h"
 #include "app/services/auth/auto_sign_in.h"
 #include "app/services/navigation/route_openers.h"
 #include "platform/core/task_launcher.h"
@@ -15,7 +16,7 @@ splashScreen::splashScreen(QWidget* parent)
     : QWidget(parent) {
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
+    logo->setPixmap(pos::logoPixmap());
     logo->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(logo);
