@@ -103,9 +103,29 @@ void BM_BoardFilterChange(benchmark::State& state) {
     }
 }
 
+// The window thread's share of a filter change: the records are read outside the timing.
+void BM_BoardFilterChangeRowsOnly(benchmark::State& state) {
+    const std::vector<OrderModel> all = read(allOrders());
+    const std::vector<OrderModel> confirmed = read(confirmedOrders());
+    OrdersTable table;
+    table.resize(kWindow);
+    table.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.rows().setOrders(all);
+        bench::paint(table);
+        state.ResumeTiming();
+        table.rows().setOrders(confirmed);
+        bench::paint(table);
+    }
+}
+
 // The controller only tells of a list that differs from the one it holds, so each timed step
-// starts from another list, set outside the timing.
-void boardScreen(benchmark::State& state, const std::string& before, const std::string& after) {
+// starts from another list, set outside the timing. Unless `readTimed`, the records of `after` are
+// read before the timing, as the window's thread receives them.
+void boardScreen(benchmark::State& state, const std::string& before, const std::string& after,
+                 bool readTimed = true) {
+    const std::vector<OrderModel> ready = readTimed ? std::vector<OrderModel>{} : read(after);
     auto& stack = pos::RouteStack::instance();
     stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
     stack.clearAndPush(QStringLiteral("/home"));
@@ -118,8 +138,9 @@ void boardScreen(benchmark::State& state, const std::string& before, const std::
         state.PauseTiming();
         home.orders.set(before.empty() ? std::vector<OrderModel>{} : read(before));
         bench::paint(*board);
+        std::vector<OrderModel> next = ready;
         state.ResumeTiming();
-        home.orders.set(read(after));
+        home.orders.set(readTimed ? read(after) : std::move(next));
         bench::paint(*board);
     }
     board.reset();
@@ -134,12 +155,18 @@ void BM_BoardScreenFilterChange(benchmark::State& state) {
     boardScreen(state, allOrders(), confirmedOrders());
 }
 
+void BM_BoardScreenFilterChangeRowsOnly(benchmark::State& state) {
+    boardScreen(state, allOrders(), confirmedOrders(), false);
+}
+
 } // namespace
 
 BENCHMARK(BM_BoardFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareTableFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardFilterChangeRowsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFilterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardScreenFilterChangeRowsOnly)->Unit(benchmark::kMillisecond);
 
 BENCH_WIDGETS_MAIN()
