@@ -1,7 +1,9 @@
 #include "app/core/widgets/text_cell_delegate.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QPainter>
+#include <optional>
 
 namespace pos {
 
@@ -34,48 +36,117 @@ int layOutCellLines(QTextLayout& layout, const QRectF& area) {
     return shown;
 }
 
-void drawCellText(QPainter* painter, const QStyleOptionViewItem& option, const QRectF& area,
-                  const QList<QTextLayout::FormatRange>& formats) {
+// A cell's text laid out for one size and look, kept shaped: drawn again, it costs no shaping.
+struct LaidOutText {
+    QTextLayout whole;
+    int shown = 0;
+    // The lines drawn cut, each in its elided form.
+    std::vector<std::pair<int, std::unique_ptr<QTextLayout>>> cut;
+    qreal top = 0;
+};
+
+std::unique_ptr<LaidOutText> layOutCellText(const QStyleOptionViewItem& option, const QSizeF& area,
+                                            const QList<QTextLayout::FormatRange>& formats) {
+    auto text = std::make_unique<LaidOutText>();
     const QTextOption textOption = cellTextOption(option);
-    QTextLayout layout(option.text, option.font);
+    QTextLayout& layout = text->whole;
+    layout.setText(option.text);
+    layout.setFont(option.font);
+    // Kept shaped past the layout, so that drawing the lines does not shape them again.
+    layout.setCacheEnabled(true);
     layout.setTextOption(textOption);
     layout.setFormats(formats);
-    const int shown = layOutCellLines(layout, area);
-    const QTextLine last = layout.lineAt(shown - 1);
+    text->shown = layOutCellLines(layout, QRectF(QPointF(), area));
+    const QTextLine last = layout.lineAt(text->shown - 1);
     const qreal height = last.y() + last.height();
-    qreal top = area.top();
     if (option.displayAlignment & Qt::AlignVCenter)
-        top += std::max<qreal>(0, (area.height() - height) / 2);
+        text->top = std::max<qreal>(0, (area.height() - height) / 2);
     else if (option.displayAlignment & Qt::AlignBottom)
-        top += std::max<qreal>(0, area.height() - height);
-    const QPointF origin(area.left(), top);
-    const QFontMetricsF metrics(option.font);
-    for (int i = 0; i < shown; ++i) {
+        text->top = std::max<qreal>(0, area.height() - height);
+    for (int i = 0; i < text->shown; ++i) {
         const QTextLine line = layout.lineAt(i);
         const bool more =
-            i + 1 == shown && line.textStart() + line.textLength() < option.text.size();
-        if (!more && line.naturalTextWidth() <= area.width()) {
-            line.draw(painter, origin);
+            i + 1 == text->shown && line.textStart() + line.textLength() < option.text.size();
+        if (!more && line.naturalTextWidth() <= area.width())
             continue;
-        }
         // Only a cut line is measured again: the rest of the text ends in the elision.
         QString rest = option.text.mid(line.textStart());
         rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-        QTextLayout elided(metrics.elidedText(rest, option.textElideMode, area.width()),
-                           option.font);
+        auto elided = std::make_unique<QTextLayout>(
+            QFontMetricsF(option.font).elidedText(rest, option.textElideMode, area.width()),
+            option.font);
         QTextOption oneLine = textOption;
         oneLine.setWrapMode(QTextOption::NoWrap);
-        elided.setTextOption(oneLine);
-        elided.beginLayout();
-        QTextLine single = elided.createLine();
+        elided->setTextOption(oneLine);
+        elided->setCacheEnabled(true);
+        elided->beginLayout();
+        QTextLine single = elided->createLine();
         single.setLineWidth(area.width());
         single.setPosition(line.position());
-        elided.endLayout();
-        elided.draw(painter, origin);
+        elided->endLayout();
+        text->cut.emplace_back(i, std::move(elided));
+    }
+    return text;
+}
+
+void drawLaidOutText(QPainter* painter, const LaidOutText& text, const QPointF& at) {
+    const QPointF origin(at.x(), at.y() + text.top);
+    auto cut = text.cut.begin();
+    for (int i = 0; i < text.shown; ++i) {
+        if (cut != text.cut.end() && cut->first == i) {
+            cut->second->draw(painter, origin);
+            ++cut;
+        } else {
+            text.whole.lineAt(i).draw(painter, origin);
+        }
     }
 }
 
+// What decides how a cell's text is laid out.
+QString laidOutKey(const QStyleOptionViewItem& option, const QSize& area, const QString& fontKey,
+                   const QList<QTextLayout::FormatRange>& formats) {
+    QString key = option.text;
+    key += QChar(0);
+    key += QString::number(area.width()) + QLatin1Char(',') + QString::number(area.height()) +
+           QLatin1Char(',') + QString::number(int(option.displayAlignment)) + QLatin1Char(',') +
+           QString::number(int(option.direction)) + QLatin1Char(',') +
+           QString::number(int(option.features & QStyleOptionViewItem::WrapText)) +
+           QLatin1Char(',') + QString::number(int(option.textElideMode)) + QLatin1Char(',') +
+           fontKey;
+    for (const QTextLayout::FormatRange& range : formats)
+        key += QLatin1Char(',') + QString::number(range.start) + QLatin1Char(':') +
+               QString::number(range.length) + QLatin1Char(':') +
+               range.format.foreground().color().name(QColor::HexArgb) + QLatin1Char(':') +
+               QString::number(range.format.fontPointSize());
+    return key;
+}
+
 } // namespace
+
+// The texts of a few screenfuls: a reload's new rows mostly repeat the statuses, types, payment
+// states and counters already drawn.
+struct TextCellDelegate::LaidOutTexts : QCache<QString, LaidOutText> {
+    LaidOutTexts()
+        : QCache(400) {}
+
+    // A font's key is slow to make, and a table's cells mostly share one font.
+    const QString& fontKey(const QFont& font) {
+        if (!lastFont || *lastFont != font) {
+            lastFont = font;
+            lastFontKey = font.key();
+        }
+        return lastFontKey;
+    }
+
+    std::optional<QFont> lastFont;
+    QString lastFontKey;
+};
+
+TextCellDelegate::TextCellDelegate(QObject* parent)
+    : CellDelegate(parent)
+    , laidOut_(std::make_unique<LaidOutTexts>()) {}
+
+TextCellDelegate::~TextCellDelegate() = default;
 
 void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -101,10 +172,17 @@ void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& 
         option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
         group = QPalette::Inactive;
+    const QString key = laidOutKey(option, area.size(), laidOut_->fontKey(option.font), formats);
+    const LaidOutText* text = laidOut_->object(key);
+    if (!text) {
+        auto made = layOutCellText(option, area.size(), formats);
+        text = made.get();
+        laidOut_->insert(key, made.release());
+    }
     painter->save();
     // The tables' style sheets keep a picked row's text in its usual colour.
     painter->setPen(option.palette.color(group, QPalette::Text));
-    drawCellText(painter, option, area, formats);
+    drawLaidOutText(painter, *text, area.topLeft());
     painter->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/widgets/cell_delegate.h"
 
 #include <QTextLayout>
+#include <memory>
 
 namespace pos {
 
@@ -14,7 +15,8 @@ namespace pos {
 // cell.
 class TextCellDelegate : public CellDelegate {
 public:
-    using CellDelegate::CellDelegate;
+    explicit TextCellDelegate(QObject* parent = nullptr);
+    ~TextCellDelegate() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -24,6 +26,10 @@ protected:
     // given character formats over parts of it.
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option,
                    const QList<QTextLayout::FormatRange>& formats = {}) const;
+
+private:
+    struct LaidOutTexts;
+    std::unique_ptr<LaidOutTexts> laidOut_;
 };
 
 } // namespace pos

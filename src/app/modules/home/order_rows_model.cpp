@@ -65,8 +65,11 @@ OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order) {
 }
 
 const std::optional<QDateTime>& OrderRowsModel::CounterStart::value() const {
-    if (!read)
-        read = reading::parseIsoDateTime(text);
+    if (!read) {
+        // In UTC: the counter's sums then need no time-zone lookup each time it is drawn.
+        const std::optional<QDateTime> parsed = reading::parseIsoDateTime(text);
+        read = parsed ? std::optional(parsed->toUTC()) : std::nullopt;
+    }
     return *read;
 }
 
