@@ -36,6 +36,22 @@ int layOutCellLines(QTextLayout& layout, const QRectF& area) {
     return shown;
 }
 
+// The formats over `formats`' text from `start` on, for a text of `length` made from it.
+QList<QTextLayout::FormatRange> formatsFrom(const QList<QTextLayout::FormatRange>& formats,
+                                            int start, int length) {
+    QList<QTextLayout::FormatRange> moved;
+    for (QTextLayout::FormatRange range : formats) {
+        const int from = std::max(range.start - start, 0);
+        const int to = std::min(range.start + range.length - start, length);
+        if (from >= to)
+            continue;
+        range.start = from;
+        range.length = to - from;
+        moved.append(range);
+    }
+    return moved;
+}
+
 // A cell's text laid out for one size and look, kept shaped: drawn again, it costs no shaping.
 struct LaidOutText {
     QTextLayout whole;
@@ -78,6 +94,7 @@ std::unique_ptr<LaidOutText> layOutCellText(const QStyleOptionViewItem& option, 
         QTextOption oneLine = textOption;
         oneLine.setWrapMode(QTextOption::NoWrap);
         elided->setTextOption(oneLine);
+        elided->setFormats(formatsFrom(formats, line.textStart(), int(elided->text().size())));
         elided->setCacheEnabled(true);
         elided->beginLayout();
         QTextLine single = elided->createLine();
