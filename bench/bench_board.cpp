@@ -120,40 +120,6 @@ void BM_BoardFilterChangeRowsOnly(benchmark::State& state) {
     }
 }
 
-void BM_TmpDestroy(benchmark::State& state) {
-    const std::vector<OrderModel> all = read(allOrders());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto copy = std::make_unique<std::vector<OrderModel>>(all);
-        state.ResumeTiming();
-        copy.reset();
-    }
-}
-BENCHMARK(BM_TmpDestroy)->Unit(benchmark::kMillisecond);
-void BM_TmpScreenPaint(benchmark::State& state) {
-    auto& stack = pos::RouteStack::instance();
-    stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
-    stack.clearAndPush(QStringLiteral("/home"));
-    HomeController& home = *pos::Registry::find<HomeController>();
-    home.isLoading.set(false);
-    auto board = std::make_unique<HomeDesktop>(home);
-    board->resize(kWindow);
-    board->show();
-    const std::vector<OrderModel> all = read(allOrders());
-    const std::vector<OrderModel> confirmed = read(confirmedOrders());
-    for (auto _ : state) {
-        state.PauseTiming();
-        home.orders.set(all);
-        bench::paint(*board);
-        home.orders.set(confirmed);
-        state.ResumeTiming();
-        bench::paint(*board);
-    }
-    board.reset();
-    stack.clear();
-}
-BENCHMARK(BM_TmpScreenPaint)->Unit(benchmark::kMillisecond);
-
 // The controller only tells of a list that differs from the one it holds, so each timed step
 // starts from another list, set outside the timing. Unless `readTimed`, the records of `after` are
 // read before the timing, as the window's thread receives them.
