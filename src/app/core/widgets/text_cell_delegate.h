@@ -7,12 +7,12 @@
 
 namespace pos {
 
-// A table cell's text laid out once per paint over the row's usual background. The style's own
-// item drawing measures and lays out a cell's text several times over (for its size, its rect,
-// its elision and its drawing); a board repainted after every reload spends most of its paint
-// there. Lines wrap as the view says and the last line that fits ends in the view's elision when
-// more text follows; a line wider than the cell is elided too, so nothing spills into the next
-// cell.
+// A table cell's text laid out once over the row's usual background, and kept laid out for the
+// next cells that show the same text at the same size. The style's own item drawing measures and
+// lays out a cell's text several times over (for its size, its rect, its elision and its
+// drawing); a board repainted after every reload spent most of its paint there. Lines wrap as the
+// view says and the last line that fits ends in the view's elision when more text follows; a line
+// wider than the cell is elided too, so nothing spills into the next cell.
 class TextCellDelegate : public CellDelegate {
 public:
     explicit TextCellDelegate(QObject* parent = nullptr);
