@@ -31,45 +31,14 @@ namespace {
 
 constexpr QSize kWindow(1280, 800);
 
-// 1,000 copies of the fixture's first order, each with its own id and code, a quarter of them
-// per status.
-std::string reply(bool oneStatusOnly) {
-    QFile file(qEnvironmentVariable("POS_SOURCE_DIR") +
-               QStringLiteral("/tests/models/fixtures/order_list.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    const nlohmann::json record = nlohmann::json::parse(file.readAll().toStdString())[0];
-    const char* statuses[] = {"pending", "confirmed", "processing", "picked_up"};
-    nlohmann::json array = nlohmann::json::array();
-    for (int i = 0; i < 1000; ++i) {
-        if (oneStatusOnly && i % 4 != 1)
-            continue;
-        nlohmann::json copy = record;
-        copy["id"] = 100000 + i;
-        copy["order_code"] = 5000 + i;
-        copy["order_status"] = statuses[i % 4];
-        array.push_back(std::move(copy));
-    }
-    return array.dump();
-}
-
 const std::string& allOrders() {
-    static const std::string bytes = reply(false);
+    static const std::string bytes = bench::ordersReply(false);
     return bytes;
 }
 
 const std::string& confirmedOrders() {
-    static const std::string bytes = reply(true);
+    static const std::string bytes = bench::ordersReply(true);
     return bytes;
-}
-
-std::vector<OrderModel> read(const std::string& bytes) {
-    const reading::Document document = bench::parsed(bytes);
-    std::vector<OrderModel> orders;
-    orders.reserve(document.root().size());
-    for (const reading::Value element : document.root())
-        orders.push_back(OrderModel::fromJson(element));
-    return orders;
 }
 
 void BM_BoardFromBytes(benchmark::State& state) {
@@ -77,7 +46,7 @@ void BM_BoardFromBytes(benchmark::State& state) {
     table.resize(kWindow);
     table.show();
     for (auto _ : state) {
-        table.rows().setOrders(read(allOrders()));
+        table.rows().setOrders(bench::readOrders(allOrders()));
         bench::paint(table);
     }
 }
@@ -108,17 +77,40 @@ void BM_BoardFilterChange(benchmark::State& state) {
     table.show();
     for (auto _ : state) {
         state.PauseTiming();
-        table.rows().setOrders(read(allOrders()));
+        table.rows().setOrders(bench::readOrders(allOrders()));
         bench::paint(table);
         state.ResumeTiming();
-        table.rows().setOrders(read(confirmedOrders()));
+        table.rows().setOrders(bench::readOrders(confirmedOrders()));
+        bench::paint(table);
+    }
+}
+
+// The window thread's share of a filter change: the records are read outside the timing.
+void BM_BoardFilterChangeRowsOnly(benchmark::State& state) {
+    const std::vector<OrderModel> all = bench::readOrders(allOrders());
+    const std::vector<OrderModel> confirmed = bench::readOrders(confirmedOrders());
+    OrdersTable table;
+    table.resize(kWindow);
+    table.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.rows().setOrders(all);
+        bench::paint(table);
+        state.ResumeTiming();
+        table.rows().setOrders(confirmed);
         bench::paint(table);
     }
 }
 
 // The controller only tells of a list that differs from the one it holds, so each timed step
-// starts from another list, set outside the timing.
-void boardScreen(benchmark::State& state, const std::string& before, const std::string& after) {
+// starts from another list, set outside the timing. Unless `readTimed`, the records of `after` are
+// read before the timing, as the window's thread receives them.
+void boardScreen(benchmark::State& state, const std::string& before, const std::string& after,
+                 bool readTimed = true) {
+    const std::vector<OrderModel> readyBefore =
+        readTimed || before.empty() ? std::vector<OrderModel>{} : bench::readOrders(before);
+    const std::vector<OrderModel> ready =
+        readTimed ? std::vector<OrderModel>{} : bench::readOrders(after);
     auto& stack = pos::RouteStack::instance();
     stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
     stack.clearAndPush(QStringLiteral("/home"));
@@ -129,10 +121,13 @@ void boardScreen(benchmark::State& state, const std::string& before, const std::
     board->show();
     for (auto _ : state) {
         state.PauseTiming();
-        home.orders.set(before.empty() ? std::vector<OrderModel>{} : read(before));
+        home.orders.set(before.empty() ? std::vector<OrderModel>{}
+                        : readTimed    ? bench::readOrders(before)
+                                       : readyBefore);
         bench::paint(*board);
+        std::vector<OrderModel> next = ready;
         state.ResumeTiming();
-        home.orders.set(read(after));
+        home.orders.set(readTimed ? bench::readOrders(after) : std::move(next));
         bench::paint(*board);
     }
     board.reset();
@@ -250,7 +245,7 @@ void boardReload(benchmark::State& state, const std::string* before, const std::
     double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        home.orders.set(before ? read(*before) : std::vector<OrderModel>{});
+        home.orders.set(before ? bench::readOrders(*before) : std::vector<OrderModel>{});
         bench::paint(*board);
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -269,7 +264,7 @@ void boardReload(benchmark::State& state, const std::string* before, const std::
     }
     state.counters["window_thread_ms"] =
         benchmark::Counter(windowThread * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["longest_stretch_ms"] = longest * 1e3;
+    state.counters["longest_stretch_ms"] = longest;
     board.reset();
     stack.clear();
 }
@@ -285,7 +280,7 @@ void BM_BoardReloadFilterChange(benchmark::State& state) {
 // The yardstick of the reload's window-thread share: a bare table view shown over a plain item
 // model, filled from the same 1,000 records already read (ten texts a row) and painted.
 void BM_BareTableFromRecords(benchmark::State& state) {
-    const std::vector<OrderModel> orders = read(allOrders());
+    const std::vector<OrderModel> orders = bench::readOrders(allOrders());
     bench::BareTable bare(kWindow);
     for (auto _ : state) {
         bare.model.clear();
@@ -302,13 +297,19 @@ void BM_BareTableFromRecords(benchmark::State& state) {
     }
 }
 
+void BM_BoardScreenFilterChangeRowsOnly(benchmark::State& state) {
+    boardScreen(state, allOrders(), confirmedOrders(), false);
+}
+
 } // namespace
 
 BENCHMARK(BM_BoardFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareTableFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardFilterChangeRowsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFilterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardScreenFilterChangeRowsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardReload)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BoardReloadFilterChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareTableFromRecords)->Unit(benchmark::kMillisecond);

@@ -20,14 +20,15 @@ constexpr int kLines = 200;
 constexpr QSize kTable(900, 600);
 
 MealModel marketBenchProduct(int id) {
-    return MealModel::fromJson(bench::readable(nlohmann::json{{"id", id},
-                                {"name", "منتج " + std::to_string(id)},
-                                {"price", 12.5 + id % 7},
-                                {"unit_id", 3},
-                                {"sub_unit_id", 4},
-                                {"whole_sale_price", 100},
-                                {"whole_sale_qty", 12},
-                                {"available_qty", "100000"}}));
+    return MealModel::fromJson(
+        bench::readable(nlohmann::json{{"id", id},
+                                       {"name", "منتج " + std::to_string(id)},
+                                       {"price", 12.5 + id % 7},
+                                       {"unit_id", 3},
+                                       {"sub_unit_id", 4},
+                                       {"whole_sale_price", 100},
+                                       {"whole_sale_qty", 12},
+                                       {"available_qty", "100000"}}));
 }
 
 // A signed-in market vendor with automatic stock, a till holding 200 lines, and its lines table

@@ -32,16 +32,6 @@ constexpr QSize kMemoryWindow(1280, 800);
 // As many as bench::ordersReply holds.
 constexpr int kMemoryOrders = 1000;
 
-// The reply's bytes read into the records the board holds, as its data source reads them.
-std::vector<OrderModel> readMemoryOrders(const std::string& bytes) {
-    const nlohmann::json json = nlohmann::json::parse(bytes);
-    std::vector<OrderModel> orders;
-    orders.reserve(json.size());
-    for (const nlohmann::json& element : json)
-        orders.push_back(OrderModel::fromJson(element));
-    return orders;
-}
-
 // A "Vm...:" line of /proc/self/status, in kilobytes.
 qint64 statusKilobytes(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -107,7 +97,7 @@ int runMemoryChild(int argc, char** argv, const char* kind) {
     stack.clearAndPush(QStringLiteral("/home"));
     HomeController& home = *pos::Registry::find<HomeController>();
     home.isLoading.set(false);
-    home.orders.set(readMemoryOrders(memoryReplyBytes(argc, argv)));
+    home.orders.set(bench::readOrders(memoryReplyBytes(argc, argv)));
     int code = 0;
     {
         HomeDesktop board(home);

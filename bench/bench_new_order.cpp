@@ -23,7 +23,8 @@ public:
         till_.orderType.set(OrderTypes::pos);
         std::vector<CartLine> lines;
         for (int i = 0; i < kLines; ++i) {
-            MealModel meal = MealModel::fromJson(bench::readable(nlohmann::json{{"id", i + 1}, {"name", "منتج " + std::to_string(i)}, {"price", 20.5 + i % 9}}));
+            MealModel meal = MealModel::fromJson(bench::readable(nlohmann::json{
+                {"id", i + 1}, {"name", "منتج " + std::to_string(i)}, {"price", 20.5 + i % 9}}));
             AddOns cheese{
                 .id = 3, .name = QStringLiteral("جبنة"), .price = 4.0, .status = 1, .qty = 2};
             AddOns sauce{

@@ -19,13 +19,14 @@ constexpr int kPage = 20;
 std::vector<MealModel> productRows(int first, int count) {
     std::vector<MealModel> meals;
     for (int i = first; i < first + count; ++i)
-        meals.push_back(MealModel::fromJson(bench::readable(nlohmann::json{{"id", i + 1},
-                                             {"name", "منتج " + std::to_string(i)},
-                                             {"price", 12.5 + i % 7},
-                                             {"whole_sale_price", 100},
-                                             {"whole_sale_qty", 12},
-                                             {"available_qty", "4"},
-                                             {"status", 1}})));
+        meals.push_back(MealModel::fromJson(
+            bench::readable(nlohmann::json{{"id", i + 1},
+                                           {"name", "منتج " + std::to_string(i)},
+                                           {"price", 12.5 + i % 7},
+                                           {"whole_sale_price", 100},
+                                           {"whole_sale_qty", 12},
+                                           {"available_qty", "4"},
+                                           {"status", 1}})));
     return meals;
 }
 

@@ -21,7 +21,8 @@ constexpr int kTillLines = 100;
 constexpr int kTillProducts = 20000;
 
 CartLine tillBenchLine(int i) {
-    MealModel meal = MealModel::fromJson(bench::readable(nlohmann::json{{"id", i + 1}, {"name", "منتج " + std::to_string(i)}, {"price", 20.5 + i % 9}}));
+    MealModel meal = MealModel::fromJson(bench::readable(nlohmann::json{
+        {"id", i + 1}, {"name", "منتج " + std::to_string(i)}, {"price", 20.5 + i % 9}}));
     AddOns cheese{.id = 3, .name = QStringLiteral("جبنة"), .price = 4.0, .status = 1, .qty = 2};
     return std::make_shared<SelectedMealModel>(
         meal, Number(1 + i % 3), 20.5 + i % 9, std::nullopt, std::vector{cheese},
@@ -33,7 +34,8 @@ std::vector<MealModel> tillBenchProducts() {
     std::vector<MealModel> list;
     list.reserve(kTillProducts);
     for (int i = 0; i < kTillProducts; ++i)
-        list.push_back(MealModel::fromJson(bench::readable(nlohmann::json{{"id", i + 1}, {"name", "منتج رقم " + std::to_string(i)}, {"price", 10 + i % 50}})));
+        list.push_back(MealModel::fromJson(bench::readable(nlohmann::json{
+            {"id", i + 1}, {"name", "منتج رقم " + std::to_string(i)}, {"price", 10 + i % 50}})));
     return list;
 }
 

@@ -5,8 +5,8 @@
 #include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "app/services/session/signed_in_state.h"
-#include "platform/core/navigation/binding.h"
 #include "platform/core/json/value.h"
+#include "platform/core/navigation/binding.h"
 #include "platform/core/navigation/route_stack.h"
 
 #include <QApplication>
@@ -101,6 +101,16 @@ inline std::string ordersReply(bool oneStatusOnly = false) {
         array.push_back(std::move(copy));
     }
     return array.dump();
+}
+
+// A reply of orders read into records as the board's data source reads them.
+inline std::vector<OrderModel> readOrders(const std::string& bytes) {
+    const reading::Document document = parsed(bytes);
+    std::vector<OrderModel> orders;
+    orders.reserve(document.root().size());
+    for (const reading::Value element : document.root())
+        orders.push_back(OrderModel::fromJson(element));
+    return orders;
 }
 
 inline QString text(const nlohmann::json& value) {

@@ -29,6 +29,23 @@ void paintNow(QWidget& widget) {
     QCoreApplication::processEvents();
 }
 
+// How many pixels of `area` in `picture` pass `test`.
+template <typename Test> int pixelsWhere(const QImage& picture, const QRect& area, Test test) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(QColor(picture.pixel(x, y))) ? 1 : 0;
+    return count;
+}
+
+bool reddish(const QColor& colour) {
+    return colour.red() > 150 && colour.green() < 110 && colour.blue() < 110;
+}
+
+bool dark(const QColor& colour) {
+    return colour.lightness() < 128;
+}
+
 } // namespace
 
 class OrdersTableTest : public QObject {
@@ -111,6 +128,55 @@ private Q_SLOTS:
         // A reload keeps the widths.
         table.rows().setOrders({boardOrder(), boardOrder()});
         QCOMPARE(columnsWidth(table), 600);
+    }
+
+    // Each cell's text stays inside its cell, at the narrowest widths too: a scheduled order's
+    // red mark does not run into the cells beside it, and a long list of products does not run
+    // into the row below.
+    void textsStayInTheirCells_data() {
+        QTest::addColumn<int>("width");
+        // At the narrowest the state alone fills the cell's two lines and ends in an ellipsis.
+        QTest::addColumn<bool>("markShown");
+        QTest::newRow("wide") << 1400 << true;
+        QTest::newRow("narrowest") << 600 << false;
+    }
+    void textsStayInTheirCells() {
+        QFETCH(int, width);
+        QFETCH(bool, markShown);
+        pos::test::FakeClock clock;
+        OrdersTable table(clock);
+        table.setLayoutDirection(Qt::RightToLeft);
+        QString lines;
+        for (int i = 0; i < 12; ++i)
+            lines +=
+                QStringLiteral(
+                    R"({"id":%1,"quantity":1,"tax_amount":0,"food":{"id":%1,"name":"ساندويتش كفتة"}},)")
+                    .arg(i);
+        lines.chop(1);
+        const QByteArray scheduled = QStringLiteral(R"({"schedule_at":"2024-03-08T12:00:00",)"
+                                                    R"("details":[%1]})")
+                                         .arg(lines)
+                                         .toUtf8();
+        table.rows().setOrders(
+            {boardOrder("2024-03-07T11:30:00", scheduled.constData()),
+             boardOrder("2024-03-07T11:30:00", R"({"id":813,"details":null,"customer":null})")});
+        table.resize(width, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QImage picture = table.viewport()->grab().toImage();
+        const auto cell = [&](int row, int column) {
+            return table.visualRect(table.model()->index(row, column))
+                .adjusted(0, 0, 0, -2)
+                .intersected(picture.rect());
+        };
+        QVERIFY(pos::test::screenshotIfAsked(
+            &table, QStringLiteral("orders_table_%1").arg(QTest::currentDataTag())));
+        QCOMPARE(pixelsWhere(picture, cell(0, M::customerColumn), reddish), 0);
+        QCOMPARE(pixelsWhere(picture, cell(0, M::amountColumn), reddish), 0);
+        QCOMPARE(pixelsWhere(picture, cell(0, M::paymentColumn), reddish) > 0, markShown);
+        QVERIFY(pixelsWhere(picture, cell(0, M::linesColumn), dark) > 0);
+        QCOMPARE(pixelsWhere(picture, cell(1, M::linesColumn), dark), 0);
+        QCOMPARE(pixelsWhere(picture, cell(1, M::customerColumn), dark), 0);
     }
 
     void countersStartWhenTheirRowIsDrawn() {

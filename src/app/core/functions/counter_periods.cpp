@@ -6,12 +6,18 @@
 
 namespace pos {
 
+// Periods are kept and worked out in UTC: the same instants, without a time-zone lookup for every
+// sum on every counter drawn.
+QDateTime CounterPeriods::utcNow() const {
+    return clock_.now().toUTC();
+}
+
 void CounterPeriods::reset(const std::vector<std::optional<qint64>>& keys) {
     QHash<qint64, QDateTime> drawn;
     for (const Period& period : periods_)
         if (period.key && period.firstDrawn)
             drawn.insert(*period.key, *period.firstDrawn);
-    const QDateTime now = clock_.now();
+    const QDateTime now = utcNow();
     std::vector<Period> periods;
     periods.reserve(keys.size());
     for (const std::optional<qint64>& key : keys) {
@@ -32,7 +38,7 @@ void CounterPeriods::drawn(int row) {
     if (!holds(row))
         return;
     Period& period = periods_[size_t(row)];
-    const QDateTime now = clock_.now();
+    const QDateTime now = utcNow();
     if (!period.firstDrawn)
         period.firstDrawn = now;
     period.drawnTick = timeCounterLastTick(*period.firstDrawn, now);
@@ -43,11 +49,11 @@ bool CounterPeriods::turned(int row) const {
         return false;
     const Period& period = periods_[size_t(row)];
     return period.firstDrawn &&
-           timeCounterLastTick(*period.firstDrawn, clock_.now()) != period.drawnTick;
+           timeCounterLastTick(*period.firstDrawn, utcNow()) != period.drawnTick;
 }
 
 int CounterPeriods::minutesSince(int row, const std::optional<QDateTime>& start) const {
-    const QDateTime now = clock_.now();
+    const QDateTime now = utcNow();
     const QDateTime firstDrawn = holds(row) ? periods_[size_t(row)].firstDrawn.value_or(now) : now;
     return timeCounterMinutes(start.value_or(firstDrawn), timeCounterLastTick(firstDrawn, now));
 }

@@ -35,6 +35,7 @@ private:
         QDateTime drawnTick = {};
     };
 
+    QDateTime utcNow() const;
     bool holds(int row) const { return row >= 0 && row < int(periods_.size()); }
 
     Clock& clock_;

@@ -8,13 +8,13 @@ using namespace std::chrono_literals;
 namespace pos {
 
 CounterDelegate::CounterDelegate(std::function<void(int row)> drawn, QObject* parent)
-    : QStyledItemDelegate(parent)
+    : TextCellDelegate(parent)
     , drawn_(std::move(drawn)) {}
 
 void CounterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     drawn_(index.row());
-    QStyledItemDelegate::paint(painter, option, index);
+    TextCellDelegate::paint(painter, option, index);
 }
 
 void refreshShownCounters(DataTable* table, Clock& clock,

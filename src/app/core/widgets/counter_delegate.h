@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "app/core/widgets/text_cell_delegate.h"
+
 #include <functional>
 
 namespace pos {
@@ -10,7 +11,7 @@ class DataTable;
 
 // Draws a minutes counter cell; drawing it is what starts its row's one-minute period, which
 // `drawn` records (CounterPeriods::drawn).
-class CounterDelegate : public QStyledItemDelegate {
+class CounterDelegate : public TextCellDelegate {
 public:
     CounterDelegate(std::function<void(int row)> drawn, QObject* parent);
 

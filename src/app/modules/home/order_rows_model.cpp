@@ -58,11 +58,19 @@ OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order) {
         (row.scheduled ? scheduledMark : QString());
     row.texts[amountColumn] = pos::decimalText(order.orderAmount) + QLatin1Char(' ') +
                               pos::installationSettings().currencySuffix;
-    row.placedAt = reading::parseIsoDateTime(orEmpty(order.createdAt));
+    row.placedAt.text = orEmpty(order.createdAt);
     row.pickedUp = order.pickedUp.has_value();
-    if (row.pickedUp)
-        row.pickedUpAt = reading::parseIsoDateTime(*order.pickedUp);
+    row.pickedUpAt.text = orEmpty(order.pickedUp);
     return row;
+}
+
+const std::optional<QDateTime>& OrderRowsModel::CounterStart::value() const {
+    if (!read) {
+        // In UTC: the counter's sums then need no time-zone lookup each time it is drawn.
+        const std::optional<QDateTime> parsed = reading::parseIsoDateTime(text);
+        read = parsed ? std::optional(parsed->toUTC()) : std::nullopt;
+    }
+    return *read;
 }
 
 void OrderRowsModel::setOrders(const std::vector<OrderModel>& orders) {
@@ -130,9 +138,9 @@ QVariant OrderRowsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ForegroundRole)
         return {};
     if (column == orderTimeColumn)
-        return counter(index.row(), row.placedAt, role);
+        return counter(index.row(), row.placedAt.value(), role);
     if (column == deliveryTimeColumn && row.pickedUp)
-        return counter(index.row(), row.pickedUpAt, role);
+        return counter(index.row(), row.pickedUpAt.value(), role);
     if (role == Qt::ForegroundRole)
         return {};
     if (column == deliveryTimeColumn)

@@ -55,13 +55,21 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    // A counter's start, read from its text the first time the counter is drawn: a reload
+    // makes every row, but only the rows on the screen draw their counters.
+    struct CounterStart {
+        QString text;
+        mutable std::optional<std::optional<QDateTime>> read = {};
+        const std::optional<QDateTime>& value() const;
+    };
+
     struct Row {
         qint64 orderId = 0;
         QString texts[columnTotal];
         bool scheduled = false;
-        std::optional<QDateTime> placedAt;
+        CounterStart placedAt;
         bool pickedUp = false;
-        std::optional<QDateTime> pickedUpAt;
+        CounterStart pickedUpAt;
     };
 
     static Row makeRow(const OrderModel& order);

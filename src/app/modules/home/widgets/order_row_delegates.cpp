@@ -16,33 +16,17 @@ constexpr int kButtonMargin = 6;
 
 void PaymentDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
     if (!index.data(OrderRowsModel::scheduledRole).toBool()) {
-        QStyledItemDelegate::paint(painter, option, index);
+        paintCell(painter, cell);
         return;
     }
-    paintBackground(painter, option, index);
-    const QString text = index.data().toString();
-    const QString& mark = OrderRowsModel::scheduledMark;
-    const QString state = text.left(text.size() - mark.size());
-    QFont markFont = option.font;
-    markFont.setPointSizeF(14);
-    const int stateWidth = QFontMetrics(option.font).horizontalAdvance(state);
-    const int markWidth = QFontMetrics(markFont).horizontalAdvance(mark);
-    const QRect cell = option.rect;
-    const int left = cell.left() + std::max(0, (cell.width() - stateWidth - markWidth) / 2);
-    const bool rightToLeft = option.direction == Qt::RightToLeft;
-    // The state reads first: on the right in a right-to-left row.
-    const QRect first(rightToLeft ? left + markWidth : left, cell.top(), stateWidth, cell.height());
-    const QRect second(rightToLeft ? left : left + stateWidth, cell.top(), markWidth,
-                       cell.height());
-    painter->save();
-    painter->setFont(option.font);
-    painter->setPen(Qt::black);
-    painter->drawText(first, Qt::AlignCenter, state);
-    painter->setFont(markFont);
-    painter->setPen(pos::redColor);
-    painter->drawText(second, Qt::AlignCenter, mark);
-    painter->restore();
+    QTextCharFormat markFormat;
+    markFormat.setForeground(pos::redColor);
+    markFormat.setFontPointSize(14);
+    const qsizetype markLength = OrderRowsModel::scheduledMark.size();
+    paintCell(painter, cell, {{int(cell.text.size() - markLength), int(markLength), markFormat}});
 }
 
 ActionsDelegate::ActionsDelegate(QObject* parent)

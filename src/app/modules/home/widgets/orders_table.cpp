@@ -1,6 +1,7 @@
 #include "app/modules/home/widgets/orders_table.h"
 
 #include "app/core/widgets/counter_delegate.h"
+#include "app/core/widgets/text_cell_delegate.h"
 #include "app/modules/home/widgets/order_row_delegates.h"
 
 namespace {
@@ -21,6 +22,8 @@ OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
     , rows_(new OrderRowsModel(clock, this)) {
     setObjectName(QStringLiteral("ordersTable"));
     setModel(rows_);
+    // Every cell's text is laid out once per paint: a reload repaints a screenful of new rows.
+    setItemDelegate(new pos::TextCellDelegate(this));
     // The headings of the narrow counter columns are the longest words over the least width.
     setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
     auto* counters = new pos::CounterDelegate([this](int row) { rows_->rowDrawn(row); }, this);
