@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kPictureSize = 48;
 
-QString orEmpty(const OptText& text) {
-    return text.value_or(QString());
-}
-
 QHBoxLayout* spreadRow(QWidget* start, QWidget* end) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 600;
-constexpr int kRowHeight = 56;
+constexpr int kActivationMinimumWidth = 600;
+constexpr int kActivationRowHeight = 56;
 constexpr int kMargin = 8;
 
 } // namespace
@@ -24,7 +24,8 @@ ActivateDeliveryMenView::ActivateDeliveryMenView()
     setObjectName(QStringLiteral("activateDeliveryMenView"));
     QVBoxLayout* column = pos::barScreen(this);
     using W = pos::ColumnWidth;
-    table_ = new pos::DataTable({W::medium, W::medium, W::small}, kMinimumWidth, kRowHeight);
+    table_ = new pos::DataTable({W::medium, W::medium, W::small}, kActivationMinimumWidth,
+                                kActivationRowHeight);
     table_->setObjectName(QStringLiteral("deliveryMenTable"));
     table_->setModel(rows_);
     auto toggle = pos::CellPart::switchButton(Qt::CheckStateRole, [this](int row, bool) {

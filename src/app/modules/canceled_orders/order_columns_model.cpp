@@ -11,10 +11,6 @@
 
 namespace {
 
-QString orEmpty(const OptText& text) {
-    return text.value_or(QString());
-}
-
 QString deliveryFeeText(const OrderModel& order) {
     if (!order.address || !order.address->deliveryFee)
         return {};

@@ -14,10 +14,6 @@ const QString headings[OrderRowsModel::columnTotal] = {
     QStringLiteral("معلومات العميل"), QStringLiteral("حالة الدفع"), QStringLiteral("السعر"),
     QStringLiteral("الإجراءات")};
 
-QString orEmpty(const OptText& text) {
-    return text.value_or(QString());
-}
-
 QString linesText(const OrderModel& order) {
     QString text;
     for (const OrderListDetails& line : order.details.value_or(std::vector<OrderListDetails>{})) {

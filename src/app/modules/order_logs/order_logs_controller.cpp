@@ -2,13 +2,7 @@
 
 #include "app/data/online/data_parser.h"
 
-namespace {
-
-QString orEmpty(const OptText& text) {
-    return text.value_or(QString());
-}
-
-} // namespace
+namespace {} // namespace
 
 OrderLogsController::OrderLogsController(QObject* parent)
     : QObject(parent) {}

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 600;
-constexpr int kRowHeight = 56;
+constexpr int kCanceledListMinimumWidth = 600;
+constexpr int kCanceledListRowHeight = 56;
 
 std::vector<pos::ColumnWidth> widthsFor(size_t columns) {
     std::vector<pos::ColumnWidth> widths(columns, pos::ColumnWidth::small);
@@ -19,7 +19,8 @@ std::vector<pos::ColumnWidth> widthsFor(size_t columns) {
 } // namespace
 
 OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clock, QWidget* parent)
-    : DataTable(widthsFor(columns.size()), kMinimumWidth, kRowHeight, parent)
+    : DataTable(widthsFor(columns.size()), kCanceledListMinimumWidth, kCanceledListRowHeight,
+                parent)
     , rows_(new OrderColumnsModel(std::move(columns), clock, this)) {
     setObjectName(QStringLiteral("orderListTable"));
     setModel(rows_);

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 600;
-constexpr int kRowHeight = 64;
+constexpr int kBoardMinimumWidth = 600;
+constexpr int kBoardRowHeight = 64;
 
 using W = pos::ColumnWidth;
 // Right to left as the columns read: code, lines, the two counters, status, type, customer,
@@ -18,7 +18,7 @@ const std::vector<W> columnWidths{W::small, W::large,  W::small, W::small, W::sm
 } // namespace
 
 OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
-    : DataTable(columnWidths, kMinimumWidth, kRowHeight, parent)
+    : DataTable(columnWidths, kBoardMinimumWidth, kBoardRowHeight, parent)
     , rows_(new OrderRowsModel(clock, this)) {
     setObjectName(QStringLiteral("ordersTable"));
     setModel(rows_);

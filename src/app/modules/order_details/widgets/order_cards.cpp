@@ -12,10 +12,6 @@
 
 namespace {
 
-QString orEmpty(const OptText& value) {
-    return value.value_or(QString());
-}
-
 QString orDashes(const OptText& value) {
     return value ? *value : QStringLiteral("--");
 }

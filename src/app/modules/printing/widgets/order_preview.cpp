@@ -26,10 +26,6 @@ constexpr int kLogoSize = 100;
 
 const pos::TextStyle kStyle{13, QFont::Bold, Qt::black, pos::TextOverflow::wrap};
 
-QString orEmpty(const OptText& text) {
-    return text.value_or(QString());
-}
-
 // A label and its value, the value reading in its own direction (a date after an Arabic label
 // keeps its order), as on paper.
 QString field(const QString& label, const QString& value) {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kTableMinimumWidth = 600;
-constexpr int kRowHeight = 48;
+constexpr int kPaymentsRowHeight = 48;
 // The role under which the order table says whether the user may print.
 constexpr int kPrintableRole = Qt::UserRole + 1;
 
@@ -47,7 +47,7 @@ public:
 };
 
 pos::DataTable* tableOf(std::vector<W> widths, QAbstractItemModel* model, const QString& name) {
-    auto* table = new pos::DataTable(std::move(widths), kTableMinimumWidth, kRowHeight);
+    auto* table = new pos::DataTable(std::move(widths), kTableMinimumWidth, kPaymentsRowHeight);
     table->setObjectName(name);
     model->setParent(table);
     table->setModel(model);

@@ -14,12 +14,8 @@ namespace {
 
 constexpr int kTableMinimumWidth = 600;
 // Two lines of text: a payment state or a date with its time wraps rather than being cut.
-constexpr int kRowHeight = 64;
+constexpr int kTreasuryRowHeight = 64;
 constexpr int kHeaderHeight = 56;
-
-QString orEmpty(const OptText& text) {
-    return text.value_or(QString());
-}
 
 // The first name of the record with that id, empty when none has it.
 template <typename T> QString firstNameOf(const std::vector<T>& records, const OptInt& id) {
@@ -133,7 +129,7 @@ pos::DataTable* treasuryOrdersTable(TreasuryReviewController& c) {
     // The longest words of a row: a date with its time ("2024-03-05 10:00") and "التحصيل".
     widths[TreasuryOrdersModel::time] = W::large;
     widths[TreasuryOrdersModel::collected] = W::large;
-    auto* table = new pos::DataTable(widths, kTableMinimumWidth, kRowHeight);
+    auto* table = new pos::DataTable(widths, kTableMinimumWidth, kTreasuryRowHeight);
     table->setObjectName(QStringLiteral("treasuryTable"));
     table->setModel(new TreasuryOrdersModel(c, table));
     // Thirteen headings share the width: the longer ones take two lines rather than be cut.
