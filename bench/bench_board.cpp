@@ -254,6 +254,8 @@ void boardReload(benchmark::State& state, const std::string* before, const std::
         QCoro::Task<> reload = home.getOrders();
         while (!reload.isReady())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The window paints in an event of its own, after the rows were set.
+        QCoreApplication::processEvents();
         bench::paint(*board);
         longest = std::max(longest, watchdog.stop());
         windowThread += threadSeconds() - cpu;

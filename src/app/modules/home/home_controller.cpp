@@ -14,6 +14,7 @@
 #include "platform/core/task_launcher.h"
 
 #include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -99,7 +100,14 @@ QCoro::Task<> HomeController::getOrders() {
     query.active = 1;
     query.cashCollected = 0;
     auto show = [this](std::vector<OrderModel> list) {
-        orders.set(std::move(list));
+        // The rows shown before are freed on the pool: a thousand orders take the window's thread
+        // milliseconds to free, and nothing of the window holds them.
+        std::vector<OrderModel> shown;
+        orders.edit([&list, &shown](std::vector<OrderModel>& value) {
+            shown.swap(value);
+            value = std::move(list);
+        });
+        QThreadPool::globalInstance()->start([old = std::move(shown)]() mutable { old = {}; });
         pos::launch(getDeliveryMen(), "delivery men");
     };
     co_await ordersLoad_.run(DataParser().getOrders(query), show);
