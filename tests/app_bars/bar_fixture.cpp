@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "bar_fixture.h"
 
 #include "app/core/widgets/customized_appbar.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/overlay.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/flush.h"
+#include "support/core/readable_json.h"
 #include "support/ui/overlays.h"
 
 #include <QCoreApplication>

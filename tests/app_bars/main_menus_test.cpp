@@ -1,5 +1,5 @@
-#include "support/core/readable_json.h"
 #include "bar_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -130,8 +130,7 @@ private Q_SLOTS:
     void itemsDecidedOnOpening() {
         BarFixture fixture;
         fixture.signIn(QStringLiteral("owner"), false);
-        fixture.home().config =
-            ConfigModel::fromJson(pos::test::parsed(R"({"is_restaurant": 0})"));
+        fixture.home().config = ConfigModel::fromJson(pos::test::parsed(R"({"is_restaurant": 0})"));
         QVERIFY(fixture.menus().first().contains(QString::fromUtf8("كشف الدفعات")));
     }
 };

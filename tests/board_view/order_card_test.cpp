@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "app/core/widgets/network_image.h"
 #include "app/core/widgets/order_card.h"
 #include "app/modules/order_details/order_details_controller.h"
@@ -9,6 +8,7 @@
 #include "support/core/board_orders.h"
 #include "support/core/fake_backend.h"
 #include "support/core/fake_clock.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QLabel>

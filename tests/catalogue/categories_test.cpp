@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "app/modules/pos_categories/create_category_state.h"
 #include "app/modules/pos_categories/pos_categories_binding.h"
 #include "app/modules/pos_categories/pos_categories_controller.h"
@@ -6,6 +5,7 @@
 #include "support/core/await.h"
 #include "support/core/catalogue_paths.h"
 #include "support/core/catalogue_world.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/scripted_image_picker.h"
 #include "support/core/test_registry.h"

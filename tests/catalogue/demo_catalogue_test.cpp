@@ -53,7 +53,8 @@ private Q_SLOTS:
         ApiRequest::resetClients();
         const auto login = await(ApiRequest::postRequest(
             {{"email", "demo@tendro.example"}, {"password", "demo1234"}}, endPoints().login));
-        ApiRequest::createSignedInClient(QString::fromStdString(login.data.root().toJson().at("token")));
+        ApiRequest::createSignedInClient(
+            QString::fromStdString(login.data.root().toJson().at("token")));
     }
     void cleanup() {
         waitForRequestsToEnd();

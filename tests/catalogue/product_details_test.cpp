@@ -1,10 +1,10 @@
-#include "support/core/readable_json.h"
 #include "app/modules/product_details/product_details_binding.h"
 #include "app/modules/product_details/product_details_controller.h"
 #include "support/core/await.h"
 #include "support/core/catalogue_paths.h"
 #include "support/core/catalogue_world.h"
 #include "support/core/fake_clock.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 

@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "app/modules/units/create_master_data_state.h"
 #include "app/modules/units/create_unit_state.h"
 #include "app/modules/units/units_binding.h"
@@ -6,6 +5,7 @@
 #include "support/core/await.h"
 #include "support/core/catalogue_paths.h"
 #include "support/core/catalogue_world.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 

@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser_orders.h"
 #include "app/data/online/data_parser_tables.h"
@@ -8,6 +7,7 @@
 #include "platform/core/installation_settings.h"
 #include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
+#include "support/core/readable_json.h"
 #include "support/core/scoped_stores.h"
 #include "support/core/test_registry.h"
 
@@ -27,7 +27,8 @@ bool holds(const std::vector<MasterData>& tables, qint64 id) {
 nlohmann::json move(const QString& path, qint64 from, qint64 to) {
     return await(ApiRequest::postRequest(ordered_json{{"from_table", from}, {"to_table", to}}, path,
                                          true))
-        .data.root().toJson();
+        .data.root()
+        .toJson();
 }
 
 size_t lines(qint64 orderId) {

@@ -1,6 +1,6 @@
-#include "support/core/readable_json.h"
 #include "app/data/online/end_points.h"
 #include "app/data/online/response_model.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -158,8 +158,8 @@ private Q_SLOTS:
     }
     void brokenEnvelopeFails() {
         QFETCH(QByteArray, reply);
-        QVERIFY_THROWS_EXCEPTION(
-            std::runtime_error, ResponseModel::fromMap(pos::test::parsed(reply.toStdString())));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 ResponseModel::fromMap(pos::test::parsed(reply.toStdString())));
     }
 };
 

@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/data/online/api_request.h"
@@ -10,6 +9,7 @@
 #include "support/core/board_fixture.h"
 #include "support/core/fake_backend.h"
 #include "support/core/flush.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"

@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "app/core/widgets/data_table.h"
 #include "app/data/online/inventory_remote_datasource.h"
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
@@ -16,6 +15,7 @@
 #include "support/core/demo_world.h"
 #include "support/core/pdf_text.h"
 #include "support/core/printing_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/app_window.h"

@@ -1,6 +1,6 @@
-#include "support/core/readable_json.h"
 #include "app/models/public/config_model.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -39,7 +39,8 @@ private Q_SLOTS:
         QVERIFY(!m.isAdditionalDiscountAvailableForCallcenter);
         QCOMPARE(m.stockId, 3);
         QVERIFY(!m.damageStockId);
-        const ConfigModel empty = ConfigModel::fromJson(pos::test::readable(nlohmann::json::object()));
+        const ConfigModel empty =
+            ConfigModel::fromJson(pos::test::readable(nlohmann::json::object()));
         QCOMPARE(empty.minimumShippingCharge, Number(0));
         QVERIFY(!empty.isRestaurant && !empty.stockId);
     }
@@ -147,7 +148,8 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(QString, written);
         const auto json = fixture::with(config(), "/opening_time", raw.toUtf8().constData());
-        QCOMPARE(::written(ConfigModel::fromJson(pos::test::readable(json)), "opening_time"), written);
+        QCOMPARE(::written(ConfigModel::fromJson(pos::test::readable(json)), "opening_time"),
+                 written);
     }
 
     void aTimeSetOnTheScreenReplacesTheReceivedText() {

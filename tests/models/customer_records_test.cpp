@@ -1,6 +1,6 @@
-#include "support/core/readable_json.h"
 #include "app/models/public/customer_search_model.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -25,7 +25,8 @@ private Q_SLOTS:
     void searchResults() {
         const auto json = nlohmann::json::parse(
             R"j({"phone":"0100","f_name":"أحمد","text":"أحمد (0100)","id":77})j");
-        const CustomerSearchModel customer = CustomerSearchModel::fromJson(pos::test::readable(json));
+        const CustomerSearchModel customer =
+            CustomerSearchModel::fromJson(pos::test::readable(json));
         QCOMPARE(customer.text, QStringLiteral("أحمد (0100)"));
         QCOMPARE(
             fixture::text(customer.toJson()),
@@ -39,7 +40,8 @@ private Q_SLOTS:
     }
 
     void addressReadsAndWritesItsTenKeys() {
-        const CustomerAddressModel a = CustomerAddressModel::fromJson(pos::test::readable(address()));
+        const CustomerAddressModel a =
+            CustomerAddressModel::fromJson(pos::test::readable(address()));
         QCOMPARE(a.latitude, 30.0444);
         QCOMPARE(a.longitude, 31.2357);
         QCOMPARE(a.deliveryFee, Number(30));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/core/readable_json.h"
 #include "app/models/reading/read_error.h"
+#include "support/core/readable_json.h"
 
 #include <QString>
 #include <nlohmann/json_fwd.hpp>

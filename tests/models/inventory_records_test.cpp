@@ -1,6 +1,6 @@
-#include "support/core/readable_json.h"
 #include "app/models/inventory/product_detail_model.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -55,8 +55,8 @@ private Q_SLOTS:
     }
 
     void transactionReadsHeaderLinesAndNestedHeader() {
-        const auto tx =
-            InventoryTransactionModel::fromJson(pos::test::readable(fixture::load("inventory_transaction.json")));
+        const auto tx = InventoryTransactionModel::fromJson(
+            pos::test::readable(fixture::load("inventory_transaction.json")));
         QCOMPARE(tx.code, QStringLiteral("ADD-0055"));
         QCOMPARE(tx.billAddress, QString());
         QCOMPARE(tx.transType(), InvTransactionTypes::add);
@@ -109,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(tx.transType(), InvTransactionTypes::issue);
         QVERIFY(!tx.isVIP);
         QCOMPARE(tx.customerCode, 0);
-        const auto line = InventoryTransactionDetailModel::fromJson(pos::test::readable(nlohmann::json::object()));
+        const auto line = InventoryTransactionDetailModel::fromJson(
+            pos::test::readable(nlohmann::json::object()));
         QCOMPARE(line.cost, Number(0));
         QCOMPARE(line.unitQty, 0.0);
         QVERIFY(!line.head && !line.product);
@@ -136,8 +137,8 @@ private Q_SLOTS:
         QCOMPARE(detail.totalSales, QStringLiteral("1500"));
         QCOMPARE(detail.periodSales, QStringLiteral("250.0"));
         QCOMPARE(detail.todaySales, QStringLiteral("12.5"));
-        const auto noToday =
-            ProductDetailModel::fromJson(pos::test::readable(fixture::with(movements(), "/today_sales", "absent")));
+        const auto noToday = ProductDetailModel::fromJson(
+            pos::test::readable(fixture::with(movements(), "/today_sales", "absent")));
         QCOMPARE(noToday.todaySales, QStringLiteral("null"));
     }
 
@@ -158,7 +159,8 @@ private Q_SLOTS:
         QCOMPARE(line.posItemId, 15);
         QCOMPARE(line.invItemId, 40);
         QCOMPARE(line.qty, Number(0.25));
-        QCOMPARE(ReceiptCostModel::fromJson(pos::test::readable(nlohmann::json::object())).qty, Number(0));
+        QCOMPARE(ReceiptCostModel::fromJson(pos::test::readable(nlohmann::json::object())).qty,
+                 Number(0));
     }
 
 private:

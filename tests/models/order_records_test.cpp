@@ -1,8 +1,8 @@
-#include "support/core/readable_json.h"
 #include "app/models/order/order_details_model.h"
 #include "app/models/order/order_model.h"
 #include "app/models/order/order_payment.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -71,11 +71,15 @@ private Q_SLOTS:
         QCOMPARE(sparse.type(), OrderTypes::takeaway);
         QVERIFY(sparse.details && sparse.details->empty());
         QVERIFY(!sparse.customer);
-        const OrderModel noCode =
-            OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/order_code", "absent")));
+        const OrderModel noCode = OrderModel::fromJson(
+            pos::test::readable(fixture::with(list[1], "/order_code", "absent")));
         QCOMPARE(noCode.orderCode, QStringLiteral("null"));
-        QVERIFY(!OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/details", "null"))).details);
-        QCOMPARE(OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/order_type", "absent"))).type(),
+        QVERIFY(
+            !OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/details", "null")))
+                 .details);
+        QCOMPARE(OrderModel::fromJson(
+                     pos::test::readable(fixture::with(list[1], "/order_type", "absent")))
+                     .type(),
                  OrderTypes::pos);
     }
 
@@ -115,13 +119,16 @@ private Q_SLOTS:
         const QDateTime utcNow(QDate(2024, 5, 1), QTime(14, 35), Qt::UTC);
         QCOMPARE(OrderModel::fromJson(pos::test::readable(list[0])).timeDifference(utcNow), 30min);
         const QDateTime localNow(QDate(2024, 5, 1), QTime(14, 45), Qt::LocalTime);
-        QCOMPARE(OrderModel::fromJson(pos::test::readable(list[1])).timeDifference(localNow), 15min);
-        const auto undated = OrderModel::fromJson(pos::test::readable(fixture::with(list[1], "/created_at", "absent")));
+        QCOMPARE(OrderModel::fromJson(pos::test::readable(list[1])).timeDifference(localNow),
+                 15min);
+        const auto undated = OrderModel::fromJson(
+            pos::test::readable(fixture::with(list[1], "/created_at", "absent")));
         QVERIFY_THROWS_EXCEPTION(reading::ReadError, (void)undated.timeDifference(localNow));
     }
 
     void fullFormReadsEveryKind() {
-        const auto reply = OrderDetailsModel::fromJson(pos::test::readable(fixture::load("order_details.json")));
+        const auto reply =
+            OrderDetailsModel::fromJson(pos::test::readable(fixture::load("order_details.json")));
         const Order& order = *reply.order;
         QCOMPARE(order.orderAmount, 245.5);
         QCOMPARE(order.zoneId, QStringLiteral("2"));
@@ -172,7 +179,8 @@ private Q_SLOTS:
         auto json = fixture::with(fixture::load("order_details.json"),
                                   "/order/details/0/food_details", "[]");
         json = fixture::with(json, "/order/details/0/variation", R"([{"label":"x"},3])");
-        const OrderDetailsLine line = OrderDetailsModel::fromJson(pos::test::readable(json)).order->details->at(0);
+        const OrderDetailsLine line =
+            OrderDetailsModel::fromJson(pos::test::readable(json)).order->details->at(0);
         QVERIFY(!line.foodDetails);
         QVERIFY(line.variation.empty());
         QCOMPARE(line.unit->id, 1);
@@ -254,7 +262,8 @@ private Q_SLOTS:
         const LogModel log = LogModel::fromJson(pos::test::readable(json));
         QCOMPARE(log.logable->fName, QStringLiteral("منى"));
         QCOMPARE(log.modelId, 100245);
-        QVERIFY(!LogModel::fromJson(pos::test::readable(fixture::with(json, "/logable", "absent"))).logable);
+        QVERIFY(!LogModel::fromJson(pos::test::readable(fixture::with(json, "/logable", "absent")))
+                     .logable);
         QCOMPARE(fixture::outcome<LogModel>(fixture::with(json, "/model_id", R"("1")")),
                  QStringLiteral("fail model_id"));
     }

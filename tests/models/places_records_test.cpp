@@ -1,8 +1,8 @@
-#include "support/core/readable_json.h"
 #include "app/models/public/delivery_men_model.h"
 #include "app/models/public/restaurant_model.h"
 #include "app/models/zone/zone_model.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -51,8 +51,8 @@ private Q_SLOTS:
         QCOMPARE(zone.minimumShippingCharge, 30);
         QCOMPARE(fixture::text(zone.toJson()),
                  QStringLiteral(R"({"id":2,"name":"المعادي","minimum_shipping_charge":30})"));
-        const auto chargeless = ZoneModel::fromJson(
-            pos::test::readable(fixture::with(nlohmann::json::parse(zoneJson), "/minimum_shipping_charge", "null")));
+        const auto chargeless = ZoneModel::fromJson(pos::test::readable(
+            fixture::with(nlohmann::json::parse(zoneJson), "/minimum_shipping_charge", "null")));
         QCOMPARE(fixture::text(chargeless.toJson()),
                  QStringLiteral(R"({"id":2,"name":"المعادي","minimum_shipping_charge":null})"));
 
@@ -70,8 +70,8 @@ private Q_SLOTS:
             R"("updated_at":null,"status":true,"active":1,"earning":0,"current_orders":2,)"
             R"("type":"restaurant_wise","application_status":"approved","order_count":40,)"
             R"("assigned_order_count":41,"vehicle_id":null})")));
-        const auto unplaced = DeliveryMenModel::fromJson(
-            pos::test::readable(fixture::with(nlohmann::json::parse(manJson), "/latitude", "null")));
+        const auto unplaced = DeliveryMenModel::fromJson(pos::test::readable(
+            fixture::with(nlohmann::json::parse(manJson), "/latitude", "null")));
         QVERIFY(!unplaced.latitude);
     }
 

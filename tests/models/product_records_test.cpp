@@ -1,7 +1,7 @@
-#include "support/core/readable_json.h"
 #include "app/models/menue/category_model.h"
 #include "app/models/menue/selected_meal_model.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -65,7 +65,8 @@ private Q_SLOTS:
         QCOMPARE(meal.cuisines->at(0).name, QStringLiteral("شرقي"));
         QCOMPARE(meal.barcode, QStringLiteral("6221234567890,6221234567891"));
 
-        const MealModel sparse = MealModel::fromJson(pos::test::readable(fixture::load("products.json")[1]));
+        const MealModel sparse =
+            MealModel::fromJson(pos::test::readable(fixture::load("products.json")[1]));
         QCOMPARE(sparse.availableQty, Number(0));
         QVERIFY(!sparse.stockInitiated);
         QVERIFY(!sparse.price);
@@ -133,8 +134,8 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(QString, list);
         QFETCH(int, length);
-        const MealModel meal = MealModel::fromJson(
-            pos::test::readable(fixture::with(product(), path.toUtf8().constData(), raw.toUtf8().constData())));
+        const MealModel meal = MealModel::fromJson(pos::test::readable(
+            fixture::with(product(), path.toUtf8().constData(), raw.toUtf8().constData())));
         QCOMPARE(listLength(meal, list), length);
         // The rest of the product is read as usual.
         QCOMPARE(meal.attributes, QStringLiteral("[]"));
@@ -178,7 +179,9 @@ private Q_SLOTS:
         QCOMPARE(category.parentId, 3);
         QCOMPARE(category.isPos, 1);
         QCOMPARE(category.isInventory, 0);
-        QVERIFY(!CategoryModel::fromJson(pos::test::readable(fixture::with(json, "/parent_id", "null"))).parentId);
+        QVERIFY(
+            !CategoryModel::fromJson(pos::test::readable(fixture::with(json, "/parent_id", "null")))
+                 .parentId);
         const char* broken[][2] = {{"/position", R"("0")"}, {"/slug", "5"},
                                    {"/is_pos", "true"},     {"/childes_count", "0.0"},
                                    {"/created_at", "1"},    {"/id", R"("8")"}};

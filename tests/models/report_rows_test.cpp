@@ -1,6 +1,6 @@
-#include "support/core/readable_json.h"
 #include "app/models/reports/report_rows.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -30,7 +30,8 @@ private Q_SLOTS:
                            R"("total_delivery_amount":"600.00","total_delivery_count":"12",)"
                            R"("total_take_away":"420.50","total_takeaway_count":"15",)"
                            R"("total_pos_away":"500.00","total_pos_count":"15"})"));
-        const auto undated = DailySalesModel::fromJson(pos::test::readable(fixture::with(dailyRow(), "/date", "null")));
+        const auto undated = DailySalesModel::fromJson(
+            pos::test::readable(fixture::with(dailyRow(), "/date", "null")));
         QVERIFY(fixture::text(undated.toJson()).startsWith(QStringLiteral(R"({"date":null,)")));
         const auto timed = DailySalesModel::fromJson(
             pos::test::readable(fixture::with(dailyRow(), "/date", R"("2025-03-07T14:35:00")")));
@@ -77,7 +78,8 @@ private Q_SLOTS:
         weekly.erase("date");
         weekly["year"] = 2025;
         weekly["week"] = 10;
-        const QString text = fixture::text(WeeklySalesModel::fromJson(pos::test::readable(weekly)).toJson());
+        const QString text =
+            fixture::text(WeeklySalesModel::fromJson(pos::test::readable(weekly)).toJson());
         QVERIFY(text.startsWith(QStringLiteral(R"({"total_amount":"1520.50",)")));
         QVERIFY(text.endsWith(QStringLiteral(R"("total_pos_count":"15","year":2025,"week":10})")));
         QCOMPARE(fixture::text(MonthlySalesModel{}.toJson()).count(QLatin1Char(':')), 10);
@@ -87,7 +89,8 @@ private Q_SLOTS:
         const auto consumption = nlohmann::json::parse(R"({"name":"شاورما","year":2025,)"
                                                        R"("month":3,"total_quantity":"40"})");
         QCOMPARE(
-            fixture::text(ConsumptionRateMonthlyModel::fromJson(pos::test::readable(consumption)).toJson()),
+            fixture::text(
+                ConsumptionRateMonthlyModel::fromJson(pos::test::readable(consumption)).toJson()),
             QStringLiteral(R"({"name":"شاورما","year":2025,"month":3,"total_quantity":"40"})"));
         QCOMPARE(fixture::text(ConsumptionRateWeeklyModel{{}, 2025, 9, {}}.toJson()),
                  QStringLiteral(R"({"name":null,"year":2025,"week":9,"total_quantity":null})"));

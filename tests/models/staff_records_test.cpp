@@ -1,6 +1,6 @@
-#include "support/core/readable_json.h"
 #include "app/models/employee/profile_reply.h"
 #include "fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QTest>
@@ -40,7 +40,8 @@ private Q_SLOTS:
 
     void employeeProfileWithRole() {
         const auto json = employee();
-        const EmployeeProfileModel employee = EmployeeProfileModel::fromJson(pos::test::readable(json));
+        const EmployeeProfileModel employee =
+            EmployeeProfileModel::fromJson(pos::test::readable(json));
         QCOMPARE(employee.restaurantId, 4);
         QCOMPARE(employee.role->modules, QStringLiteral("cashier,callcenter"));
         QCOMPARE(employee.name(), QStringLiteral("منى سعيد"));
@@ -52,7 +53,8 @@ private Q_SLOTS:
                      R"("created_at":"2024-01-01T00:00:00.000000Z","updated_at":null,)"
                      R"("role":{"id":2,"name":"كاشير","modules":"cashier,callcenter",)"
                      R"("status":1,"created_at":null,"updated_at":null,"restaurant_id":4}})"));
-        const auto roleless = EmployeeProfileModel::fromJson(pos::test::readable(fixture::with(json, "/role", "null")));
+        const auto roleless = EmployeeProfileModel::fromJson(
+            pos::test::readable(fixture::with(json, "/role", "null")));
         QVERIFY(!roleless.role);
         QVERIFY(!fixture::text(roleless.toJson()).contains(QStringLiteral("\"role\"")));
     }

@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "app/data/online/api_request.h"
 #include "app/enums/new_order_params.h"
 #include "app/modules/new_order/new_order_binding.h"
@@ -11,6 +10,7 @@
 #include "support/core/fake_backend.h"
 #include "support/core/flush.h"
 #include "support/core/order_details_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/recording_dialogs.h"
 #include "support/core/recording_printing_windows.h"
 #include "support/core/requests_in_flight.h"

@@ -1,7 +1,7 @@
-#include "support/core/readable_json.h"
 #include "app/modules/order_details/order_lines_model.h"
 #include "app/modules/order_details/order_track.h"
 #include "support/core/order_details_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/scoped_stores.h"
 #include "support/core/test_registry.h"
 

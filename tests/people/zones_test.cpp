@@ -1,8 +1,8 @@
-#include "support/core/readable_json.h"
 #include "app/modules/zones/zone_form.h"
 #include "app/modules/zones/zones_controller.h"
 #include "people_fixture.h"
 #include "support/core/await.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QSignalSpy>

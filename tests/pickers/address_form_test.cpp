@@ -1,9 +1,9 @@
-#include "support/core/readable_json.h"
 #include "app/modules/pickers/create_client_address_controller.h"
 #include "picker_world.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
 #include "support/core/picker_paths.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 

@@ -45,7 +45,8 @@ private Q_SLOTS:
         ApiRequest::resetClients();
         const auto login = run(ApiRequest::postRequest(
             {{"email", "demo@tendro.example"}, {"password", "demo1234"}}, endPoints().login));
-        ApiRequest::createSignedInClient(QString::fromStdString(login.data.root().toJson().at("token")));
+        ApiRequest::createSignedInClient(
+            QString::fromStdString(login.data.root().toJson().at("token")));
 
         // Tables: the occupied ones hold an order, which reads in full and changes status.
         const auto occupied = run(DataParser().getMasterData("dining_table", 0));

@@ -1,8 +1,8 @@
-#include "support/core/readable_json.h"
 #include "app/core/constants/order_choices.h"
 #include "app/enums/order_types.h"
 #include "app/models/order/order_details_model.h"
 #include "platform/core/navigation/route_argument.h"
+#include "support/core/readable_json.h"
 #include "support/core/signed_in_fixture.h"
 #include "support/core/test_registry.h"
 
@@ -122,9 +122,8 @@ private Q_SLOTS:
         QFETCH(QString, who);
         QFETCH(bool, available);
         signed_in::signIn(signed_in::open(), who);
-        QCOMPARE(
-            Order::fromJson(pos::test::parsed(order.toStdString())).isClientReceiptAvailable(),
-            available);
+        QCOMPARE(Order::fromJson(pos::test::parsed(order.toStdString())).isClientReceiptAvailable(),
+                 available);
     }
 };
 

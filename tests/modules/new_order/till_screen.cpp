@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "till_screen.h"
 
 #include "app/modules/new_order/widgets/meal_details.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/overlay.h"
 #include "platform/ui/route_host.h"
 #include "support/core/flush.h"
+#include "support/core/readable_json.h"
 #include "support/ui/overlays.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,3 @@
-#include "support/core/readable_json.h"
 #include "till_world.h"
 
 #include "app/data/online/api_request.h"
@@ -8,6 +7,7 @@
 #include "support/core/board_fixture.h"
 #include "support/core/flush.h"
 #include "support/core/order_details_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 
 #include <QTest>

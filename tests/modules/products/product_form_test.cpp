@@ -1,8 +1,8 @@
-#include "support/core/readable_json.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/modules/products/create_product_state.h"
 #include "app/modules/products/widgets/create_product.h"
 #include "products_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
 #include <QCheckBox>

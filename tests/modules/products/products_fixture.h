@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/core/readable_json.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/models/public/config_model.h"
@@ -12,6 +11,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
 #include "support/core/catalogue_world.h"
+#include "support/core/readable_json.h"
 #include "support/core/requests_in_flight.h"
 #include "support/ui/app_window.h"
 #include "support/ui/overlays.h"
@@ -59,8 +59,8 @@ struct ProductsWindow {
     }
 
     static void setMode(bool restaurant) {
-        SignedInState::current().config = ConfigModel::fromJson(pos::test::parsed(
-            restaurant ? R"({"is_restaurant":1})" : R"({"is_restaurant":0})"));
+        SignedInState::current().config = ConfigModel::fromJson(
+            pos::test::parsed(restaurant ? R"({"is_restaurant":1})" : R"({"is_restaurant":0})"));
     }
 
     template <typename View> View& open(const QString& route, pos::RouteArgument arg = {}) {

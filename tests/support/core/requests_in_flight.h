@@ -16,12 +16,13 @@ inline bool waitForRequestsToEnd() {
         return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty() &&
                QThreadPool::globalInstance()->activeThreadCount() == 0;
     };
-    return QTest::qWaitFor([&idle] {
-        if (!idle())
-            return false;
-        // What the pool finished may still wait in the queue, and start more.
+    // Idle for a few turns of the loop in a row: a result the pool handed back can start the
+    // next request only once its event has been delivered.
+    int quietTurns = 0;
+    return QTest::qWaitFor([&idle, &quietTurns] {
         QCoreApplication::sendPostedEvents();
-        return idle();
+        quietTurns = idle() ? quietTurns + 1 : 0;
+        return quietTurns >= 3;
     });
 }
 

@@ -165,9 +165,8 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
 // A large reply takes a while to decode: the window's thread goes on meanwhile. Not a coroutine
 // itself, so that the lambda lives outside any coroutine frame.
 QCoro::Task<ApiReply> decodeOffThread(QByteArray body, int statusCode, bool json) {
-    return offThread([body = std::move(body), statusCode, json] {
-        return decode(body, statusCode, json);
-    });
+    return offThread(
+        [body = std::move(body), statusCode, json] { return decode(body, statusCode, json); });
 }
 
 } // namespace
