@@ -24,10 +24,11 @@ if(POS_CCACHE)
         ${POS_CCACHE})
 endif()
 
-# Unity builds (about eight sources a compile) and precompiled headers. Off, every file compiles
-# on its own with only what it includes, which is the build that shows a missing include.
+# Unity builds (sixteen sources a compile: eight cost a fifth more, thirty-two no less) and
+# precompiled headers. Off, every file compiles on its own with only what it includes, which is
+# the build that shows a missing include.
 option(POS_UNITY_PCH "Unity builds and precompiled headers" ON)
-set(POS_UNITY_BATCH_SIZE 8)
+set(POS_UNITY_BATCH_SIZE 16 CACHE STRING "Sources a unity compile holds")
 if(POS_UNITY_PCH)
     # A precompiled header the compiler rejects would silently cost its whole parse again.
     add_compile_options(-Werror=invalid-pch)

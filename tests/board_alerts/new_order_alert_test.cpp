@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kVendor = QStringLiteral("مطعم التجربة");
-const QString kConfig = QStringLiteral(R"({"name": "مطعم التجربة", "is_restaurant": 1})");
+const QString kRestaurantConfig = QStringLiteral(R"({"name": "مطعم التجربة", "is_restaurant": 1})");
 const QString kChannel = QStringLiteral("my-channel");
 
 std::vector<qint64> ids(std::initializer_list<qint64> list) {
@@ -39,7 +39,7 @@ private Q_SLOTS:
     void subscribers() {
         QFETCH(QString, who);
         QFETCH(bool, subscribes);
-        auto board = std::make_unique<AlertBoard>(kConfig, who);
+        auto board = std::make_unique<AlertBoard>(kRestaurantConfig, who);
         board->home().listenToPusher();
         if (!subscribes) {
             QVERIFY(board->home().findChildren<pos::PusherClient*>().isEmpty());
@@ -98,10 +98,12 @@ private Q_SLOTS:
         QTest::newRow("other case") << kitchen << AlertBoard::payload("demo kitchen", id) << false;
         QTest::newRow("extra space")
             << kitchen << AlertBoard::payload("Demo Kitchen ", id) << false;
-        QTest::newRow("another vendor") << kConfig << AlertBoard::payload("مطعم آخر", id) << false;
-        QTest::newRow("no name sent") << kConfig << QByteArray(R"({"orderId": 41})") << false;
+        QTest::newRow("another vendor")
+            << kRestaurantConfig << AlertBoard::payload("مطعم آخر", id) << false;
+        QTest::newRow("no name sent")
+            << kRestaurantConfig << QByteArray(R"({"orderId": 41})") << false;
         QTest::newRow("name not a text")
-            << kConfig << QByteArray(R"({"client_name": 5, "orderId": 41})") << false;
+            << kRestaurantConfig << QByteArray(R"({"client_name": 5, "orderId": 41})") << false;
         QTest::newRow("no configuration") << QString() << AlertBoard::payload(kVendor, id) << false;
         QTest::newRow("configuration without a name")
             << R"({"is_restaurant": 1})" << AlertBoard::payload("", id) << false;
@@ -121,7 +123,7 @@ private Q_SLOTS:
 
     // A branch's configuration put into the board later is the one matched from then on.
     void branchConfigurationCounts() {
-        AlertBoard board(kConfig);
+        AlertBoard board(kRestaurantConfig);
         board.home().config = board::config(R"({"name": "فرع المعادي"})");
         board.handle(AlertBoard::payload(kVendor, "7"));
         board.handle(AlertBoard::payload("فرع المعادي", "8"));
@@ -137,7 +139,7 @@ private Q_SLOTS:
     // One dialog and one pair of sounds per id, and the id once on the bell.
     void sameIdTwice() {
         QFETCH(int, alertMs);
-        AlertBoard board(kConfig);
+        AlertBoard board(kRestaurantConfig);
         board.audio.setSystemAlertDuration(std::chrono::milliseconds(alertMs));
         QTRY_COMPARE(board.server.subscribers(kChannel), 1);
         board.announce(AlertBoard::payload(kVendor, "7"));
@@ -165,7 +167,7 @@ private Q_SLOTS:
     // The system sound and the reload happen; nothing is remembered, shown or played after them.
     void orderIdNotWhole() {
         QFETCH(QByteArray, data);
-        AlertBoard board(kConfig);
+        AlertBoard board(kRestaurantConfig);
         QTRY_COMPARE(board.server.subscribers(kChannel), 1);
         board.announce(data);
         board.announce(AlertBoard::payload(kVendor, "20"));
@@ -179,7 +181,7 @@ private Q_SLOTS:
 
     // The dialog's "اغلاق" silences that order's sound only.
     void stopSoundIsPerOrder() {
-        AlertBoard board(kConfig);
+        AlertBoard board(kRestaurantConfig);
         QTRY_COMPARE(board.server.subscribers(kChannel), 1);
         board.announce(AlertBoard::payload(kVendor, "1"));
         board.announce(AlertBoard::payload(kVendor, "2"));
@@ -195,7 +197,7 @@ private Q_SLOTS:
 
     // A board released while an announcement waits for the system sound does nothing more.
     void boardLeavesDuringTheSystemSound() {
-        AlertBoard board(kConfig);
+        AlertBoard board(kRestaurantConfig);
         board.audio.setSystemAlertDuration(200ms);
         QTRY_COMPARE(board.server.subscribers(kChannel), 1);
         board.announce(AlertBoard::payload(kVendor, "3"));

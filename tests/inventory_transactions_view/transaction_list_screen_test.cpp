@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 using pos::test::FakeBackend;
 using namespace transaction_screens;
@@ -180,7 +181,11 @@ private Q_SLOTS:
         QVERIFY(pos::test::overlayTexts(question).contains(QStringLiteral("تنبيه!")));
         QVERIFY(pos::test::pressOverlayButton(question, QStringLiteral("نعم")));
         QTRY_COMPARE(view->table()->model()->rowCount(), 1);
-        QCOMPARE(world_->backend.last().method, QByteArray("DELETE"));
+        // The screen's lists of stores and client types may still be on their way.
+        const auto& sent = world_->backend.requests();
+        QVERIFY(std::any_of(sent.begin(), sent.end(), [](const auto& request) {
+            return request.method == "DELETE" && request.path == kCancel15;
+        }));
     }
 
     // The code opens the page: its header, its lines, and "حذف" for the administrator only.

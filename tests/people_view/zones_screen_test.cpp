@@ -19,7 +19,7 @@ namespace {
 const QString kZonesList = QStringLiteral("v1/vendor/zones/list");
 const QString kZonesStore = QStringLiteral("v1/vendor/zones/store");
 const QString kDelete = QStringLiteral("v1/vendor/zones/delete/4");
-const QByteArray kZones = R"({"status": true, "data": [
+const QByteArray kZonesReply = R"({"status": true, "data": [
     {"id": 4, "name": "المعادي", "minimum_shipping_charge": 25, "coordinates": null},
     {"id": 5, "name": null}]})";
 
@@ -31,7 +31,7 @@ class ZonesScreenTest : public QObject {
 private Q_SLOTS:
     void cardsShowNameAndCharge() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kZonesList, 200, kZones);
+        screen.backend.reply("GET", kZonesList, 200, kZonesReply);
         screen.open(openZones);
         const auto cards = screen.cards(2);
         QCOMPARE(cards[0]->lines(),
@@ -48,7 +48,7 @@ private Q_SLOTS:
     // Only a whole number is a charge: other text is refused under the input and nothing is sent.
     void savesAZoneWithAWholeCharge() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kZonesList, 200, kZones);
+        screen.backend.reply("GET", kZonesList, 200, kZonesReply);
         screen.backend.reply("POST", kZonesStore, 200, R"({"status": true, "message": "تم"})");
         QWidget* view = screen.open(openZones);
         screen.cards(2);
@@ -75,7 +75,7 @@ private Q_SLOTS:
 
     void deletesOnlyAfterItIsConfirmed() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kZonesList, 200, kZones);
+        screen.backend.reply("GET", kZonesList, 200, kZonesReply);
         screen.backend.replyOnce("DELETE", kDelete,
                                  {200, R"({"status": false, "message": "مستخدمة"})"});
         screen.backend.reply("DELETE", kDelete, 200, R"({"status": true, "message": "تم الحذف"})");
@@ -103,13 +103,13 @@ private Q_SLOTS:
 
     void lateRepliesFindNobody() {
         ScreenFixture screen;
-        screen.backend.reply("GET", kZonesList, {200, kZones, "application/json", 150});
+        screen.backend.reply("GET", kZonesList, {200, kZonesReply, "application/json", 150});
         screen.open(openZones);
         QVERIFY(screen.backend.waitForRequests(1));
         screen.leave();
         QTest::qWait(250);
 
-        screen.backend.reply("GET", kZonesList, 200, kZones);
+        screen.backend.reply("GET", kZonesList, 200, kZonesReply);
         screen.backend.reply(
             "DELETE", kDelete,
             {200, R"({"status": true, "message": "تم"})", "application/json", 150});

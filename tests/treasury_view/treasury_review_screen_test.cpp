@@ -21,7 +21,7 @@ using namespace treasury_view;
 
 namespace {
 
-const QString kOrders = QStringLiteral("v1/vendor/all-orders");
+const QString kOrdersPath = QStringLiteral("v1/vendor/all-orders");
 
 const QByteArray kThreeOrders = R"([
   {"id":1,"order_code":"C1","order_type":"delivery","order_amount":200,"admin_id":3,
@@ -63,7 +63,7 @@ private Q_SLOTS:
     void wideReview() {
         MoneyWindow w({1400, 900});
         serveStaff(w.backend);
-        w.backend.reply("GET", kOrders, 200, kThreeOrders);
+        w.backend.reply("GET", kOrdersPath, 200, kThreeOrders);
         auto* view = qobject_cast<TreasuryReviewView*>(w.open(QStringLiteral("/treasury-review")));
         QVERIFY(view && !view->isNarrow());
         QVERIFY(pos::test::waitForRequestsToEnd());
@@ -113,7 +113,7 @@ private Q_SLOTS:
     void collectingThroughTheButtons() {
         MoneyWindow w({1400, 900});
         serveStaff(w.backend);
-        w.backend.reply("GET", kOrders, 200, kThreeOrders);
+        w.backend.reply("GET", kOrdersPath, 200, kThreeOrders);
         auto* view = w.open(QStringLiteral("/treasury-review"));
         button(view, "searchButton")->click();
         QVERIFY(pos::test::waitForRequestsToEnd());
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(pos::test::pressOverlayButton(ask, QStringLiteral("نعم")));
         QVERIFY(w.backend.waitForRequests(2));
         QCOMPARE(w.backend.requests()[0].parts.size(), 3u);
-        QVERIFY(w.sent()[1].startsWith("GET " + kOrders));
+        QVERIFY(w.sent()[1].startsWith("GET " + kOrdersPath));
         QVERIFY(pos::test::waitForRequestsToEnd());
         QTRY_VERIFY(pos::test::showingOverlays().isEmpty());
     }
@@ -134,7 +134,7 @@ private Q_SLOTS:
     void narrowReview() {
         MoneyWindow w({650, 900}, QStringLiteral("owner"), "{}");
         serveStaff(w.backend);
-        w.backend.reply("GET", kOrders, 200, kThreeOrders);
+        w.backend.reply("GET", kOrdersPath, 200, kThreeOrders);
         auto* view = qobject_cast<TreasuryReviewView*>(w.open(QStringLiteral("/treasury-review")));
         QVERIFY(view->isNarrow());
         auto* narrow = view->findChild<TreasuryNarrow*>();
@@ -159,7 +159,7 @@ private Q_SLOTS:
     void totalsRoundToThePiastre() {
         MoneyWindow w({1400, 900});
         serveStaff(w.backend);
-        w.backend.reply("GET", kOrders, 200, R"([
+        w.backend.reply("GET", kOrdersPath, 200, R"([
           {"id":1,"order_code":"A","order_type":"take_away","order_amount":0.1,
            "coupon_discount_amount":0,"total_tax_amount":0},
           {"id":2,"order_code":"B","order_type":"take_away","order_amount":0.2,
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void leavingWhileTheListLoads() {
         MoneyWindow w({1400, 900});
         serveStaff(w.backend);
-        w.backend.reply("GET", kOrders, {.status = 200, .body = kThreeOrders, .delayMs = 300});
+        w.backend.reply("GET", kOrdersPath, {.status = 200, .body = kThreeOrders, .delayMs = 300});
         auto* view = w.open(QStringLiteral("/treasury-review"));
         button(view, "searchButton")->click();
         QVERIFY(w.backend.waitForRequests(5));

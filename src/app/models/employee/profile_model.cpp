@@ -4,6 +4,8 @@
 #include "app/models/public/delivery_men_model.h"
 #include "app/models/reading/fields.h"
 
+#include <nlohmann/json.hpp>
+
 ProfileModel ProfileModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     ProfileModel m;

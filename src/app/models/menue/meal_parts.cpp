@@ -3,6 +3,8 @@
 #include "app/models/json_writing.h"
 #include "app/models/reading/fields.h"
 
+#include <nlohmann/json.hpp>
+
 CategoryIds CategoryIds::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.text("id"), f.integer("position")};

@@ -4,6 +4,8 @@
 #include "app/models/json_writing.h"
 #include "app/models/reading/fields.h"
 
+#include <nlohmann/json.hpp>
+
 OrderPayment OrderPayment::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     OrderPayment m;

@@ -3,6 +3,8 @@
 #include "app/models/json_writing.h"
 #include "app/models/reading/fields.h"
 
+#include <nlohmann/json.hpp>
+
 CustomerSearchModel CustomerSearchModel::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
     return {f.integer("id"), f.text("text"), f.text("f_name"), f.text("phone")};

@@ -3,6 +3,8 @@
 #include "app/models/json_writing.h"
 #include "app/models/reading/fields.h"
 
+#include <nlohmann/json.hpp>
+
 QString personName(const OptText& firstName, const OptText& lastName) {
     return firstName.value_or(QString()) + QLatin1Char(' ') + lastName.value_or(QString());
 }

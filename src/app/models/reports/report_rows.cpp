@@ -4,6 +4,7 @@
 #include "app/models/reading/fields.h"
 
 #include <QLocale>
+#include <nlohmann/json.hpp>
 
 namespace {
 
