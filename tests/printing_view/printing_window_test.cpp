@@ -25,7 +25,7 @@ using namespace pos::test;
 namespace {
 
 const QString kDetails = QStringLiteral("v1/vendor/order-details");
-const QString kStatus = QStringLiteral("v1/vendor/update-order-status");
+const QString kOrderStatusPath = QStringLiteral("v1/vendor/update-order-status");
 const QString kOrders = QStringLiteral("v1/vendor/all-orders");
 const QByteArray kRestaurant = R"({"name": "مطعم التجربة", "is_restaurant": 1,
     "phone": "0225551234", "meta_description": "أطيب أكل بيتي"})";
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QTest::mouseClick(button(window, "clientButton"), Qt::LeftButton);
         QTRY_VERIFY(showingOverlays().isEmpty());
         QTRY_VERIFY(sent().contains("GET " + kOrders.toUtf8()));
-        QCOMPARE(sent().first(), "PUT " + kStatus.toUtf8());
+        QCOMPARE(sent().first(), "PUT " + kOrderStatusPath.toUtf8());
         QVERIFY(backend_->requests()[0].body.contains(R"("status":"picked_up")"));
         QCOMPARE(capture.files(), QStringList{"0001.pdf"});
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
         backend_->clearRequests();
         QTest::mouseClick(button(window, "kitchenButton"), Qt::LeftButton);
         QTRY_VERIFY(showingOverlays().isEmpty());
-        QCOMPARE(sent(), QList<QByteArray>{"PUT " + kStatus.toUtf8()});
+        QCOMPARE(sent(), QList<QByteArray>{"PUT " + kOrderStatusPath.toUtf8()});
         QVERIFY(backend_->last().body.contains(R"("status":"processing")"));
         QCOMPARE(capture.files(), QStringList{"0001.pdf"});
     }

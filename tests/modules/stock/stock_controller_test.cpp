@@ -56,8 +56,8 @@ private Q_SLOTS:
         world_ = std::make_unique<pos::test::ControllerWorld>();
         backend_ = &world_->backend;
         dialogs_ = &world_->dialogs;
-        backend_->reply("GET", kBranchesPath, 200, kBranches);
-        backend_->reply("GET", kCategoriesPath, 200, kCategories);
+        backend_->reply("GET", kBranchesPath, 200, kBranchesReply);
+        backend_->reply("GET", kCategoriesPath, 200, kCategoriesReply);
         backend_->reply("GET", kStockPath, 200, page({1, 2}));
     }
 

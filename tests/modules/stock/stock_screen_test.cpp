@@ -51,8 +51,8 @@ class StockScreenTest : public QObject {
 private Q_SLOTS:
     void init() {
         world_ = std::make_unique<pos::test::ScreenWorld>();
-        world_->backend.reply("GET", kBranchesPath, 200, kBranches);
-        world_->backend.reply("GET", kCategoriesPath, 200, kCategories);
+        world_->backend.reply("GET", kBranchesPath, 200, kBranchesReply);
+        world_->backend.reply("GET", kCategoriesPath, 200, kCategoriesReply);
         world_->backend.reply("GET", kStockPath, 200, kRice);
     }
 
