@@ -1,8 +1,12 @@
-// Reading replies into records as the client does (decoding and reading), beside a bare parse of
-// the same bytes by nlohmann/json, and the decoding alone: a board reply of 1,000 list-form orders
+// Reading replies into records as the client does (decoding, then reading on several threads) and
+// on one thread alone, beside a bare parse of the same bytes by nlohmann/json, and the decoding
+// alone: a board reply of 1,000 list-form orders
 // and a catalogue reply of 20,000 products.
+#include "app/data/online/reply_reading.h"
 #include "app/models/menue/meal_model.h"
 #include "app/models/order/order_model.h"
+#include "platform/core/http/api_reply.h"
+#include "platform/core/json/json_nesting.h"
 #include "platform/core/json/value.h"
 
 #include <QFile>
@@ -53,6 +57,19 @@ void decodeOnly(benchmark::State& state, const std::string& bytes) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
+// As the client reads a reply list: decoded with the nesting limit, then read on the pool's
+// threads and this one. Timed by the clock, as the work is spread over threads.
+template <class T> void readAsTheClient(benchmark::State& state, const std::string& bytes) {
+    for (auto _ : state) {
+        pos::ApiReply reply;
+        reply.data = *reading::Document::parseNestedWithin(bytes, pos::maxJsonNesting);
+        const std::vector<T> records = replies::list<T>(reply);
+        benchmark::DoNotOptimize(records.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+
+// Decoding, then reading every record on this thread alone.
 template <class T> void decodeAndRead(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state) {
         const std::optional<reading::Document> document = reading::Document::parse(bytes);
@@ -72,6 +89,9 @@ void BM_DecodeOrders(benchmark::State& state) {
     decodeOnly(state, orders());
 }
 void BM_ReadOrders(benchmark::State& state) {
+    readAsTheClient<OrderModel>(state, orders());
+}
+void BM_ReadOrdersOneThread(benchmark::State& state) {
     decodeAndRead<OrderModel>(state, orders());
 }
 void BM_ParseProducts(benchmark::State& state) {
@@ -81,6 +101,9 @@ void BM_DecodeProducts(benchmark::State& state) {
     decodeOnly(state, products());
 }
 void BM_ReadProducts(benchmark::State& state) {
+    readAsTheClient<MealModel>(state, products());
+}
+void BM_ReadProductsOneThread(benchmark::State& state) {
     decodeAndRead<MealModel>(state, products());
 }
 
@@ -88,8 +111,10 @@ void BM_ReadProducts(benchmark::State& state) {
 
 BENCHMARK(BM_ParseOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOrders)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadOrders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOrders)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadOrdersOneThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeProducts)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProducts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadProductsOneThread)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

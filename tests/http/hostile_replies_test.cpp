@@ -89,6 +89,13 @@ private Q_SLOTS:
             << json(nested(pos::maxJsonNesting + 1)) << Outcome::refused << 2;
         QTest::newRow("as deep as allowed")
             << json(nested(pos::maxJsonNesting)) << Outcome::reply << 2;
+        QTest::newRow("an empty object one level too deep")
+            << json(nested(pos::maxJsonNesting, "{}")) << Outcome::refused << 2;
+        QTest::newRow("an empty object as deep as allowed")
+            << json(nested(pos::maxJsonNesting - 1, "{}")) << Outcome::reply << 2;
+        QTest::newRow("as deep as allowed around an integer beyond 64 bits")
+            << json(nested(pos::maxJsonNesting, "123456789012345678901234567890")) << Outcome::reply
+            << 2;
         QTest::newRow("brackets inside a string")
             << json("[\"" + QByteArray(1000, '[') + "\\\"{\"]") << Outcome::reply << 2;
         QTest::newRow("40 MB declared") << json(big) << Outcome::refused << 10;

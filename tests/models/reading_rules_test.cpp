@@ -1,5 +1,7 @@
+#include "app/data/online/reply_reading.h"
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
+#include "platform/core/http/api_reply.h"
 #include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
@@ -229,6 +231,14 @@ private Q_SLOTS:
             {"dateTime", "\"2024-05-01T14:05:00.123456Z\"", "date:2024-05-01T14:05:00.123Z"},
             {"dateTime", "\"2025-01-31 10:00:00\"", "date:2025-01-31T10:00:00.000"},
             {"dateTime", "\"2025-03-07\"", "date:2025-03-07T00:00:00.000"},
+            {"dateTime", "\"20250131T100000\"", "date:2025-01-31T10:00:00.000"},
+            {"dateTime", "\"+2025-01-31T10:00:00,5\"", "date:2025-01-31T10:00:00.500"},
+            {"dateTime", "\"2024-05-01 16:05+0200\"", "date:2024-05-01T14:05:00.000Z"},
+            {"dateTime", "\"2024-05-01T14:05:00.123456 z\"", "date:2024-05-01T14:05:00.123Z"},
+            {"dateTime", "\"2025-03-07\\n\"", "date:2025-03-07T00:00:00.000"},
+            {"dateTime", "\"2024-05-01T14:05:\"", "none"},
+            {"dateTime", "\"2024-05-01T14:05:00+02:\"", "none"},
+            {"dateTime", "\"2024-05-01T14:05:00Z \"", "none"},
             {"dateTime", "\"10:00:00\"", "none"},
             {"dateTime", "\"2025-02-30\"", "none"},
             {"dateTime", "\"\"", "none"},
@@ -330,6 +340,31 @@ private Q_SLOTS:
         } catch (const ReadError& error) {
             QCOMPARE(QString::fromStdString(error.key()), QStringLiteral("v[1].id"));
             QVERIFY(QString::fromUtf8(error.what()).startsWith("\"v[1].id\": expected an integer"));
+        }
+    }
+
+    // A long reply list is read on several threads: the records keep the reply's order, and the
+    // first element that breaks its rules names the failure, whichever thread met it first.
+    void longListsKeepTheirOrder() {
+        nlohmann::json array = nlohmann::json::array();
+        for (int i = 0; i < 1000; ++i)
+            array.push_back({{"id", i}});
+        pos::ApiReply reply;
+        reply.data = pos::test::readable(array);
+        const std::vector<Element> elements = replies::list<Element>(reply);
+        QCOMPARE(elements.size(), 1000u);
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            QCOMPARE(elements[i].id, qint64(i));
+
+        array[900]["id"] = "x";
+        array[130]["id"] = "y";
+        array[999]["id"] = "z";
+        reply.data = pos::test::readable(array);
+        try {
+            (void)replies::list<Element>(reply);
+            QFAIL("the list was read");
+        } catch (const ReadError& error) {
+            QCOMPARE(QString::fromStdString(error.key()), QStringLiteral("[130].id"));
         }
     }
 

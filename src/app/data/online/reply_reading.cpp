@@ -3,14 +3,59 @@
 #include "app/models/reading/text_numbers.h"
 
 #include <QDebug>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 
 namespace replies {
 
-const reading::Value& arrayBody(const pos::ApiReply& reply) {
+namespace detail {
+
+std::vector<reading::Value> arrayElements(const pos::ApiReply& reply) {
     if (!reply.data.root().isArray())
         throw reading::ReadError("", "the reply is not a list");
-    return reply.data;
+    std::vector<reading::Value> elements;
+    elements.reserve(reply.data.root().size());
+    for (const reading::Value element : reply.data.root())
+        elements.push_back(element);
+    return elements;
 }
+
+void readInRanges(std::size_t count,
+                  const std::function<void(std::size_t, std::size_t)>& readRange) {
+    // A range is worth handing to another thread when it holds this many records.
+    constexpr std::size_t rangeSize = 64;
+    if (count <= 2 * rangeSize) {
+        readRange(0, count);
+        return;
+    }
+    std::vector<std::size_t> starts;
+    for (std::size_t start = 0; start < count; start += rangeSize)
+        starts.push_back(start);
+    // The calling thread reads ranges too, so this never waits on a pool that is all busy.
+    QtConcurrent::blockingMap(
+        starts, [&](std::size_t start) { readRange(start, std::min(count, start + rangeSize)); });
+}
+
+void FirstFailure::note(std::size_t index, std::exception_ptr error) {
+    const std::lock_guard lock(mutex_);
+    if (!error_ || index < index_) {
+        index_ = index;
+        error_ = std::move(error);
+    }
+}
+
+void FirstFailure::rethrow() const {
+    const std::lock_guard lock(mutex_);
+    if (!error_)
+        return;
+    try {
+        std::rethrow_exception(error_);
+    } catch (const reading::ReadError& error) {
+        throw error.within("[" + std::to_string(index_) + "]");
+    }
+}
+
+} // namespace detail
 
 std::optional<bool> booleanMember(const pos::ApiReply& reply, const char* key) {
     const auto found = reply.data.root().member(key);

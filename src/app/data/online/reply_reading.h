@@ -4,6 +4,9 @@
 #include "platform/core/http/api_reply.h"
 
 #include <QString>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,21 +16,49 @@
 // reading::ReadError like a record that breaks its rules, so callers meet one kind of failure.
 namespace replies {
 
-// The reply body, which must be a JSON array.
-const reading::Value& arrayBody(const pos::ApiReply& reply);
+namespace detail {
 
-// A bare JSON array of objects, one record each, in reply order.
+// The body's elements, which must be a JSON array.
+std::vector<reading::Value> arrayElements(const pos::ApiReply& reply);
+
+// Calls `readRange(begin, end)` on consecutive ranges that cover [0, count): a long list on
+// several threads of the pool and on this one, a short one here. Returns when every range is read;
+// `readRange` must not throw.
+void readInRanges(std::size_t count,
+                  const std::function<void(std::size_t, std::size_t)>& readRange);
+
+// The failure of the first element, in list order, among elements read at once.
+class FirstFailure {
+public:
+    void note(std::size_t index, std::exception_ptr error);
+    // Throws the earliest failure, a reading::ReadError within "[index]"; nothing when none.
+    void rethrow() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::size_t index_ = 0;
+    std::exception_ptr error_;
+};
+
+} // namespace detail
+
+// A bare JSON array of objects, one record each, in reply order. Elements are independent, so a
+// long list is read on several threads; the first element that breaks its rules fails the list.
 template <class T> std::vector<T> list(const pos::ApiReply& reply) {
-    const reading::Value& array = arrayBody(reply);
-    std::vector<T> result;
-    result.reserve(array.size());
-    for (const reading::Value element : array) {
-        try {
-            result.push_back(T::fromJson(element));
-        } catch (const reading::ReadError& error) {
-            throw error.within("[" + std::to_string(result.size()) + "]");
+    const std::vector<reading::Value> elements = detail::arrayElements(reply);
+    std::vector<T> result(elements.size());
+    detail::FirstFailure failure;
+    detail::readInRanges(elements.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            try {
+                result[i] = T::fromJson(elements[i]);
+            } catch (...) {
+                failure.note(i, std::current_exception());
+                return;
+            }
         }
-    }
+    });
+    failure.rethrow();
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/models/reading/iso_date_time.h"
 #include "app/models/reading/text_numbers.h"
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace reading {
@@ -51,11 +52,29 @@ std::string shownValue(const Value* value) {
 
 namespace {
 
+std::uint64_t load(const char* bytes, std::size_t size) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, size);
+    return word;
+}
+
+// A key's hash from its first and last eight bytes (overlapping when shorter), eight at a time
+// in between: keys are short, and a byte at a time made hashing most of the cost of a lookup.
 std::size_t keyHash(std::string_view key) {
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : key)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return hash;
+    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15ull;
+    const char* bytes = key.data();
+    const std::size_t size = key.size();
+    std::uint64_t hash = size * odd;
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            hash = (hash ^ load(bytes + at, 8)) * odd;
+        hash = (hash ^ load(bytes + size - 8, 8)) * odd;
+    } else if (size >= 4) {
+        hash = (hash ^ (load(bytes, 4) << 32 | load(bytes + size - 4, 4))) * odd;
+    } else if (size > 0) {
+        hash = (hash ^ load(bytes, size)) * odd;
+    }
+    return hash ^ (hash >> 29);
 }
 
 } // namespace

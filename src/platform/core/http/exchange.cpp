@@ -148,6 +148,13 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     }
     const std::string status = "the reply (HTTP " + std::to_string(statusCode) + ")";
     const std::string_view bytes(body.constData(), size_t(body.size()));
+    // A reply the fast decoder takes needs no scan of its nesting, and no second decoding.
+    if (std::optional<reading::Document> document =
+            reading::Document::parseNestedWithin(bytes, maxJsonNesting)) {
+        result.data = std::move(*document);
+        result.isJson = true;
+        return result;
+    }
     if (!nestsWithin(bytes))
         throw ReplyError(status + " nests deeper than " + std::to_string(maxJsonNesting) +
                          " levels");

@@ -1,5 +1,6 @@
 #include "platform/core/json/value.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -44,7 +45,8 @@ namespace {
 using simdjson::dom::element_type;
 
 std::shared_ptr<const Document::Tape> decode(std::string_view bytes,
-                                             simdjson::error_code* error = nullptr);
+                                             simdjson::error_code* error = nullptr,
+                                             std::size_t maxDepth = simdjson::DEFAULT_MAX_DEPTH);
 
 // The document every default value points into.
 const simdjson::dom::document& nullDocument() {
@@ -64,10 +66,25 @@ bool allFinite(const nlohmann::ordered_json& json) {
     return true;
 }
 
-std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::error_code* error) {
-    // Each thread keeps its own parser and the buffers it has grown; the tape it fills belongs
-    // to the document.
-    thread_local simdjson::dom::parser parser;
+// Each thread keeps its own parsers and the buffers they have grown; the tape one fills belongs
+// to the document. A parser's depth limit is one of its buffers' sizes, so each limit has its own.
+simdjson::dom::parser& parserOfDepth(std::size_t maxDepth) {
+    thread_local simdjson::dom::parser unlimited;
+    thread_local simdjson::dom::parser limited;
+    if (maxDepth == simdjson::DEFAULT_MAX_DEPTH)
+        return unlimited;
+    if (limited.max_depth() != maxDepth) {
+        // Should this fail, decoding with it fails too.
+        const simdjson::error_code allocated =
+            limited.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, maxDepth);
+        (void)allocated;
+    }
+    return limited;
+}
+
+std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::error_code* error,
+                                             std::size_t maxDepth) {
+    simdjson::dom::parser& parser = parserOfDepth(maxDepth);
     auto tape = std::make_shared<Document::Tape>();
     const simdjson::error_code result =
         parser.parse_into_document(tape->document, bytes.data(), bytes.size()).error();
@@ -261,10 +278,29 @@ Document::Document(std::shared_ptr<const Tape> tape)
         root_ = Access::value(tape_->document.root());
 }
 
-std::optional<Document> Document::parse(std::string_view bytes) {
+namespace {
+
+std::string_view withoutByteOrderMark(std::string_view bytes) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(byteOrderMark))
         bytes.remove_prefix(byteOrderMark.size());
+    return bytes;
+}
+
+} // namespace
+
+std::optional<Document> Document::parseNestedWithin(std::string_view bytes, int maxNesting) {
+    // The parser counts the levels it opens, where an empty array or object opens none: at a
+    // limit of N it takes N - 1 levels and empty ones on the N-th.
+    simdjson::error_code error = simdjson::SUCCESS;
+    auto tape = decode(withoutByteOrderMark(bytes), &error, std::size_t(std::max(maxNesting, 1)));
+    if (!tape)
+        return std::nullopt;
+    return Document(std::move(tape));
+}
+
+std::optional<Document> Document::parse(std::string_view bytes) {
+    bytes = withoutByteOrderMark(bytes);
     simdjson::error_code error = simdjson::SUCCESS;
     auto tape = decode(bytes, &error);
     if (!tape && error == simdjson::NUMBER_ERROR)

@@ -86,6 +86,11 @@ public:
     // JSON text decoded; none when it is not JSON. A leading byte-order mark is skipped, and an
     // integer too large for 64 bits reads as a decimal.
     static std::optional<Document> parse(std::string_view bytes);
+    // As parse, for a text from outside that must not nest arrays and objects more than
+    // `maxNesting` deep; it checks while it decodes. None when it is no JSON, nests deeper, or
+    // holds an integer too large for 64 bits: a text refused here may still nest within the
+    // limit, and `parse` may still read it.
+    static std::optional<Document> parseNestedWithin(std::string_view bytes, int maxNesting);
     // A document holding one string, for a body that is not JSON.
     static Document ofText(std::string_view text);
 
