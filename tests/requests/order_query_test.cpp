@@ -4,6 +4,7 @@
 #include "support/core/test_registry.h"
 
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 Q_DECLARE_METATYPE(OrdersQuery)
 

@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 using side::SideScreenWorld;
 

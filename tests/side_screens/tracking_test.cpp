@@ -11,6 +11,7 @@
 
 #include <QTest>
 #include <QUrlQuery>
+#include <nlohmann/json.hpp>
 
 using side::SideScreenWorld;
 

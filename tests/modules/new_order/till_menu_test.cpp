@@ -1,5 +1,6 @@
 #include "app/modules/new_order/widgets/client_cart.h"
 #include "app/modules/new_order/widgets/menue.h"
+#include "platform/core/navigation/route_stack.h"
 #include "support/core/sent_lines.h"
 #include "support/core/test_registry.h"
 #include "support/ui/typing.h"

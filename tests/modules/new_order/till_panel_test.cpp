@@ -10,6 +10,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 
 class QWidget;
