@@ -1,7 +1,6 @@
 // Reading replies into records as the client does (decoding, then reading on several threads) and
 // on one thread alone, beside a bare parse of the same bytes by nlohmann/json, and the decoding
-// alone: a board reply of 1,000 list-form orders
-// and a catalogue reply of 20,000 products.
+// alone: a board reply of 1,000 list-form orders and a catalogue reply of 20,000 products.
 #include "app/data/online/reply_reading.h"
 #include "app/models/menue/meal_model.h"
 #include "app/models/order/order_model.h"

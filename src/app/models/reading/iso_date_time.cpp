@@ -30,9 +30,7 @@ public:
         : text_(text) {}
 
     std::optional<IsoParts> read() {
-        qsizetype start = 0;
-        if (start < text_.size() && (at(start) == u'+' || at(start) == u'-'))
-            ++start;
+        const qsizetype start = at(0) == u'+' || at(0) == u'-' ? 1 : 0;
         qsizetype digits = 0;
         while (digit(start + digits))
             ++digits;

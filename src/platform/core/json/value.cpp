@@ -292,8 +292,7 @@ std::string_view withoutByteOrderMark(std::string_view bytes) {
 std::optional<Document> Document::parseNestedWithin(std::string_view bytes, int maxNesting) {
     // The parser counts the levels it opens, where an empty array or object opens none: at a
     // limit of N it takes N - 1 levels and empty ones on the N-th.
-    simdjson::error_code error = simdjson::SUCCESS;
-    auto tape = decode(withoutByteOrderMark(bytes), &error, std::size_t(std::max(maxNesting, 1)));
+    auto tape = decode(withoutByteOrderMark(bytes), nullptr, std::size_t(std::max(maxNesting, 1)));
     if (!tape)
         return std::nullopt;
     return Document(std::move(tape));
