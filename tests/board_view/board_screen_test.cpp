@@ -300,8 +300,8 @@ private Q_SLOTS:
         QCOMPARE(ordersQueries().size(), loads + 2);
     }
 
-    // The drawer: a tap beside it closes it, the point-of-sale group opens onto the products
-    // list, and signing out asks first.
+    // The drawer: a tap beside it or Escape closes it, the point-of-sale group opens onto the
+    // products list, and signing out asks first.
     void drawer() {
         HomeView& view = openLoaded();
         window_->resize(600, 800);
@@ -313,6 +313,11 @@ private Q_SLOTS:
         // The end edge of a right-to-left screen is its left.
         QCOMPARE(drawer->panel()->geometry().left(), 0);
         QTest::mouseClick(drawer, Qt::LeftButton, {}, QPoint(drawer->width() - 10, 400));
+        QVERIFY(!drawer->isOpen());
+        // Escape closes it too: the open drawer holds the keyboard.
+        QTest::mouseClick(shown<QToolButton>("openDrawer"), Qt::LeftButton);
+        QCOMPARE(drawer->window()->focusWidget(), drawer);
+        QTest::keyClick(drawer->window()->focusWidget(), Qt::Key_Escape);
         QVERIFY(!drawer->isOpen());
 
         QTest::mouseClick(shown<QToolButton>("openDrawer"), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "app/core/widgets/white_background.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -20,6 +21,8 @@ EndDrawer::EndDrawer(QWidget* screen, int panelWidth)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     screen->installEventFilter(this);
+    // Open, it takes the keyboard, so that Escape closes it as a tap beside it does.
+    setFocusPolicy(Qt::StrongFocus);
     hide();
 }
 
@@ -38,6 +41,7 @@ void EndDrawer::openDrawer() {
     setGeometry(parentWidget()->rect());
     raise();
     show();
+    setFocus(Qt::PopupFocusReason);
 }
 
 void EndDrawer::closeDrawer() {
@@ -59,6 +63,14 @@ void EndDrawer::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton &&
         !panel_->geometry().contains(event->position().toPoint()))
         closeDrawer();
+}
+
+void EndDrawer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeDrawer();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void EndDrawer::resizeEvent(QResizeEvent* event) {

@@ -6,7 +6,7 @@ namespace pos {
 
 // A panel that slides over a screen from its end edge (the left one in a right-to-left screen),
 // holding any content. Open, it lies over the whole screen it is made on: a dim layer with the
-// white panel at the end edge; a tap on the dim layer closes it.
+// white panel at the end edge; a tap on the dim layer or Escape closes it.
 class EndDrawer : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
