@@ -79,17 +79,22 @@ int namedWeight(const QString& path) {
     return ok && weight >= 100 && weight <= 900 ? weight : -1;
 }
 
+bool isIconFont(const QString& path) {
+    return path.contains(QLatin1String("MaterialIcons"));
+}
+
 void registerFontFile(const QString& path) {
     QFile file(path);
-    const int id =
-        file.open(QIODevice::ReadOnly)
-            ? QFontDatabase::addApplicationFontFromData(path.endsWith(QLatin1String(".ttf"))
-                                                            ? measuredByItsGlyphs(file.readAll())
-                                                            : file.readAll())
-            : -1;
+    int id = -1;
+    if (file.open(QIODevice::ReadOnly)) {
+        // The icons are drawn centred in their own squares, by the metrics they were made with.
+        const QByteArray font = file.readAll();
+        id = QFontDatabase::addApplicationFontFromData(
+            isIconFont(path) ? font : measuredByItsGlyphs(font));
+    }
     if (id < 0)
         qWarning("could not load the font %s", qPrintable(path));
-    else if (path.contains(QLatin1String("MaterialIcons")))
+    else if (isIconFont(path))
         iconFamily = QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
@@ -145,20 +150,19 @@ void prepareInterfaceFonts() {
     QDirIterator it(QStringLiteral(":/fonts"));
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!path.endsWith(QLatin1String(".ttf")) && !path.endsWith(QLatin1String(".woff")))
+        if (!path.endsWith(QLatin1String(".ttf")))
             continue;
         if (path == document::documentFontFile())
             continue;
         const int weight = namedWeight(path);
         // The regular and bold faces are what a plain or emboldened font resolves to without
         // asking bundledWeight, and the icons draw from the start: those are registered now.
-        if (path.contains(QLatin1String("MaterialIcons")) || weight < 0 || weight == 400 ||
-            weight == 700) {
+        if (isIconFont(path) || weight < 0 || weight == 400 || weight == 700) {
             registerFontFile(path);
         } else {
             pendingFaces().append(path);
         }
-        if (weight >= 0 && !path.contains(QLatin1String("MaterialIcons")))
+        if (weight >= 0 && !isIconFont(path))
             addBundledFace(path.section(QLatin1Char('/'), -1).section(QLatin1Char('_'), 0, 0),
                            weight, [path] { registerPendingFace(path); });
     }
