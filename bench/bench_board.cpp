@@ -5,8 +5,9 @@
 // fed through the board's controller, as the screen is. And the board's real reload: the
 // controller asks a loopback back-end (on a thread of its own) for the orders, the reply is
 // decoded and read on the worker pool, the rows are shown and painted; timed from the request to
-// the painted board, with the window thread's own CPU time and its longest busy stretch (the
-// longest gap a 1 ms watchdog timer sees) beside a bare table painting the same rows from records
+// the painted board (the window painting itself, as it does on screen), with the window thread's
+// own CPU time and its longest busy stretch (the longest gap a 1 ms watchdog timer sees, by the
+// clock and by the thread's CPU time) beside a bare table painting the same rows from records
 // already read.
 #include "app/data/online/api_request.h"
 #include "app/models/order/order_model.h"
@@ -21,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -150,36 +152,60 @@ double threadSeconds() {
 }
 
 // The longest stretch the window thread's loop did not come round, by a timer that wants to run
-// every millisecond.
+// every millisecond: by the clock, and by the thread's own CPU time, which leaves out the time
+// the system gave its core to another process.
 class Watchdog {
 public:
+    struct Stretches {
+        double byClock = 0;
+        double busy = 0;
+    };
+
     Watchdog() {
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
     }
     void start() {
-        longest_ = 0;
+        longest_ = {};
         clock_.start();
         last_ = 0;
+        lastCpu_ = threadSeconds();
         timer_.start();
     }
-    double stop() {
+    // In milliseconds.
+    Stretches stop() {
         tick();
         timer_.stop();
-        return longest_ * 1e-6;
+        return longest_;
     }
 
 private:
     void tick() {
         const qint64 now = clock_.nsecsElapsed();
-        longest_ = std::max(longest_, now - last_);
+        const double cpu = threadSeconds();
+        longest_.byClock = std::max(longest_.byClock, double(now - last_) * 1e-6);
+        longest_.busy = std::max(longest_.busy, (cpu - lastCpu_) * 1e3);
         last_ = now;
+        lastCpu_ = cpu;
     }
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
-    qint64 longest_ = 0;
+    double lastCpu_ = 0;
+    Stretches longest_;
+};
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
 };
 
 // A loopback back-end on its own thread, answering the orders with `body()` and anything else
@@ -240,33 +266,39 @@ void boardReload(benchmark::State& state, const std::string* before, const std::
     auto board = std::make_unique<HomeDesktop>(home);
     board->resize(kWindow);
     board->show();
+    PaintCounter painted(*board->findChild<QTableView*>()->viewport());
+    const std::vector<OrderModel> shownBefore =
+        before ? bench::readOrders(*before) : std::vector<OrderModel>{};
     Watchdog watchdog;
     double windowThread = 0;
-    double longest = 0;
+    Watchdog::Stretches longest;
     for (auto _ : state) {
         state.PauseTiming();
-        home.orders.set(before ? bench::readOrders(*before) : std::vector<OrderModel>{});
-        bench::paint(*board);
+        home.orders.set(shownBefore);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         const double cpu = threadSeconds();
         watchdog.start();
+        const int paintsBefore = painted.count;
         QCoro::Task<> reload = home.getOrders();
         while (!reload.isReady())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // The window paints in an event of its own, after the rows were set.
+        // The window paints itself in an event of its own, after the rows were set.
         QCoreApplication::processEvents();
-        bench::paint(*board);
-        longest = std::max(longest, watchdog.stop());
+        const Watchdog::Stretches stretches = watchdog.stop();
+        longest.byClock = std::max(longest.byClock, stretches.byClock);
+        longest.busy = std::max(longest.busy, stretches.busy);
         windowThread += threadSeconds() - cpu;
-        if (home.orders().size() != (&after == &allOrders() ? 1000u : 250u)) {
+        if (home.orders().size() != (&after == &allOrders() ? 1000u : 250u) ||
+            painted.count == paintsBefore) {
             state.SkipWithError("the board did not show the reply's orders");
             break;
         }
     }
     state.counters["window_thread_ms"] =
         benchmark::Counter(windowThread * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["longest_stretch_ms"] = longest;
+    state.counters["longest_stretch_ms"] = longest.byClock;
+    state.counters["longest_busy_ms"] = longest.busy;
     board.reset();
     stack.clear();
 }

@@ -16,7 +16,9 @@ const QString headings[OrderRowsModel::columnTotal] = {
 
 QString linesText(const OrderModel& order) {
     QString text;
-    for (const OrderListDetails& line : order.details.value_or(std::vector<OrderListDetails>{})) {
+    if (!order.details)
+        return text;
+    for (const OrderListDetails& line : *order.details) {
         if (line.food)
             text += orEmpty(line.food->name);
         text += QStringLiteral(" , ");
@@ -29,8 +31,9 @@ QString statusLabel(const OptText& status, const std::vector<ChoiceEntry>& statu
 }
 
 QString customerText(const OrderModel& order) {
-    const Customer customer = order.customer.value_or(Customer{});
-    return orEmpty(customer.fName) + QLatin1Char('\n') + orEmpty(customer.phone);
+    if (!order.customer)
+        return QStringLiteral("\n");
+    return orEmpty(order.customer->fName) + QLatin1Char('\n') + orEmpty(order.customer->phone);
 }
 
 } // namespace
