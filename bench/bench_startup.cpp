@@ -1,5 +1,6 @@
 // Process start to the first shown window, offscreen: the application up to its sign-in screen,
-// beside a bare widget window started the same way. Each measurement starts this executable
+// beside a bare widget window started the same way, and the same bare window showing one line of
+// text. Each measurement starts this executable
 // again as the child ("--child app" or "--child bare") and stops when the child reports its
 // window painted, so its exit is not counted. The application's child starts as the program's
 // main does.
@@ -9,6 +10,7 @@
 #include "platform/ui/route_host.h"
 #include "support.h"
 
+#include <QLabel>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -30,9 +32,13 @@ int runStartupChild(int argc, char** argv, const char* kind) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("pos-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("pos-bench"));
-    if (std::strcmp(kind, "bare") == 0) {
+    if (std::strcmp(kind, "bare") == 0 || std::strcmp(kind, "bare-text") == 0) {
         QWidget window;
         window.resize(1280, 800);
+        // The least a window showing text costs: the system's font list, read the first time
+        // any text is measured, and one face's glyphs.
+        if (std::strcmp(kind, "bare-text") == 0)
+            (new QLabel(QStringLiteral("تسجيل دخول"), &window))->move(40, 40);
         window.show();
         reportWhenPainted(window, [] { return true; });
         return QApplication::exec();
@@ -61,11 +67,19 @@ void BM_StartupBareWindow(benchmark::State& state) {
     startChild(state, "bare");
 }
 
+void BM_StartupBareWindowWithText(benchmark::State& state) {
+    startChild(state, "bare-text");
+}
+
 void BM_StartupSignInWindow(benchmark::State& state) {
     startChild(state, "app");
 }
 
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupBareWindowWithText)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_StartupSignInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
