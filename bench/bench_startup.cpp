@@ -1,9 +1,8 @@
 // Process start to the first shown window, offscreen: the application up to its sign-in screen,
 // beside a bare widget window started the same way, and the same bare window showing one line of
-// text. Each measurement starts this executable
-// again as the child ("--child app" or "--child bare") and stops when the child reports its
-// window painted, so its exit is not counted. The application's child starts as the program's
-// main does.
+// text. Each measurement starts this executable again as the child ("--child app", "--child bare"
+// or "--child bare-text") and stops when the child reports its window painted, so its exit is not
+// counted. The application's child starts as the program's main does.
 #include "app/app_start.h"
 #include "app/modules/login/login_view.h"
 #include "app/my_app.h"
