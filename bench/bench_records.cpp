@@ -7,6 +7,7 @@
 #include "platform/core/http/api_reply.h"
 #include "platform/core/json/json_nesting.h"
 #include "platform/core/json/value.h"
+#include "platform/core/local_time_zone.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -116,4 +117,13 @@ BENCHMARK(BM_ParseProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProducts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadProductsOneThread)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// As the program's main starts.
+int main(int argc, char** argv) {
+    pos::readLocalTimeZoneOnce();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include "app/modules/home/home_controller.h"
 #include "app/services/session/signed_in_state.h"
 #include "platform/core/json/value.h"
+#include "platform/core/local_time_zone.h"
 #include "platform/core/navigation/binding.h"
 #include "platform/core/navigation/route_stack.h"
 
@@ -179,9 +180,11 @@ inline void whenPainted(QWidget& window, std::function<void()> then) {
 
 } // namespace bench
 
-// The benchmark program's main, with the application that widgets need.
+// The benchmark program's main, with the application that widgets need, starting as the
+// program's own main does.
 #define BENCH_WIDGETS_MAIN()                                                                       \
     int main(int argc, char** argv) {                                                              \
+        pos::readLocalTimeZoneOnce();                                                              \
         QApplication app(argc, argv);                                                              \
         benchmark::Initialize(&argc, argv);                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                       \
@@ -194,6 +197,7 @@ inline void whenPainted(QWidget& window, std::function<void()> then) {
 // benchmarks, which start the children.
 #define BENCH_CHILD_PROCESS_MAIN(runChild)                                                         \
     int main(int argc, char** argv) {                                                              \
+        pos::readLocalTimeZoneOnce();                                                              \
         if (const char* kind = bench::childKind(argc, argv))                                       \
             return runChild(argc, argv, kind);                                                     \
         QCoreApplication app(argc, argv);                                                          \

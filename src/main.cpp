@@ -1,8 +1,10 @@
 #include "app/app_start.h"
+#include "platform/core/local_time_zone.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    pos::readLocalTimeZoneOnce();
     QApplication app(argc, argv);
     // The key-value store (QSettings) is ready once the application has its names.
     QCoreApplication::setOrganizationName(QStringLiteral("Tendro"));
