@@ -6,10 +6,10 @@
 namespace pos {
 
 void readLocalTimeZoneOnce() {
-    const QString systemZone = QStringLiteral("/etc/localtime");
-    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(systemZone))
+    constexpr char systemZone[] = "/etc/localtime";
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QLatin1String(systemZone)))
         return;
-    qputenv("TZ", ":" + systemZone.toLocal8Bit());
+    qputenv("TZ", QByteArray(":") + systemZone);
 }
 
 } // namespace pos
