@@ -109,6 +109,36 @@ private Q_SLOTS:
                  shown.endsWith(M::scheduledMark));
     }
 
+    // A long board's rows are made on several threads: each still shows its own order, in the
+    // reply's order.
+    void longBoardKeepsEachOrderInItsRow() {
+        pos::test::FakeClock clock;
+        M rows(clock);
+        QAbstractItemModelTester tester(&rows, kReportToQtTest);
+        const char* statuses[] = {"pending", "confirmed", "canceled"};
+        const QString shownStatuses[] = {QStringLiteral("معلق"), QStringLiteral("مؤكد"),
+                                         QStringLiteral("ملغي")};
+        std::vector<OrderModel> orders;
+        for (int i = 0; i < 1000; ++i)
+            orders.push_back(boardOrder(
+                "2024-03-07T11:30:00",
+                QStringLiteral(R"({"id":%1,"order_code":%2,"order_amount":%3,"order_status":"%4"})")
+                    .arg(i + 1)
+                    .arg(7000 + i)
+                    .arg(i)
+                    .arg(QLatin1String(statuses[i % 3]))
+                    .toUtf8()
+                    .constData()));
+        rows.setOrders(orders);
+        QCOMPARE(rows.rowCount(), 1000);
+        for (int i = 0; i < 1000; ++i) {
+            QCOMPARE(rows.data(rows.index(i, 0), M::orderIdRole).toInt(), i + 1);
+            QCOMPARE(cell(rows, i, M::codeColumn), QString::number(7000 + i));
+            QCOMPARE(cell(rows, i, M::statusColumn), shownStatuses[i % 3]);
+            QCOMPARE(cell(rows, i, M::amountColumn), QStringLiteral("%1.0 ر.س").arg(i));
+        }
+    }
+
     void countersKeepTheirOwnPeriod() {
         pos::test::FakeClock clock;
         M rows(clock);

@@ -3,8 +3,6 @@
 #include "app/models/reading/text_numbers.h"
 
 #include <QDebug>
-#include <QtConcurrent/QtConcurrentMap>
-#include <algorithm>
 
 namespace replies {
 
@@ -18,22 +16,6 @@ std::vector<reading::Value> arrayElements(const pos::ApiReply& reply) {
     for (const reading::Value element : reply.data.root())
         elements.push_back(element);
     return elements;
-}
-
-void readInRanges(std::size_t count,
-                  const std::function<void(std::size_t, std::size_t)>& readRange) {
-    // A range is worth handing to another thread when it holds this many records.
-    constexpr std::size_t rangeSize = 64;
-    if (count <= 2 * rangeSize) {
-        readRange(0, count);
-        return;
-    }
-    std::vector<std::size_t> starts;
-    for (std::size_t start = 0; start < count; start += rangeSize)
-        starts.push_back(start);
-    // The calling thread reads ranges too, so this never waits on a pool that is all busy.
-    QtConcurrent::blockingMap(
-        starts, [&](std::size_t start) { readRange(start, std::min(count, start + rangeSize)); });
 }
 
 void FirstFailure::note(std::size_t index, std::exception_ptr error) {

@@ -2,10 +2,10 @@
 
 #include "app/models/reading/fields.h"
 #include "platform/core/http/api_reply.h"
+#include "platform/core/in_ranges.h"
 
 #include <QString>
 #include <exception>
-#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,12 +20,6 @@ namespace detail {
 
 // The body's elements, which must be a JSON array.
 std::vector<reading::Value> arrayElements(const pos::ApiReply& reply);
-
-// Calls `readRange(begin, end)` on consecutive ranges that cover [0, count): a long list on
-// several threads of the pool and on this one, a short one here. Returns when every range is read;
-// `readRange` must not throw.
-void readInRanges(std::size_t count,
-                  const std::function<void(std::size_t, std::size_t)>& readRange);
 
 // The failure of the first element, in list order, among elements read at once.
 class FirstFailure {
@@ -48,7 +42,7 @@ template <class T> std::vector<T> list(const pos::ApiReply& reply) {
     const std::vector<reading::Value> elements = detail::arrayElements(reply);
     std::vector<T> result(elements.size());
     detail::FirstFailure failure;
-    detail::readInRanges(elements.size(), [&](std::size_t begin, std::size_t end) {
+    pos::inRanges(elements.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             try {
                 result[i] = T::fromJson(elements[i]);

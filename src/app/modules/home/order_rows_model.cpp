@@ -3,6 +3,7 @@
 #include "app/core/constants/order_choices.h"
 #include "app/core/functions/time_counter.h"
 #include "app/models/reading/iso_date_time.h"
+#include "platform/core/in_ranges.h"
 #include "platform/core/installation_settings.h"
 #include "platform/core/number_text.h"
 
@@ -44,7 +45,7 @@ OrderRowsModel::OrderRowsModel(pos::Clock& clock, QObject* parent)
     : QAbstractTableModel(parent)
     , periods_(clock) {}
 
-OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order) {
+OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order, const QString& currency) {
     Row row;
     row.orderId = order.id.value_or(0);
     row.texts[codeColumn] = order.orderCode;
@@ -55,8 +56,7 @@ OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order) {
         (orEmpty(order.paymentStatus) == QLatin1String("paid") ? QStringLiteral("تم الدفع")
                                                                : QStringLiteral("لم يتم الدفع")) +
         (row.scheduled ? scheduledMark : QString());
-    row.texts[amountColumn] = pos::decimalText(order.orderAmount) + QLatin1Char(' ') +
-                              pos::installationSettings().currencySuffix;
+    row.texts[amountColumn] = pos::decimalText(order.orderAmount) + QLatin1Char(' ') + currency;
     row.placedAt.text = orEmpty(order.createdAt);
     row.pickedUp = order.pickedUp.has_value();
     row.pickedUpAt.text = orEmpty(order.pickedUp);
@@ -73,23 +73,27 @@ const std::optional<QDateTime>& OrderRowsModel::CounterStart::value() const {
 }
 
 void OrderRowsModel::setOrders(const std::vector<OrderModel>& orders) {
-    // The status table and the dine-in title are worded by the vendor's mode: read them once per
-    // reload.
+    // The status table, the dine-in title and the currency are the vendor's and the
+    // installation's: read them once per reload.
     const std::vector<ChoiceEntry> statuses = orderStatuses();
     const QString titles[] = {OrderTypesX::title(OrderTypes::delivery),
                               OrderTypesX::title(OrderTypes::takeaway),
                               OrderTypesX::title(OrderTypes::pos)};
-    std::vector<Row> rows;
+    const QString currency = pos::installationSettings().currencySuffix;
+    // Rows are independent: a long board makes them on several threads.
+    std::vector<Row> rows(orders.size());
+    pos::inRanges(orders.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            Row& row = rows[i];
+            row = makeRow(orders[i], currency);
+            row.texts[statusColumn] = statusLabel(orders[i].orderStatus, statuses);
+            row.texts[typeColumn] = titles[int(orders[i].type())];
+        }
+    });
     std::vector<std::optional<qint64>> keys;
-    rows.reserve(orders.size());
     keys.reserve(orders.size());
-    for (const OrderModel& order : orders) {
-        Row row = makeRow(order);
-        row.texts[statusColumn] = statusLabel(order.orderStatus, statuses);
-        row.texts[typeColumn] = titles[int(order.type())];
+    for (const OrderModel& order : orders)
         keys.push_back(order.id);
-        rows.push_back(std::move(row));
-    }
     beginResetModel();
     rows_ = std::move(rows);
     periods_.reset(keys);

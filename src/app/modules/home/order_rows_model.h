@@ -72,7 +72,7 @@ private:
         CounterStart pickedUpAt;
     };
 
-    static Row makeRow(const OrderModel& order);
+    static Row makeRow(const OrderModel& order, const QString& currency);
     QVariant counter(int row, const std::optional<QDateTime>& start, int role) const;
 
     std::vector<Row> rows_;
