@@ -44,6 +44,7 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
                                  "border-bottom:2px solid %1;padding:6px}")
                       .arg(mainColor.name(), mainColor.lighter(180).name()));
     setSelectionBehavior(SelectRows);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DataTable::useGreenHeading() {
@@ -95,6 +96,8 @@ std::optional<int> DataTable::pickedRow() const {
 }
 
 void DataTable::paintEvent(QPaintEvent* event) {
+    // The viewport paints every pixel of itself: the widgets under it need not paint there first.
+    QPainter(viewport()).fillRect(event->rect(), viewport()->palette().base());
     QTableView::paintEvent(event);
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid())
