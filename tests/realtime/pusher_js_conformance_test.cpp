@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-using nlohmann::json;
 using pos::test::FakePusherServer;
 
 // The reference JavaScript client, run under Node, against our fake server: whatever the fake
@@ -18,9 +17,9 @@ using pos::test::FakePusherServer;
 class PusherJsConformanceTest : public QObject {
     Q_OBJECT
 
-    std::vector<json> reports_;
+    std::vector<nlohmann::json> reports_;
 
-    int count(const char* step, const json& extra = json::object()) const {
+    int count(const char* step, const nlohmann::json& extra = nlohmann::json::object()) const {
         int n = 0;
         for (const auto& report : reports_) {
             bool matches = report.value("step", "") == step;
@@ -55,7 +54,8 @@ private Q_SLOTS:
         client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         connect(&client, &QProcess::readyReadStandardOutput, this, [&] {
             while (client.canReadLine()) {
-                const json report = json::parse(client.readLine().toStdString(), nullptr, false);
+                const nlohmann::json report =
+                    nlohmann::json::parse(client.readLine().toStdString(), nullptr, false);
                 if (report.is_object())
                     reports_.push_back(report);
             }
@@ -82,10 +82,11 @@ private Q_SLOTS:
         QCOMPARE(server.connectionCount(), 1);
         // The reference client's messages have the shapes our own client sends.
         for (const QString& text : server.received()) {
-            const json message = json::parse(text.toStdString());
+            const nlohmann::json message = nlohmann::json::parse(text.toStdString());
             const std::string name = message.value("event", "");
             if (name == "pusher:ping" || name == "pusher:pong")
-                QVERIFY2(message == json({{"event", name}, {"data", json::object()}}),
+                QVERIFY2(message ==
+                             nlohmann::json({{"event", name}, {"data", nlohmann::json::object()}}),
                          qPrintable(text));
             else if (name == "pusher:subscribe")
                 QVERIFY2(message["data"]["channel"] == "my-channel", qPrintable(text));

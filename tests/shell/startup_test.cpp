@@ -115,6 +115,7 @@ private Q_SLOTS:
 
     void splashShowsTheLogo() {
         splashScreen splash;
+        splash.show();
         const QPixmap logo = splash.findChild<QLabel*>(QStringLiteral("logo"))->pixmap();
         QVERIFY(!logo.isNull());
     }

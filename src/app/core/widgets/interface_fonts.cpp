@@ -2,10 +2,10 @@
 
 #include "app/core/constants/styles.h"
 #include "platform/core/document/document_font.h"
+#include "platform/core/resource_bytes.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
@@ -84,11 +84,11 @@ bool isIconFont(const QString& path) {
 }
 
 void registerFontFile(const QString& path) {
-    QFile file(path);
+    // Read in place: only a face whose metrics change is copied.
+    const QByteArray font = resourceBytes(path);
     int id = -1;
-    if (file.open(QIODevice::ReadOnly)) {
+    if (!font.isEmpty()) {
         // The icons are drawn centred in their own squares, by the metrics they were made with.
-        const QByteArray font = file.readAll();
         id = QFontDatabase::addApplicationFontFromData(
             isIconFont(path) ? font : measuredByItsGlyphs(font));
     }

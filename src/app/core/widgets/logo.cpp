@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
-#include <future>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace pos {
 namespace {
@@ -18,20 +18,24 @@ QImage decodeLogo() {
     if (image.isNull())
         qWarning("could not load the logo %s: %s", qPrintable(kLogoFile),
                  qPrintable(reader.errorString()));
+    // Converted here, in place, to the format a pixmap draws from: the window's thread then
+    // takes the pixels over as they are instead of converting a copy. On a thread of the pool the
+    // conversion stays on that thread instead of starting more.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 
-std::shared_future<QImage>& logoDecoding() {
-    static std::shared_future<QImage> decoding;
+QFuture<QImage>& logoDecoding() {
+    static QFuture<QImage> decoding;
     return decoding;
 }
 
 } // namespace
 
 void prepareLogo() {
-    std::shared_future<QImage>& decoding = logoDecoding();
-    if (!decoding.valid())
-        decoding = std::async(std::launch::async, decodeLogo).share();
+    QFuture<QImage>& decoding = logoDecoding();
+    if (!decoding.isValid())
+        decoding = QtConcurrent::run(decodeLogo);
 }
 
 QPixmap logoPixmap() {
@@ -41,8 +45,9 @@ QPixmap logoPixmap() {
     QPixmap logo;
     if (!QPixmapCache::find(kLogoFile, &logo)) {
         prepareLogo();
-        logo = QPixmap::fromImage(logoDecoding().get());
+        QImage image = logoDecoding().result();
         logoDecoding() = {};
+        logo = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(kLogoFile, logo);
     }
     return logo;

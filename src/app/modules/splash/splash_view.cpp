@@ -14,17 +14,24 @@ Q_LOGGING_CATEGORY(lcSplash, "pos.splash")
 
 splashScreen::splashScreen(QWidget* parent)
     : QWidget(parent) {
-    auto* logo = new QLabel;
-    logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(pos::logoPixmap());
-    logo->setAlignment(Qt::AlignCenter);
+    logo_ = new QLabel;
+    logo_->setObjectName(QStringLiteral("logo"));
+    logo_->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(logo);
+    layout->addWidget(logo_);
     setAutoFillBackground(true);
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
     pos::launch(navigate(), "remembered sign-in");
+}
+
+void splashScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Without a remembered sign-in the sign-in screen replaces this one before it is ever shown:
+    // the logo, still decoding then, is asked for only now.
+    if (logo_->pixmap().isNull())
+        logo_->setPixmap(pos::logoPixmap());
 }
 
 QCoro::Task<> splashScreen::navigate() {

@@ -1,6 +1,7 @@
 #include "platform/core/document/document_font.h"
 
 #include "platform/core/document/print_service.h"
+#include "platform/core/resource_bytes.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -15,7 +16,7 @@ namespace pos::document {
 QString documentFontFamily() {
     static const QString family = [] {
         registerDocumentResources();
-        const int id = QFontDatabase::addApplicationFont(documentFontFile());
+        const int id = QFontDatabase::addApplicationFontFromData(resourceBytes(documentFontFile()));
         return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
     }();
     return family;

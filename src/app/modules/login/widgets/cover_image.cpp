@@ -1,14 +1,17 @@
 #include "app/modules/login/widgets/cover_image.h"
 
 #include <QPainter>
+#include <utility>
 
-CoverImage::CoverImage(const QPixmap& image, QWidget* parent)
+CoverImage::CoverImage(std::function<QPixmap()> image, QWidget* parent)
     : QWidget(parent)
-    , image_(image) {
+    , source_(std::move(image)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void CoverImage::paintEvent(QPaintEvent*) {
+    if (source_)
+        image_ = std::exchange(source_, {})();
     if (image_.isNull() || width() <= 0 || height() <= 0)
         return;
     const QSize scaled = image_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
