@@ -1,8 +1,8 @@
 // Process start to the first shown window, offscreen: the application up to its sign-in screen,
 // beside a bare widget window started the same way, and the same bare window showing one line of
-// text. Each measurement starts this executable again as the child ("--child app", "--child bare"
-// or "--child bare-text") and stops when the child reports its window painted, so its exit is not
-// counted. The application's child starts as the program's main does.
+// text, started in turn. Each measurement starts this executable again as the child ("--child
+// app", "--child bare" or "--child bare-text") and stops when the child reports its window
+// painted, so its exit is not counted. The application's child starts as the program's main does.
 #include "app/app_start.h"
 #include "app/modules/login/login_view.h"
 #include "app/my_app.h"
@@ -50,35 +50,35 @@ int runStartupChild(int argc, char** argv, const char* kind) {
     });
 }
 
-void startChild(benchmark::State& state, const char* kind) {
+// Each iteration starts the three children in turn, so that a machine that speeds up or slows
+// down over the run weighs on all three alike. The iteration's time is the sign-in window's; the
+// bare windows' stand beside it as counters, with the sign-in window's time over the bare one's.
+void BM_StartupSignInWindow(benchmark::State& state) {
+    const char* kinds[] = {"bare", "bare-text", "app"};
+    double sums[3] = {};
     for (auto _ : state) {
-        double seconds = 0;
-        const QByteArray said = bench::runChild(kind, &seconds);
+        double times[3] = {};
+        QByteArray said = "shown";
+        for (int i = 0; i < 3 && said == "shown"; ++i)
+            said = bench::runChild(kinds[i], &times[i]);
         if (said != "shown") {
             state.SkipWithError(("the child said: " + said.toStdString()).c_str());
             break;
         }
-        state.SetIterationTime(seconds);
+        for (int i = 0; i < 3; ++i)
+            sums[i] += times[i];
+        state.SetIterationTime(times[2]);
     }
+    const auto [bare, bareWithText, signIn] = sums;
+    if (state.error_occurred() || bare <= 0)
+        return;
+    state.counters["bare_window_ms"] =
+        benchmark::Counter(bare * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["bare_window_with_text_ms"] =
+        benchmark::Counter(bareWithText * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["over_bare_window"] = signIn / bare;
 }
 
-void BM_StartupBareWindow(benchmark::State& state) {
-    startChild(state, "bare");
-}
-
-void BM_StartupBareWindowWithText(benchmark::State& state) {
-    startChild(state, "bare-text");
-}
-
-void BM_StartupSignInWindow(benchmark::State& state) {
-    startChild(state, "app");
-}
-
-BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_StartupBareWindowWithText)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
 BENCHMARK(BM_StartupSignInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
