@@ -321,6 +321,13 @@ private Q_SLOTS:
         QTest::newRow("integer beyond 64 bits in a list")
             << QByteArray(R"({"v":[{"id":1},{"id":2}],"n":99999999999999999999})") << "list"
             << "[1,2]";
+        // Megabytes of text and of values, which a long reply's decoding lays out otherwise.
+        QByteArray longBody = "{\"pad\":\"" + QByteArray(3 << 20, 'x') + "\",\"v\":[0";
+        for (int i = 0; i < 300000; ++i)
+            longBody += ",1";
+        QTest::newRow("long body") << longBody + "]}"
+                                   << "arrayOrEmpty"
+                                   << "300001";
     }
     void decodedBodies() {
         QFETCH(QByteArray, body);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <sys/mman.h>
 
 namespace reading {
 
@@ -82,10 +84,34 @@ simdjson::dom::parser& parserOfDepth(std::size_t maxDepth) {
     return limited;
 }
 
+// Asks the system to back whole 2 MiB stretches of [start, start + length) with huge pages.
+void preferHugePages(void* start, std::size_t length) {
+    constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
+    const auto from = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t begin = (from + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t end = (from + length) & ~(hugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// A document is laid out in buffers as long as its text, which decoding a long reply writes into
+// fresh memory: on huge pages the system faults them in once every 2 MiB instead of every 4 KiB,
+// most of a long reply's decoding time otherwise. The document allocates as the parser would;
+// should that fail, the parser tries again and reports it.
+void prepareForLongText(simdjson::dom::document& document, std::size_t length) {
+    constexpr std::size_t longText = std::size_t(1) << 20;
+    if (length < longText || document.allocate(length) != simdjson::SUCCESS)
+        return;
+    // The buffers hold at least this much, as document::allocate sizes them.
+    preferHugePages(document.tape.get(), length * sizeof(std::uint64_t));
+    preferHugePages(document.string_buf.get(), 5 * length / 3);
+}
+
 std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::error_code* error,
                                              std::size_t maxDepth) {
     simdjson::dom::parser& parser = parserOfDepth(maxDepth);
     auto tape = std::make_shared<Document::Tape>();
+    prepareForLongText(tape->document, bytes.size());
     const simdjson::error_code result =
         parser.parse_into_document(tape->document, bytes.data(), bytes.size()).error();
     if (error != nullptr)
