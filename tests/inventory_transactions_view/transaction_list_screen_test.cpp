@@ -55,6 +55,15 @@ const QByteArray kShowReply = R"({"status":true,"data":{"id":15,"Code":"T-1","Pr
 
 using pos::test::flushDeletes;
 
+// The list under the page may still be reading its stores and client types, so the cancel
+// need not be the last request sent.
+bool cancelSent(const pos::test::FakeBackend& backend) {
+    const auto& sent = backend.requests();
+    return std::any_of(sent.begin(), sent.end(), [](const pos::test::RecordedRequest& request) {
+        return request.method == "DELETE" && request.path == kCancel15;
+    });
+}
+
 } // namespace
 
 // The transaction list and a transaction's page as the application shows them.
@@ -181,11 +190,7 @@ private Q_SLOTS:
         QVERIFY(pos::test::overlayTexts(question).contains(QStringLiteral("تنبيه!")));
         QVERIFY(pos::test::pressOverlayButton(question, QStringLiteral("نعم")));
         QTRY_COMPARE(view->table()->model()->rowCount(), 1);
-        // The screen's lists of stores and client types may still be on their way.
-        const auto& sent = world_->backend.requests();
-        QVERIFY(std::any_of(sent.begin(), sent.end(), [](const auto& request) {
-            return request.method == "DELETE" && request.path == kCancel15;
-        }));
+        QVERIFY(cancelSent(world_->backend));
     }
 
     // The code opens the page: its header, its lines, and "حذف" for the administrator only.
@@ -233,7 +238,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page->linesTable());
         pressNamed(page, "cancelButton");
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
-        QTRY_COMPARE(world_->backend.last().method, QByteArray("DELETE"));
+        QTRY_VERIFY(cancelSent(world_->backend));
         QCOMPARE(pos::test::showingOverlays().size(), 1);
         QTRY_COMPARE(stack.names().last(), QStringLiteral("/inventory-transaction"));
         QVERIFY(pos::test::showingOverlays().isEmpty());
