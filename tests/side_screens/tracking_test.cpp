@@ -69,17 +69,17 @@ private Q_SLOTS:
         QVERIFY(view);
         QVERIFY(!view->isNarrow());
         QTRY_COMPARE(entries(view).size(), 3);
+        // The empty pane may have asked for its map before the men came.
+        QTRY_COMPARE(lastMap(world).allQueryItemValues("markers", QUrl::FullyDecoded),
+                     (QStringList{"label:S|color:0xf44336|30.05,31.2",
+                                  "label:X|color:0xf44336|90.0,-170.0"}));
         QTRY_VERIFY(view->map()->showsMap());
         QCOMPARE(world.sent(), QStringList{"GET " + side::kDeliveryMen + "?active&status"});
-        const pos::test::RecordedRequest map = world.mapRequests().back();
-        QVERIFY(!map.hasHeader("Authorization"));
-        QUrlQuery query(QString::fromUtf8(map.rawQuery));
+        QVERIFY(!world.mapRequests().back().hasHeader("Authorization"));
+        const QUrlQuery query = lastMap(world);
         QCOMPARE(query.queryItemValue("key", QUrl::FullyDecoded), side::kMapsKey);
         QCOMPARE(query.queryItemValue("zoom", QUrl::FullyDecoded), QStringLiteral("14"));
         QVERIFY(!query.hasQueryItem("center"));
-        QCOMPARE(query.allQueryItemValues("markers", QUrl::FullyDecoded),
-                 (QStringList{"label:S|color:0xf44336|30.05,31.2",
-                              "label:X|color:0xf44336|90.0,-170.0"}));
         QCOMPARE(deliveryManEntry::title(entries(view)[0]->man),
                  QStringLiteral("sami Adel (0106)"));
         QCOMPARE(deliveryManEntry::subtitle(entries(view)[0]->man),
