@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <algorithm>
 
 using pos::test::FakeBackend;
 using namespace transaction_screens;
@@ -58,10 +57,8 @@ using pos::test::flushDeletes;
 // The list under the page may still be reading its stores and client types, so the cancel
 // need not be the last request sent.
 bool cancelSent(const pos::test::FakeBackend& backend) {
-    const auto& sent = backend.requests();
-    return std::any_of(sent.begin(), sent.end(), [](const pos::test::RecordedRequest& request) {
-        return request.method == "DELETE" && request.path == kCancel15;
-    });
+    const auto sent = backend.requestsTo(kCancel15);
+    return !sent.empty() && sent.front().method == "DELETE";
 }
 
 } // namespace
