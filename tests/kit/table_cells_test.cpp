@@ -5,8 +5,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace {
@@ -282,6 +284,26 @@ private Q_SLOTS:
 
         table_->setPickedRow(std::nullopt);
         QVERIFY(!table_->selectionModel()->hasSelection());
+    }
+
+    // A caption wider than its column goes on over two lines, and the heading row grows to hold
+    // it, instead of the caption being cut at both ends; widened again, the row is one line.
+    void aLongCaptionWraps() {
+        QStandardItemModel model(1, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("عداد التوصيل"), QStringLiteral("الاسم")});
+        pos::DataTable table({W::small, W::large}, 200, 40);
+        table.setModel(&model);
+        table.resize(800, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QHeaderView* heading = table.horizontalHeader();
+        const int oneLine = heading->height();
+        const int lineHeight = heading->fontMetrics().height();
+
+        table.resize(200, 300);
+        QTRY_VERIFY(heading->height() >= oneLine + lineHeight);
+        table.resize(800, 300);
+        QTRY_COMPARE(heading->height(), oneLine);
     }
 
 private:

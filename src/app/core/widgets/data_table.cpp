@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOptionHeader>
 #include <numeric>
 
 namespace pos {
@@ -33,7 +34,7 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     QFont headingFont(labelFontFamily());
     headingFont.setBold(true);
     header->setFont(headingFont);
@@ -144,6 +145,31 @@ void DataTable::spreadColumns() {
         setColumnWidth(int(column), share);
         used += share;
     }
+    fitHeading();
+}
+
+// A caption wider than its column goes on over more lines instead of being cut at both ends;
+// the heading row grows to the tallest caption.
+void DataTable::fitHeading() {
+    QHeaderView* header = horizontalHeader();
+    if (!model())
+        return;
+    const QFontMetrics metrics(header->font());
+    QStyleOptionHeader section;
+    section.initFrom(header);
+    int tallest = metrics.height();
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        section.rect = QRect(0, 0, columnWidth(column), header->height());
+        section.text = model()->headerData(column, Qt::Horizontal).toString();
+        // The room the style leaves the caption, as it paints it.
+        const QRect room =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &section, header);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(room.width(), 1), 0),
+                                                  header->defaultAlignment(), section.text);
+        tallest = std::max(tallest, needed.height());
+    }
+    header->setMinimumHeight(header->sizeHint().height() + tallest - metrics.height());
+    updateGeometries();
 }
 
 } // namespace pos

@@ -11,8 +11,10 @@ enum class ColumnWidth { small = 1, medium = 2, large = 3 };
 
 // A table over a model with a header row that stays in place while the rows scroll. Columns
 // share the width by their relative widths; below its minimum width the table scrolls
-// sideways. Rows are all of one height, so that long lists lay out in no time. It takes the
-// focus, and the arrow keys move its current row, framed in green while it has the focus.
+// sideways. A caption too long for its column goes on over more lines, and the header row
+// grows to hold it. Rows are all of one height, so that long lists lay out in no time. It
+// takes the focus, and the arrow keys move its current row, framed in green while it has the
+// focus.
 class DataTable : public QTableView {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ protected:
 
 private:
     void spreadColumns();
+    void fitHeading();
 
     std::vector<ColumnWidth> widths_;
     int minimumWidth_;
