@@ -97,11 +97,15 @@ private Q_SLOTS:
         const QString storePath = QStringLiteral("v1/vendor/pos/add-scheduled-payment");
         b.replyOnce("POST", storePath, json(200, R"({"status":true})"));
         QVERIFY(run(store()));
-        for (QByteArray refused :
-             {R"({"status":false})", "{}", R"({"status":"true"})", "[]", "{"}) {
+        for (QByteArray refused : {R"({"status":false})", "{}", R"({"status":"true"})", "[]"}) {
             b.replyOnce("POST", storePath, json(200, refused));
             QVERIFY2(!run(store()), refused);
         }
+        // An unreadable refusal stored nothing; an unreadable 200 may have stored the payment.
+        b.replyOnce("POST", storePath, json(500, "{"));
+        QVERIFY(!run(store()));
+        b.replyOnce("POST", storePath, json(200, "{"));
+        QVERIFY_THROWS_EXCEPTION(pos::ReplyError, run(store()));
         b.dropConnection("POST", storePath);
         QVERIFY_THROWS_EXCEPTION(pos::TransportError, run(store()));
 

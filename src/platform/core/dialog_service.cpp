@@ -16,8 +16,8 @@ public:
     void showAlert(AlertKind kind, const QString& message, const QString& title) override {
         qCInfo(lcDialogs).noquote() << (title.isEmpty() ? defaultTitle(kind) : title) << message;
     }
-    void showConfirmation(const QString& title, const QString& message,
-                          std::function<void()>) override {
+    void showConfirmation(const QString& title, const QString& message, std::function<void()>,
+                          const ConfirmationAnswers&) override {
         qCInfo(lcDialogs).noquote() << "confirmation not shown:" << title << message;
     }
     void showSnackBar(const QString& text, const SnackBarAction&) override {

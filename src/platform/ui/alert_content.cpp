@@ -106,11 +106,12 @@ QWidget* alertContent(AlertKind kind, const QString& title, const QString& messa
     return column(titleLabel, textLabel(message, QStringLiteral("message"), 15, false), buttons);
 }
 
-QWidget* confirmationContent(const QString& title, const QString& message, QPushButton** yes,
+QWidget* confirmationContent(const QString& title, const QString& message,
+                             const ConfirmationAnswers& answers, QPushButton** yes,
                              QPushButton** no) {
-    *yes = flatButton(QStringLiteral("نعم"));
-    *no = flatButton(QStringLiteral("لا"));
-    Overlay::markPrimary(*yes);
+    *yes = flatButton(answers.yes);
+    *no = flatButton(answers.no);
+    Overlay::markPrimary(answers.enterSaysNo ? *no : *yes);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(*yes);
     buttons->addWidget(*no);

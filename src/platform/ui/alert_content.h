@@ -11,8 +11,9 @@ namespace pos {
 QWidget* alertContent(AlertKind kind, const QString& title, const QString& message,
                       QPushButton** confirm);
 
-// The body of a confirmation: title, centred message, then "نعم" and "لا".
-QWidget* confirmationContent(const QString& title, const QString& message, QPushButton** yes,
+// The body of a confirmation: title, centred message, then its two answers ("نعم" and "لا").
+QWidget* confirmationContent(const QString& title, const QString& message,
+                             const ConfirmationAnswers& answers, QPushButton** yes,
                              QPushButton** no);
 
 } // namespace pos

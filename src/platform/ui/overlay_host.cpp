@@ -118,10 +118,11 @@ void OverlayHost::showAlert(AlertKind kind, const QString& message, const QStrin
 }
 
 void OverlayHost::showConfirmation(const QString& title, const QString& message,
-                                   std::function<void()> onYes) {
+                                   std::function<void()> onYes,
+                                   const ConfirmationAnswers& answers) {
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
-    QWidget* content = confirmationContent(title, message, &yes, &no);
+    QWidget* content = confirmationContent(title, message, answers, &yes, &no);
     Overlay* overlay = showDialog(content);
     connect(yes, &QPushButton::clicked, overlay, [onYes = std::move(onYes)] {
         if (onYes)

@@ -25,8 +25,8 @@ public:
     QList<Overlay*> showing() const;
 
     void showAlert(AlertKind kind, const QString& message, const QString& title = {}) override;
-    void showConfirmation(const QString& title, const QString& message,
-                          std::function<void()> onYes) override;
+    void showConfirmation(const QString& title, const QString& message, std::function<void()> onYes,
+                          const ConfirmationAnswers& answers = {}) override;
     void showSnackBar(const QString& text, const SnackBarAction& action = {}) override;
     void closeTopDialog() override;
 

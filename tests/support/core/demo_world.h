@@ -5,14 +5,21 @@
 #include "platform/core/installation_settings.h"
 #include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
+#include "support/core/fake_backend.h"
 #include "support/core/scoped_stores.h"
 
+#include <memory>
+
 namespace pos::test {
+
+// How the client reaches the demo: directly, or through the tests' fake back-end as a proxy that
+// can drop or hold the reply to a request the demo has stored.
+enum class DemoRoute { direct, throughProxy };
 
 // A demo back-end process, with the client's requests and real-time client pointed at it for the
 // scope's lifetime.
 struct DemoWorld {
-    DemoWorld() {
+    explicit DemoWorld(DemoRoute route = DemoRoute::direct) {
         auto settings = pos::installationSettings();
         settings.apiBaseUrl = backend.baseUrl();
         settings.realtimeHost = backend.realtimeHost();
@@ -22,6 +29,11 @@ struct DemoWorld {
         settings.mapsKey = QStringLiteral("demo-maps-key");
         pos::setInstallationSettings(settings);
         ApiRequest::resetClients();
+        if (route == DemoRoute::throughProxy) {
+            proxy = std::make_unique<FakeBackend>();
+            proxy->forwardTo(backend.baseUrl());
+            proxy->useAsApi();
+        }
     }
     ~DemoWorld() { ApiRequest::resetClients(); }
 
@@ -38,6 +50,8 @@ struct DemoWorld {
     DemoBackendProcess backend;
     ScopedKeyValueStore store;
     ScopedInstallationSettings restore;
+    // In front of the demo, with DemoRoute::throughProxy.
+    std::unique_ptr<FakeBackend> proxy;
 };
 
 } // namespace pos::test

@@ -2,6 +2,8 @@
 
 #include "app/data/online/api_request.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -111,7 +113,15 @@ void FakeBackend::handle(const http::HttpRequest& request, const http::PendingRe
                          request.body});
 
     const ScriptedReply reply = next(request.method, path);
-    const auto answer = [this, reply, pending] {
+    if (reply.forwarded && upstream_.isValid())
+        forward(request, reply,
+                [this, pending](const ScriptedReply& relayed) { answer(relayed, pending); });
+    else
+        answer(reply, pending);
+}
+
+void FakeBackend::answer(const ScriptedReply& reply, const http::PendingReply& pending) {
+    const auto send = [this, reply, pending] {
         const http::HttpResponse response{reply.status, reply.contentType, reply.body,
                                           reply.contentLength};
         if (reply.dropConnection)
@@ -122,9 +132,46 @@ void FakeBackend::handle(const http::HttpRequest& request, const http::PendingRe
             pending.send(response);
     };
     if (reply.delayMs > 0)
-        QTimer::singleShot(reply.delayMs, this, answer);
+        QTimer::singleShot(reply.delayMs, this, send);
     else
-        answer();
+        send();
+}
+
+void FakeBackend::forwardTo(const QUrl& upstream) {
+    upstream_ = upstream;
+    defaultReply_ = {.forwarded = true};
+    if (!upstreamNetwork_)
+        upstreamNetwork_ = new QNetworkAccessManager(this);
+}
+
+void FakeBackend::shortenTimeout() {
+    InstallationSettings settings = installationSettings();
+    settings.requestTimeoutSeconds = 1;
+    setInstallationSettings(settings);
+}
+
+void FakeBackend::forward(const http::HttpRequest& request, ScriptedReply reply,
+                          std::function<void(ScriptedReply)> then) {
+    const QByteArray origin = upstream_.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toEncoded();
+    QNetworkRequest out(QUrl::fromEncoded(origin + request.target));
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                     QNetworkRequest::ManualRedirectPolicy);
+    for (const http::Header& header : request.headers) {
+        const QByteArray name = header.name.toLower();
+        if (name != "host" && name != "content-length" && name != "connection")
+            out.setRawHeader(header.name, header.value);
+    }
+    QNetworkReply* relayed = upstreamNetwork_->sendCustomRequest(out, request.method, request.body);
+    connect(relayed, &QNetworkReply::finished, this,
+            [relayed, reply = std::move(reply), then = std::move(then)]() mutable {
+                relayed->deleteLater();
+                const QVariant status =
+                    relayed->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                reply.status = status.isValid() ? status.toInt() : 502;
+                reply.contentType = relayed->rawHeader("Content-Type");
+                reply.body = relayed->readAll();
+                then(std::move(reply));
+            });
 }
 
 void useUnreachableApi() {

@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+class QNetworkAccessManager;
 #include <deque>
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -46,6 +49,15 @@ struct ScriptedReply {
     std::optional<QByteArray> contentLength = {};
     // Sends the head at once, then the body one byte every so many milliseconds.
     int trickleMs = 0;
+    // Passes the request on to the upstream (forwardTo) first, and answers with its reply, after
+    // the delay or dropped as scripted: the upstream stores what it stores.
+    bool forwarded = false;
+
+    // The upstream stores the request, and the client never hears of it.
+    static ScriptedReply storedThenDropped() { return {.dropConnection = true, .forwarded = true}; }
+    // The upstream's reply, held until the client has given up (its requestTimeoutSeconds
+    // shortened with FakeBackend::shortenTimeout).
+    static ScriptedReply heldPastTimeout() { return {.delayMs = 2500, .forwarded = true}; }
 };
 
 // A recording HTTP back-end on 127.0.0.1 (a free port). Replies are scripted by method and path;
@@ -76,6 +88,12 @@ public:
     void replyOnce(const QByteArray& method, const QString& path, ScriptedReply reply);
     void dropConnection(const QByteArray& method, const QString& path);
     void setDefaultReply(ScriptedReply reply) { defaultReply_ = std::move(reply); }
+    // A proxy in front of another back-end ("http://127.0.0.1:PORT/api/"): unscripted requests go
+    // on to it and its replies come back, and scripted ones may go on first (`forwarded`).
+    void forwardTo(const QUrl& upstream);
+    // The client gives up on a reply after one second (see heldPastTimeout), until this back-end
+    // is destroyed; call it after useAsApi.
+    void shortenTimeout();
 
     const std::vector<RecordedRequest>& requests() const { return requests_; }
     const RecordedRequest& last() const { return requests_.back(); }
@@ -92,6 +110,11 @@ private:
     };
 
     void handle(const http::HttpRequest& request, const http::PendingReply& pending);
+    void answer(const ScriptedReply& reply, const http::PendingReply& pending);
+    // Sends the request to the upstream; `then` gets the scripted reply with the upstream's
+    // answer in it, or a 502 when the upstream did not answer.
+    void forward(const http::HttpRequest& request, ScriptedReply reply,
+                 std::function<void(ScriptedReply)> then);
     void trickle(const http::HttpResponse& response, const http::PendingReply& pending,
                  int intervalMs);
     ScriptedReply next(const QByteArray& method, const QString& path);
@@ -101,6 +124,8 @@ private:
     std::map<std::pair<QByteArray, QString>, Script> scripts_;
     ScriptedReply defaultReply_{404, R"({"message":"no scripted reply"})"};
     std::optional<InstallationSettings> savedSettings_;
+    QUrl upstream_;
+    QNetworkAccessManager* upstreamNetwork_ = nullptr;
 };
 
 // Points the installation settings' apiBaseUrl at a loopback port nobody listens on and resets

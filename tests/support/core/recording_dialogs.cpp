@@ -14,8 +14,9 @@ void RecordingDialogs::showAlert(pos::AlertKind kind, const QString& message,
 }
 
 void RecordingDialogs::showConfirmation(const QString& title, const QString& message,
-                                        std::function<void()> onYes) {
-    confirmations.append({title, message, std::move(onYes)});
+                                        std::function<void()> onYes,
+                                        const pos::ConfirmationAnswers& answers) {
+    confirmations.append({title, message, std::move(onYes), answers});
 }
 
 void RecordingDialogs::showSnackBar(const QString& text, const pos::SnackBarAction& action) {

@@ -21,14 +21,15 @@ public:
         QString title;
         QString message;
         std::function<void()> onYes;
+        pos::ConfirmationAnswers answers;
     };
 
     RecordingDialogs();
     ~RecordingDialogs() override;
 
     void showAlert(pos::AlertKind kind, const QString& message, const QString& title) override;
-    void showConfirmation(const QString& title, const QString& message,
-                          std::function<void()> onYes) override;
+    void showConfirmation(const QString& title, const QString& message, std::function<void()> onYes,
+                          const pos::ConfirmationAnswers& answers = {}) override;
     void showSnackBar(const QString& text, const pos::SnackBarAction& action) override;
     void closeTopDialog() override;
 

@@ -11,8 +11,8 @@
 
 namespace pos::test {
 
-DemoApp::DemoApp(QSize size, const QString& account)
-    : world_(std::make_unique<DemoWorld>()) {
+DemoApp::DemoApp(QSize size, const QString& account, DemoRoute route)
+    : world_(std::make_unique<DemoWorld>(route)) {
     if (!world_->signIn(account))
         return;
     auto& stack = pos::RouteStack::instance();

@@ -15,13 +15,14 @@ namespace pos::test {
 class DemoApp {
 public:
     // `account` names the demo account, `account`@tendro.example.
-    explicit DemoApp(QSize size = QSize(1400, 900),
-                     const QString& account = QStringLiteral("demo"));
+    explicit DemoApp(QSize size = QSize(1400, 900), const QString& account = QStringLiteral("demo"),
+                     DemoRoute route = DemoRoute::direct);
     ~DemoApp();
 
     // False when the sign-in or the board's first load failed.
     bool isReady() const { return ready_; }
     AppWindow& app() { return *app_; }
+    DemoWorld& world() { return *world_; }
 
 private:
     std::unique_ptr<DemoWorld> world_;

@@ -197,16 +197,26 @@ HttpResponse closeShift(DemoState& state, const DemoRequest& request) {
             orderTotal += demo::orderAmount(state, order);
             delivery += order.value("delivery_charge", 0);
         }
-    return jsonReply(200, {{"status", true},
-                           {"data",
-                            {{"total", orderTotal},
-                             {"in_hand", inHand},
-                             {"settlement", inHand - orderTotal},
-                             {"admin_id", 1},
-                             {"restaurant_id", 1},
-                             {"vendor_id", 1},
-                             {"total_order_amount", orderTotal - delivery},
-                             {"total_delivery_amount", delivery}}}});
+    const json figures = {{"total", orderTotal},
+                          {"in_hand", inHand},
+                          {"settlement", inHand - orderTotal},
+                          {"admin_id", 1},
+                          {"restaurant_id", 1},
+                          {"vendor_id", 1},
+                          {"total_order_amount", orderTotal - delivery},
+                          {"total_delivery_amount", delivery}};
+    // Every closing is kept: a shift closed twice shows as two records.
+    json& shifts = demo::table(state, "close_shifts");
+    json record = figures;
+    record["id"] = demo::nextId(shifts);
+    record["closed_at"] = demo::now().toStdString();
+    shifts.push_back(std::move(record));
+    return jsonReply(200, {{"status", true}, {"data", figures}});
+}
+
+// The closings kept, oldest first: the demo's own page, for checking what a client stored.
+HttpResponse closedShifts(DemoState& state, const DemoRequest&) {
+    return jsonReply(200, {{"status", true}, {"data", demo::table(state, "close_shifts")}});
 }
 
 } // namespace
@@ -220,3 +230,4 @@ DEMO_ROUTE("POST", "v1/vendor/pos/assign-delivery", true, assignDelivery)
 DEMO_ROUTE("POST", "v1/vendor/collect-cash", true, collectCash)
 DEMO_ROUTE("GET", "v1/vendor/pos/logs", true, logs)
 DEMO_ROUTE("POST", "v1/vendor/pos/close-shift", true, closeShift)
+DEMO_ROUTE("GET", "demo/close-shifts", true, closedShifts)

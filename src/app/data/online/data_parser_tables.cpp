@@ -36,8 +36,10 @@ QCoro::Task<bool> DataParser::storeOrderPayment(OrderPayment payment) {
         const pos::ApiReply reply = co_await ApiRequest::postRequest(
             payment.toJson(), endPoints().addScheduledPayment, true);
         co_return replies::booleanMember(reply).value_or(false);
-    } catch (const pos::ReplyError&) {
-        // An unreadable reply stored nothing as far as the caller can tell.
+    } catch (const pos::ReplyError& error) {
+        // An unreadable refusal stored nothing; an unreadable 200 may have stored the payment.
+        if (pos::failureKind(error) == pos::FailureKind::unknownOutcome)
+            throw;
         co_return false;
     }
 }

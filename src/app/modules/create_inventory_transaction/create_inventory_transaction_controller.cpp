@@ -294,20 +294,39 @@ QCoro::Task<> CreateInventoryTransactionController::store(bool print) {
         co_return;
     }
     QPointer<CreateInventoryTransactionController> guard(this);
+    const auto resend = [guard, print] {
+        if (guard)
+            pos::launch(guard->send(print), "the inventory transaction again");
+    };
+    if (resend_.holdsBack(QByteArray::fromStdString(storeBody().dump()), resend))
+        co_return;
+    co_await send(print);
+}
+
+QCoro::Task<> CreateInventoryTransactionController::send(bool print) {
+    if (isSaving())
+        co_return;
+    QPointer<CreateInventoryTransactionController> guard(this);
     // Copied before the reply: a cleared form must not change what is printed.
     const InventoryTransactionModel document = printed();
+    const ordered_json body = storeBody();
     std::optional<ResponseModel> reply;
+    std::optional<pos::FailureKind> failure;
     {
         const Saving saving(isSaving, this);
         try {
             const pos::ApiReply sent =
-                co_await ApiRequest::postRequest(storeBody(), endPoints().inventoryStore, true);
+                co_await ApiRequest::postRequest(body, endPoints().inventoryStore, true);
             reply = ResponseModel::fromMap(sent.data);
         } catch (const std::exception& error) {
             qCWarning(lcNewTransaction) << "saving the transaction failed:" << error.what();
+            failure = pos::failureKind(error);
         }
     }
     if (!guard)
+        co_return;
+    resend_.ended(QByteArray::fromStdString(body.dump()), failure);
+    if (failure == pos::FailureKind::unknownOutcome)
         co_return;
     if (!reply) {
         renderError(QStringLiteral("تعذر حفظ الحركة، حاول مرة أخرى"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/resend_guard.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/models/inventory/inventory_transaction_model.h"
 #include "app/models/inventory/master_code_model.h"
@@ -52,7 +53,8 @@ public:
     Number totalCost() const;
 
     // "حفظ" and "حفظ وطباعة". A press while a save waits is ignored. `print` prints the
-    // transaction once the back-end has accepted it.
+    // transaction once the back-end has accepted it. After a lost reply the form stays as it is,
+    // and the same transaction asks before it is sent again.
     QCoro::Task<> store(bool print);
     // Clears the lines, client, address, client type, store and review, then reloads the lists.
     void unSetData();
@@ -111,8 +113,12 @@ public:
     pos::Observable<bool> isSaving{false};
 
 private:
+    QCoro::Task<> send(bool print);
     // The multipart body of the save, in the back-end's key order.
     nlohmann::ordered_json storeBody() const;
     // The transaction as entered, for its document.
     InventoryTransactionModel printed() const;
+
+    pos::ResendGuard resend_{
+        QStringLiteral("قد تكون الحركة قد حُفظت. راجع قائمة الحركات المخزنية قبل الإرسال مرة أخرى")};
 };

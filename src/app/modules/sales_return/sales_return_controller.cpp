@@ -179,6 +179,10 @@ ordered_json SalesReturnController::handledOrderData() const {
     return body;
 }
 
+QByteArray SalesReturnController::returnContent() const {
+    return QByteArray::fromStdString(handledOrderData().dump());
+}
+
 QCoro::Task<> SalesReturnController::placeReturnOrder() {
     QPointer<SalesReturnController> guard(this);
     // One return per confirmation: a second press while the first is on its way would refund
@@ -186,19 +190,23 @@ QCoro::Task<> SalesReturnController::placeReturnOrder() {
     if (isPlacing())
         co_return;
     isPlacing.set(true);
+    const ordered_json body = handledOrderData();
     std::optional<qint64> placed;
+    std::optional<pos::FailureKind> failure;
     try {
         const pos::ApiReply reply =
-            co_await ApiRequest::postRequest(handledOrderData(), endPoints().placeOrder, true);
+            co_await ApiRequest::postRequest(body, endPoints().placeOrder, true);
         placed = replies::placedOrderId(reply);
         if (!placed)
             qCWarning(lcSalesReturn) << "the return was refused with status" << reply.statusCode;
     } catch (const std::exception& error) {
         qCWarning(lcSalesReturn) << "the return could not be sent:" << error.what();
+        failure = pos::failureKind(error);
     }
     if (!guard)
         co_return;
     isPlacing.set(false);
+    resend_.ended(QByteArray::fromStdString(body.dump()), failure);
     if (!placed)
         co_return;
     selectedLine.set(nullptr);
@@ -209,6 +217,12 @@ QCoro::Task<> SalesReturnController::placeReturnOrder() {
 
 void SalesReturnController::confirmReturn() {
     QPointer<SalesReturnController> guard(this);
+    const auto resend = [guard] {
+        if (guard)
+            pos::launch(guard->placeReturnOrder(), "the sales return again");
+    };
+    if (resend_.holdsBack(returnContent(), resend))
+        return;
     areYouSure(
         [guard] {
             pos::DialogService::instance()->closeTopDialog();

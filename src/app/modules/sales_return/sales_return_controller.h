@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/resend_guard.h"
 #include "app/models/menue/selected_meal_model.h"
 #include "app/models/order/order_details_model.h"
 #include "platform/core/input_handles.h"
@@ -35,9 +36,11 @@ public:
     double totalPrice() const;
     // The place-order body of the return, in the order the back-end reads it.
     nlohmann::ordered_json handledOrderData() const;
-    // Stores the return once per confirmation; a refused one keeps its lines.
+    // Stores the return once per confirmation; a refused one keeps its lines, and one whose reply
+    // is lost keeps them too, saying it may be stored.
     QCoro::Task<> placeReturnOrder();
-    // "تأكيد": asks first, then stores the return.
+    // "تأكيد": asks first, then stores the return. After a lost reply the same lines ask whether
+    // to send them again instead.
     void confirmReturn();
 
     void update() { Q_EMIT updated(); }
@@ -58,4 +61,9 @@ Q_SIGNALS:
 
 private:
     std::vector<SelectedMealModel> lineValues() const;
+    // The return as it would be sent, for telling a second press of the same return.
+    QByteArray returnContent() const;
+
+    pos::ResendGuard resend_{
+        QStringLiteral("قد يكون المرتجع قد سُجّل. راجع قائمة الطلبات قبل الإرسال مرة أخرى")};
 };

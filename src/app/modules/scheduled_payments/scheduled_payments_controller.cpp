@@ -10,10 +10,16 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <nlohmann/json.hpp>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcPayments, "pos.payments")
+
+// A payment as it is sent, for telling a second press of the same payment.
+QByteArray paymentContent(const OrderPayment& payment) {
+    return QByteArray::fromStdString(payment.toJson().dump());
+}
 
 } // namespace
 
@@ -63,20 +69,40 @@ QCoro::Task<> ScheduledPaymentsController::storePayment(OrderPayment payment) {
     if (isSaving())
         co_return;
     QPointer<ScheduledPaymentsController> guard(this);
+    const auto resend = [guard, payment] {
+        if (guard)
+            pos::launch(guard->sendPayment(payment), "saving a payment again");
+    };
+    if (resend_.holdsBack(paymentContent(payment), resend))
+        co_return;
+    co_await sendPayment(std::move(payment));
+}
+
+QCoro::Task<> ScheduledPaymentsController::sendPayment(OrderPayment payment) {
+    if (isSaving())
+        co_return;
+    QPointer<ScheduledPaymentsController> guard(this);
     isSaving.set(true);
+    const QByteArray content = paymentContent(payment);
     bool stored = false;
-    bool failed = false;
+    std::optional<pos::FailureKind> failure;
     try {
         stored = co_await DataParser().storeOrderPayment(std::move(payment));
     } catch (const std::exception& error) {
         qCWarning(lcPayments) << "saving a payment failed:" << error.what();
-        failed = true;
+        failure = pos::failureKind(error);
     }
     if (!guard)
         co_return;
     isSaving.set(false);
+    resend_.ended(content, failure);
+    if (failure == pos::FailureKind::unknownOutcome) {
+        // The list shows whether it was stored; the dialog keeps what was typed.
+        pos::launch(getOrderPayments(), "scheduled payments");
+        co_return;
+    }
     // A refusal keeps the dialog as it is, so that "حفظ" can be pressed again.
-    if (failed)
+    if (failure)
         renderError(QStringLiteral("تعذر حفظ الدفعة"));
     if (!stored)
         co_return;

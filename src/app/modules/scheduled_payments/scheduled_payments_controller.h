@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/functions/latest_load.h"
+#include "app/core/functions/resend_guard.h"
 #include "app/models/order/order_model.h"
 #include "app/models/order/order_payment.h"
 #include "app/models/public/customer_search_model.h"
@@ -31,7 +32,8 @@ public:
     // The customers whose phone or name holds the text; the latest keystroke's reply is listed.
     QCoro::Task<> getCustomers(QString text);
     // Saves the payment; once the back-end confirms, the instalments reload and the dialog
-    // closes. Otherwise the dialog stays as it is. A press while one is saved is ignored.
+    // closes. Otherwise the dialog stays as it is. A press while one is saved is ignored. After a
+    // lost reply the instalments reload too, and the same payment asks before it is sent again.
     QCoro::Task<> storePayment(OrderPayment payment);
 
     // The filters of the row above the tables; they request nothing by themselves.
@@ -71,8 +73,12 @@ public:
     pos::Clock& clock() const { return clock_; }
 
 private:
+    QCoro::Task<> sendPayment(OrderPayment payment);
+
     pos::Clock& clock_;
     pos::LatestLoad paymentsLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الدفعات")}};
     pos::LatestLoad ordersLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الطلبات")}};
     pos::LatestLoad customersLoad_{{.failureMessage = QStringLiteral("تعذر البحث عن العملاء")}};
+    pos::ResendGuard resend_{
+        QStringLiteral("قد تكون الدفعة قد حُفظت. راجع قائمة الدفعات قبل الإرسال مرة أخرى")};
 };

@@ -100,20 +100,33 @@ QCoro::Task<> TreasuryReviewController::exportToExcel() {
     return loadOrders(std::move(query));
 }
 
-QCoro::Task<bool> TreasuryReviewController::collect(std::vector<qint64> ids) {
+QCoro::Task<bool>
+TreasuryReviewController::collect(std::vector<qint64> ids,
+                                  pos::ResendGuard TreasuryReviewController::*resend,
+                                  QByteArray content) {
     QPointer<TreasuryReviewController> guard(this);
     CollectCashOutcome outcome;
+    std::optional<pos::FailureKind> failure;
     try {
         outcome = co_await DataParser().collectCash(std::move(ids));
     } catch (const std::exception& error) {
         qCWarning(lcTreasury) << "collecting cash failed:" << error.what();
+        failure = pos::failureKind(error);
     }
     if (!guard)
         co_return false;
-    if (!outcome.done)
+    (this->*resend).ended(content, failure);
+    if (!outcome.done && failure != pos::FailureKind::unknownOutcome)
         renderError(
             outcome.message.value_or(QStringLiteral("حدثت مشكلة ما, من فضلك تواصل بالدعم")));
     co_return outcome.done;
+}
+
+QByteArray TreasuryReviewController::tickedContent() const {
+    QByteArray content;
+    for (qint64 id : selectedOrderIds())
+        content += QByteArray::number(id) + ',';
+    return content;
 }
 
 QCoro::Task<> TreasuryReviewController::cashCollected() {
@@ -121,7 +134,8 @@ QCoro::Task<> TreasuryReviewController::cashCollected() {
         co_return;
     QPointer<TreasuryReviewController> guard(this);
     isCollecting.set(true);
-    co_await collect(selectedOrderIds());
+    co_await collect(selectedOrderIds(), &TreasuryReviewController::collectResend_,
+                     tickedContent());
     if (!guard)
         co_return;
     isCollecting.set(false);
@@ -147,7 +161,9 @@ QCoro::Task<> TreasuryReviewController::closeDay() {
         renderError(QStringLiteral("تعذر تحميل الطلبات"));
         co_return;
     }
-    const bool closed = co_await collect(idsOf(*open));
+    // Nothing the user chose goes into the closing: any press after a lost reply asks first.
+    const bool closed =
+        co_await collect(idsOf(*open), &TreasuryReviewController::closeDayResend_, {});
     if (!guard)
         co_return;
     isCollecting.set(false);
@@ -158,6 +174,12 @@ QCoro::Task<> TreasuryReviewController::closeDay() {
 
 void TreasuryReviewController::confirmCashCollected() {
     QPointer<TreasuryReviewController> self(this);
+    const auto resend = [self] {
+        if (self)
+            pos::launch(self->cashCollected(), "collecting cash again");
+    };
+    if (collectResend_.holdsBack(tickedContent(), resend))
+        return;
     areYouSure(
         [self] {
             pos::DialogService::instance()->closeTopDialog();
@@ -169,6 +191,12 @@ void TreasuryReviewController::confirmCashCollected() {
 
 void TreasuryReviewController::confirmCloseDay() {
     QPointer<TreasuryReviewController> self(this);
+    const auto resend = [self] {
+        if (self)
+            pos::launch(self->closeDay(), "closing the day again");
+    };
+    if (closeDayResend_.holdsBack({}, resend))
+        return;
     areYouSure(
         [self] {
             pos::DialogService::instance()->closeTopDialog();

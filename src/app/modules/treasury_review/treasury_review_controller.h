@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/functions/latest_load.h"
+#include "app/core/functions/resend_guard.h"
 #include "app/models/employee/profile_model.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_model.h"
@@ -44,7 +45,9 @@ public:
     QCoro::Task<> cashCollected();
     // Marks every uncollected order collected, whatever the filters, and reloads.
     QCoro::Task<> closeDay();
-    // The buttons' confirmations; "نعم" closes the dialog and starts the operation.
+    // The buttons' confirmations; "نعم" closes the dialog and starts the operation. After a lost
+    // reply, the next press (of the same ticks, for the collection) asks whether to send again
+    // instead.
     void confirmCashCollected();
     void confirmCloseDay();
     void changeFiltersVisibility();
@@ -92,12 +95,21 @@ public:
 private:
     OrdersQuery listQuery() const;
     QCoro::Task<> loadOrders(OrdersQuery query);
-    // Posts the ids and tells a failure; true when the back-end took them.
-    QCoro::Task<bool> collect(std::vector<qint64> ids);
+    // Posts the ids and tells a failure, a lost reply through `resend`; true when the back-end
+    // took them.
+    QCoro::Task<bool> collect(std::vector<qint64> ids,
+                              pos::ResendGuard TreasuryReviewController::*resend,
+                              QByteArray content);
+    // The ticked orders, as a collection of them is told from another.
+    QByteArray tickedContent() const;
 
     pos::Clock& clock_;
     pos::LatestLoad ordersLoad_{
         {.failureMessage = QStringLiteral("تعذر تحميل الطلبات"), .isLoading = &isLoading}};
     pos::LatestLoad staffLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الموظفين")}};
     pos::LatestLoad deliveryMenLoad_{{.failureMessage = QStringLiteral("تعذر تحميل عمال التوصيل")}};
+    pos::ResendGuard collectResend_{
+        QStringLiteral("قد يكون التحصيل قد تم. راجع حالة التحصيل في القائمة قبل الإرسال مرة أخرى")};
+    pos::ResendGuard closeDayResend_{QStringLiteral(
+        "قد تكون الوردية قد أُغلقت. راجع حالة التحصيل في القائمة قبل الإرسال مرة أخرى")};
 };

@@ -120,6 +120,10 @@ TransportError transportError(const QNetworkReply& reply, const QByteArray& verb
         return {Kind::Timeout, "connection timed out:" + request};
     case QNetworkReply::ConnectionRefusedError:
         return {Kind::ConnectionRefused, "connection refused:" + request};
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return {Kind::HostNotFound, "no way to the host (" + detail + "):" + request};
     case QNetworkReply::RemoteHostClosedError:
         // Also a body cut short of its declared length: never read as a whole reply.
         return {Kind::ConnectionClosed,
@@ -157,14 +161,15 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     }
     if (!nestsWithin(bytes))
         throw ReplyError(status + " nests deeper than " + std::to_string(maxJsonNesting) +
-                         " levels");
+                             " levels",
+                         statusCode);
     if (std::optional<reading::Document> document = reading::Document::parse(bytes)) {
         result.data = std::move(*document);
         result.isJson = true;
         return result;
     }
     if (json)
-        throw ReplyError(status + " says it is JSON but does not parse");
+        throw ReplyError(status + " says it is JSON but does not parse", statusCode);
     result.data = reading::Document::ofText(bytes);
     return result;
 }
@@ -187,7 +192,8 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
     co_await reply.get();
     if (ended->tooLarge)
         throw ReplyError("the reply is larger than " + megabytes(maxReplyBytes) + ":" +
-                         describe(*reply, verb));
+                             describe(*reply, verb),
+                         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
     // Errors from 1 to 199 are the network's and the proxy's; the rest come with an HTTP status.
     const int error = reply->error();
     if (error > 0 && error < 200)

@@ -60,23 +60,41 @@ void CloseShift::setSaving(bool saving) {
 }
 
 QCoro::Task<> CloseShift::save() {
-    QPointer<CloseShift> guard(this);
     // One closing per press: a second press while the first is on its way would close twice.
     if (saving_ || !formKey.validate())
         co_return;
     const std::optional<Number> inHand = pos::readNumberInput(inHandController.text());
     if (!inHand)
         co_return;
+    QPointer<CloseShift> guard(this);
+    const auto resend = [guard, amount = *inHand] {
+        if (guard)
+            pos::launch(guard->sendClosing(amount), "closing the shift again");
+    };
+    if (resend_.holdsBack(inHand->text().toUtf8(), resend))
+        co_return;
+    co_await sendClosing(*inHand);
+}
+
+QCoro::Task<> CloseShift::sendClosing(Number inHand) {
+    if (saving_)
+        co_return;
+    QPointer<CloseShift> guard(this);
     setSaving(true);
     std::optional<CloseShiftModel> closed;
+    std::optional<pos::FailureKind> failure;
     try {
-        closed = co_await DataParser().closeShift(*inHand);
+        closed = co_await DataParser().closeShift(inHand);
     } catch (const std::exception& error) {
         qCWarning(lcCloseShift) << "the shift was not closed:" << error.what();
+        failure = pos::failureKind(error);
     }
     if (!guard)
         co_return;
     setSaving(false);
+    // A refusal ends without a message and keeps the dialog for another try; a lost reply says
+    // the shift may be closed.
+    resend_.ended(inHand.text().toUtf8(), failure);
     if (!closed)
         co_return;
     pos::Overlay::closeContaining(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/functions/resend_guard.h"
 #include "app/models/order/order_payment.h"
 #include "platform/core/input_handles.h"
 
@@ -15,11 +16,14 @@ class Form;
 
 // The body of the close-shift dialog: the cash counted in the drawer and "حفظ", which closes the
 // shift on the back-end once and, with its figures, swaps this dialog for the figures dialog.
+// When the reply is lost the dialog says the shift may be closed, keeps the amount, and asks
+// before the same amount is sent again.
 class CloseShift : public QWidget {
     Q_OBJECT
 public:
     explicit CloseShift(QWidget* parent = nullptr);
 
+    // "حفظ".
     QCoro::Task<> save();
     bool isSaving() const { return saving_; }
 
@@ -27,7 +31,11 @@ public:
     pos::FormKey formKey;
 
 private:
+    QCoro::Task<> sendClosing(Number inHand);
     void setSaving(bool saving);
+
+    pos::ResendGuard resend_{
+        QStringLiteral("قد تكون الوردية قد أُغلقت. تحقق من ذلك لدى المسؤول قبل الإرسال مرة أخرى")};
 
     pos::Form* form_ = nullptr;
     QPushButton* save_ = nullptr;
