@@ -1,3 +1,4 @@
+#include "app/data/online/api_request.h"
 #include "app/modules/scheduled_payments/scheduled_payments_controller.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
@@ -166,10 +167,11 @@ private Q_SLOTS:
         QCOMPARE(world.sent().count("POST " + kStore), 1);
     }
 
-    // A lost save keeps the dialog and says so.
-    void aLostSaveIsTold() {
+    // A save that could not be sent keeps the dialog and says so.
+    void anUnsentSaveIsTold() {
         TreasuryWorld world(kMarket);
-        world.backend.dropConnection("POST", kStore);
+        pos::test::useUnreachableApi();
+        ApiRequest::createSignedInClient(QStringLiteral("t0k3n"));
         Screen s(world);
         pos::test::await(s.controller.storePayment(s.controller.newPayment()));
         QCOMPARE(world.dialogs.closedDialogs, 0);

@@ -229,7 +229,8 @@ private Q_SLOTS:
             << QStringLiteral("فشلت العملية!: حدثت مشكلة ما, من فضلك تواصل بالدعم");
         QTest::newRow("lost") << 200 << QByteArray() << true
                               << QStringLiteral(
-                                     "فشلت العملية!: حدثت مشكلة ما, من فضلك تواصل بالدعم");
+                                     "لم يصل رد الخادم: قد تكون الوردية قد أُغلقت. "
+                                     "راجع حالة التحصيل في القائمة قبل الإرسال مرة أخرى");
     }
     void closingTheDay() {
         QFETCH(int, status);
