@@ -8,6 +8,7 @@
 #include "support/core/test_registry.h"
 #include "support/ui/demo_app.h"
 #include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,7 @@ private Q_SLOTS:
         const QString unknown = QStringLiteral(
             "قد تكون الوردية قد أُغلقت. تحقق من ذلك لدى المسؤول قبل الإرسال مرة أخرى");
         QTRY_COMPARE(topTexts(), (QStringList{"لم يصل رد الخادم", unknown, "Okay"}));
+        QVERIFY(pos::test::screenshotIfAsked(&demo_->app().window(), "close-shift-lost-reply"));
         QCOMPARE(recordsAt(kept), 1);
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("Okay")));
         QTRY_COMPARE(pos::test::topOverlay()->content(), shift);
@@ -75,6 +77,7 @@ private Q_SLOTS:
         QTRY_VERIFY(save->isEnabled());
         QTest::mouseClick(save, Qt::LeftButton);
         QTRY_COMPARE(topTexts(), (QStringList{"تنبيه!", unknown, "ارسال مرة أخرى", "رجوع"}));
+        QVERIFY(pos::test::screenshotIfAsked(&demo_->app().window(), "close-shift-ask-first"));
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("رجوع")));
         QTRY_COMPARE(pos::test::topOverlay()->content(), shift);
         QCOMPARE(recordsAt(kept), 1);
