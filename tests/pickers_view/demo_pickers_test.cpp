@@ -70,11 +70,12 @@ private Q_SLOTS:
         QCOMPARE(picker->table()->model()->index(0, 0).data().toString(),
                  QStringLiteral("عصير برتقال"));
 
-        // The focus is in the search input, as the start leaves it: the scan also searches.
+        // The focus is in the search input, as the start leaves it: the scan never types there.
         window.scan(QStringLiteral("6221000000035"));
         QTRY_COMPARE(picked.size(), 1u);
         QCOMPARE(picked[0].name, QStringLiteral("زيت عباد الشمس"));
-        QCOMPARE(c.searchText(), QStringLiteral("6221000000035"));
+        QCOMPARE(c.searchText(), std::nullopt);
+        QCOMPARE(c.searchInput.text(), QString());
     }
 
     void clientPickerAddsAnAddress() {

@@ -200,7 +200,9 @@ private Q_SLOTS:
         QVERIFY(form && !form->meal());
     }
 
-    // One scan, one lookup, wherever the focus is; the keys still reach the input that has it.
+    // One scan, one lookup, wherever the focus is. Its keys type only into the barcode box,
+    // whose own Enter looks the code up; anywhere else they never type, and the Enter that ends
+    // them searches nothing.
     void aScanIsOneLookupWhereverTheFocusIs_data() {
         QTest::addColumn<QString>("focus");
         QTest::newRow("nothing that types") << "";
@@ -229,8 +231,9 @@ private Q_SLOTS:
         world.backend.clearRequests();
 
         shown.window.scan(QStringLiteral("6221000000036"));
+        const bool inBox = focus == QLatin1String("barcodeField");
         if (input)
-            QCOMPARE(input->text(), QStringLiteral("6221000000036"));
+            QCOMPARE(input->text(), inBox ? QStringLiteral("6221000000036") : QString());
         QTRY_COMPARE(shown.picked.size(), 1u);
         QVERIFY(pos::test::waitForRequestsToEnd());
         QTest::qWait(50);
@@ -239,10 +242,8 @@ private Q_SLOTS:
         QCOMPARE(world.sent().first(),
                  QStringLiteral("GET v1/categories/barcode-product?barcode=6221000000036&"
                                 "restaurant_id=2"));
-        // In the search input, the Enter that ended the burst also searches, with the code.
-        QCOMPARE(world.sent().size(), focus == QLatin1String("searchField") ? 2 : 1);
-        if (focus == QLatin1String("searchField"))
-            QVERIFY(world.sent().last().contains(QStringLiteral("?key=6221000000036&")));
+        QCOMPARE(world.sent().size(), 1);
+        QCOMPARE(shown.picker->controller().searchText(), std::nullopt);
         QCOMPARE(shown.picker->controller().barcodeInput.text(), QString());
     }
 
@@ -300,14 +301,14 @@ private Q_SLOTS:
                 QTest::keyClick(window.windowHandle(), *c);
             QTest::keyClick(window.windowHandle(), Qt::Key_Return);
         };
-        scan("11");
+        scan("111");
         second->show();
-        scan("22");
+        scan("222");
         second->hide();
-        scan("33");
-        QCOMPARE(heard, (QStringList{"a11", "b22", "a33"}));
+        scan("333");
+        QCOMPARE(heard, (QStringList{"a111", "b222", "a333"}));
         delete first;
-        scan("44");
+        scan("444");
         QCOMPARE(heard.size(), 3);
     }
 

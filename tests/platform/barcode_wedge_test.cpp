@@ -28,9 +28,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("codes");
         QTest::newRow("13 characters 150 ms apart")
             << std::vector<Key>{{"6221000000036", 150}, {"", 150}} << "6221000000036";
-        QTest::newRow("200 ms joins") << std::vector<Key>{{"12", 200}, {"", 200}} << "12";
+        QTest::newRow("one character is typing") << std::vector<Key>{{"7", 10}, {"", 10}} << "-";
+        QTest::newRow("two characters are typing") << std::vector<Key>{{"12", 10}, {"", 10}} << "-";
+        QTest::newRow("three characters are a code")
+            << std::vector<Key>{{"123", 10}, {"", 10}} << "123";
+        QTest::newRow("200 ms joins") << std::vector<Key>{{"123", 200}, {"", 200}} << "123";
         QTest::newRow("201 ms restarts")
-            << std::vector<Key>{{"12", 10}, {"34", 201}, {"", 10}} << "4";
+            << std::vector<Key>{{"12", 10}, {"345", 201}, {"", 10}} << "-";
+        QTest::newRow("201 ms restarts a run long enough")
+            << std::vector<Key>{{"12", 10}, {"9", 201}, {"876", 10}, {"", 10}} << "9876";
         QTest::newRow("Enter 300 ms late") << std::vector<Key>{{"123", 10}, {"", 300}} << "-";
         QTest::newRow("Enter alone") << std::vector<Key>{{"", 10}} << "-";
         QTest::newRow("Enter 201 ms late") << std::vector<Key>{{"123", 10}, {"", 201}} << "-";

@@ -11,15 +11,22 @@ namespace pos {
 
 // Tells a scanner's keystrokes from a person's. A keyboard-wedge scanner types a code as a burst
 // of characters and ends it with Enter; characters that follow each other within the gap form one
-// code, reported when Enter follows the last of them within the gap as well. A longer pause
-// starts a new code.
+// run, which is a code when it has at least `minimumCodeLength` characters and Enter follows its
+// last character within the gap as well. A longer pause starts a new run. A shorter run is a
+// person typing: a quantity of 7 and its Enter, pressed in a hurry, are never a code.
 class BarcodeWedge {
 public:
     static constexpr std::chrono::milliseconds defaultGap{200};
+    static constexpr int minimumCodeLength = 3;
 
     explicit BarcodeWedge(Clock& clock = Clock::system(),
                           std::chrono::milliseconds gap = defaultGap);
 
+    Clock& clock() const { return clock_; }
+    std::chrono::milliseconds gap() const { return gap_; }
+
+    // Whether a character typed now would join the run so far; false when there is none.
+    bool continuesRun() const;
     // A key that types text was pressed.
     void character(const QString& text);
     // Whether an Enter pressed now would end a code; changes nothing.
@@ -30,8 +37,6 @@ public:
     void reset();
 
 private:
-    bool withinGap() const;
-
     Clock& clock_;
     std::chrono::milliseconds gap_;
     QString code_;

@@ -6,16 +6,18 @@
 #include <QPointer>
 #include <functional>
 
-class QKeyEvent;
 class QWidget;
 
 namespace pos {
 
-// Hears a keyboard-wedge scanner wherever the keyboard focus is, for as long as its host is
-// shown. Every key goes on to where it was going, except the Enter that ends a recognised code
-// outside the box: that one is swallowed, so that a scan never presses a button of whatever
-// dialog is open. The box's own Enter is the box's: the host reads the code from its text then,
-// and the listener reports nothing, so one scan is one code.
+// Hears a keyboard-wedge scanner wherever the keyboard focus is in its host's window, for as long
+// as its host is shown. A scan never types: the characters of a run are held back from the
+// widget they were going to until the run is over. When it ends in a code, they are dropped
+// together with the Enter that ended it, so a scan neither types into the focused field nor
+// presses a button of whatever dialog is open. When it does not (a pause, a run too short, an
+// Enter too late, any other key, a click), they go on to where they were going, in order, as
+// typed. In the box the keys type as usual, and the box's own Enter is the box's: the host reads
+// the code from its text then, and the listener reports nothing, so one scan is one code.
 //
 // While several listeners are shown, the one shown last hears the keyboard (a form opened over a
 // picker takes the scans from it).
@@ -27,7 +29,7 @@ public:
                     Clock& clock = Clock::system());
     ~BarcodeListener() override;
 
-    // The input whose Enter is its own; none by default.
+    // The input whose keys type and whose Enter is its own; none by default.
     void setBox(QWidget* box);
     bool isListening() const;
 
@@ -37,11 +39,10 @@ protected:
 private:
     friend class WedgeKeyboard;
 
-    // Whether the Enter of `event` would be swallowed; changes nothing.
-    bool wouldSwallow(const QKeyEvent& event) const;
-    // Each key press once; true when it is swallowed.
-    bool keyPressed(const QKeyEvent& event);
+    // Whether a key delivered to `receiver` was typed in the host's window.
+    bool hears(QObject* receiver) const;
     bool focusInBox() const;
+    void report(const QString& code);
 
     QWidget* host_;
     QPointer<QWidget> box_;

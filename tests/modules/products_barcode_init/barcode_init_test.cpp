@@ -148,7 +148,8 @@ private Q_SLOTS:
         w.pickRow(0);
         QTRY_VERIFY(w.controller->selectedMeal().has_value());
         setField(w.field("barcodeField"), QStringLiteral("6221"));
-        QCOMPARE(w.shownCode(), QStringLiteral("BARCODE:\n 6221"));
+        // Typed keys reach the field once they are known not to be a scan.
+        QTRY_COMPARE(w.shownCode(), QStringLiteral("BARCODE:\n 6221"));
         w.save();
         QTRY_COMPARE(w.world.backend.requestsTo(kAddBarcode).size(), 1u);
         QCOMPARE(pos::test::CatalogueWorld::fields(w.world.backend.requestsTo(kAddBarcode)[0]),

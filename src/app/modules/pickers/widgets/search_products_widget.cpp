@@ -204,11 +204,7 @@ void SearchProductsWidget::showPickedRow() {
 }
 
 void SearchProductsWidget::scanned(const QString& code) {
-    // A burst typed into the search input ends with the Enter that would have searched.
-    const bool inSearch = searchField_ && QApplication::focusWidget() == searchField_->input();
     pos::launch(controller_->lookUpBarcode(code), "barcode lookup");
-    if (inSearch)
-        pos::launch(controller_->search(), "product search");
 }
 
 void SearchProductsWidget::openProductForm(std::optional<MealModel> meal) {

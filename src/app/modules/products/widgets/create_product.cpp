@@ -20,11 +20,9 @@
 #include "platform/ui/barcode_listener.h"
 #include "platform/ui/overlay.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
@@ -124,8 +122,7 @@ CreateProduct::CreateProduct(std::optional<MealModel> meal, std::function<void()
                              std::optional<bool> isInventory, QWidget* parent)
     : QWidget(parent)
     , state_(new CreateProductState(std::move(meal), std::move(onSaved), isInventory, this))
-    , column_(new QVBoxLayout(this))
-    , listener_(new pos::BarcodeListener(this, [this](const QString& code) { scanned(code); })) {
+    , column_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("createProduct"));
     pos::whiteBackground(this);
     setMinimumSize(640, 560);
@@ -137,6 +134,9 @@ CreateProduct::CreateProduct(std::optional<MealModel> meal, std::function<void()
         connect(shown, &pos::ObservableBase::changed, this, &CreateProduct::rebuild);
     connect(&s, &CreateProductState::variationsReshaped, this, &CreateProduct::rebuild);
     connect(&s, &CreateProductState::saved, this, [this] { pos::Overlay::closeContaining(this); });
+    // Only a market's form has a barcode box, and only a form with one hears the scanner.
+    if (!isResetaurant())
+        new pos::BarcodeListener(this, [&s](const QString& code) { s.barcodeScanned(code); });
     rebuild();
     pos::launch(s.getData(), "the product form's lists");
     s.initData();
@@ -184,13 +184,9 @@ QWidget* CreateProduct::buildBody() {
     column->addWidget(categoryPickers());
     column->addWidget(numberInputs());
 
-    barcodeInput_ = nullptr;
-    if (!isResetaurant()) {
-        auto* barcode = productField(QStringLiteral("باركود"), &s.barcodeBox, {},
-                                     QStringLiteral("barcodeField"));
-        barcodeInput_ = barcode->input();
-        column->addWidget(barcode);
-    }
+    if (!isResetaurant())
+        column->addWidget(productField(QStringLiteral("باركود"), &s.barcodeBox, {},
+                                       QStringLiteral("barcodeField")));
     const bool restaurantPos = isResetaurant() && s.posProduct();
     if (restaurantPos) {
         auto* heading = new QHBoxLayout;
@@ -463,19 +459,4 @@ void CreateProduct::openCategoryForm(bool sub) {
                 pos::launch(state->getCategories(), "the product form's categories");
         },
         height, width));
-}
-
-void CreateProduct::scanned(const QString& code) {
-    // A burst typed into the barcode box has typed the code there too: those characters go
-    // first, so one scan adds the code once.
-    if (barcodeInput_ && QApplication::focusWidget() == barcodeInput_) {
-        auto* input = static_cast<QLineEdit*>(barcodeInput_);
-        const QString text = input->text();
-        const int end = input->cursorPosition();
-        const int start = end - int(code.size());
-        if (start >= 0 && text.mid(start, code.size()) == code) {
-            state_->barcodeBox.setText(text.left(start) + text.mid(end));
-        }
-    }
-    state_->barcodeScanned(code);
 }

@@ -9,10 +9,6 @@
 class CreateProductState;
 class QVBoxLayout;
 
-namespace pos {
-class BarcodeListener;
-}
-
 // The product form, in a dialog or a bottom sheet: a new product, or the changes of one. It
 // closes itself once the back-end has taken the product, or when a cancel is confirmed.
 class CreateProduct : public QWidget {
@@ -38,11 +34,8 @@ private:
     QWidget* kindBoxes();
     void openUnitForm(bool wholesale);
     void openCategoryForm(bool sub);
-    void scanned(const QString& code);
 
     CreateProductState* state_;
     QVBoxLayout* column_;
     QWidget* body_ = nullptr;
-    QWidget* barcodeInput_ = nullptr;
-    pos::BarcodeListener* listener_;
 };
