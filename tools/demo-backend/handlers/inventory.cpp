@@ -1,4 +1,5 @@
 #include "handlers/demo_tables.h"
+#include "handlers/order_forms.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ std::optional<json> bookedLines(DemoState& state, const DemoRequest& request, co
                          {"Unit_Code", unitId.value_or(0)},
                          {"Date", date.substr(0, 10)},
                          {"Cost", *cost},
-                         {"Total", *cost * *quantity},
+                         {"Total", demo::Cents::of(*cost * *quantity).amount()},
                          {"UnitQty", quantityText(*quantity)},
                          {"Qty_Start_Manual", quantityText(before)},
                          {"Qty_Start", quantityText(before)},
@@ -286,8 +287,10 @@ HttpResponse stockReport(DemoState& state, const DemoRequest& request) {
         const double quantity = stockQuantity(*product);
         const auto valueAt = [&](const char* key) {
             const json value = product->value(key, json());
-            return value.is_number() ? QString::number(quantity * value.get<double>())
-                                     : QStringLiteral("0");
+            return value.is_number()
+                       ? QString::number(demo::Cents::of(quantity * value.get<double>()).amount(),
+                                         'g', 15)
+                       : QStringLiteral("0");
         };
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
                     .arg(demo::htmlText(product->value("name", json())),
@@ -334,9 +337,9 @@ HttpResponse productTransactions(DemoState& state, const DemoRequest& request) {
             }
     }
     json sales = json::array();
-    double total = 0;
-    double period = 0;
-    double today = 0;
+    demo::Cents total;
+    demo::Cents period;
+    demo::Cents today;
     const QString todayText = demo::now().left(10);
     qint64 lineId = 1;
     for (const json& order : demo::table(state, "orders")) {
@@ -347,8 +350,7 @@ HttpResponse productTransactions(DemoState& state, const DemoRequest& request) {
             const qint64 number = lineId++;
             if (line.value("food_id", json()) != json(*id))
                 continue;
-            const double amount =
-                line.value("price", 0.0) * quantityOf(line.value("quantity", json(0)));
+            const demo::Cents amount = demo::lineTotal(line);
             total += amount;
             if (at.left(10) == todayText)
                 today += amount;
@@ -369,9 +371,9 @@ HttpResponse productTransactions(DemoState& state, const DemoRequest& request) {
                             {{"product", *product},
                              {"stock", stock},
                              {"sales", sales},
-                             {"total_sales", total},
-                             {"period_sales", period},
-                             {"today_sales", today}}}});
+                             {"total_sales", total.amount()},
+                             {"period_sales", period.amount()},
+                             {"today_sales", today.amount()}}}});
 }
 
 // The recipe lines with the names of their products and unit.

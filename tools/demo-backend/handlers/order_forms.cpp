@@ -12,20 +12,10 @@ json* byId(DemoState& state, const char* name, const json& id) {
     return id.is_number_integer() ? findById(table(state, name), id.get<qint64>()) : nullptr;
 }
 
-double lineTotal(const json& line) {
-    // A line the till placed carries its total, options and add-ons included.
-    if (line.value("price_is_total", false))
-        return line.value("price", 0.0);
-    double addOns = 0;
-    for (const json& addOn : line.value("add_ons", json::array()))
-        addOns += addOn.value("price", 0.0) * addOn.value("qty", 1);
-    return (line.value("price", 0.0) + addOns) * line.value("quantity", 1);
-}
-
-double lineTax(DemoState& state, const json& line) {
+Cents lineTax(DemoState& state, const json& line) {
     const json* product = byId(state, "products", line.value("food_id", json()));
     const double percent = product ? product->value("tax", 0) : 0;
-    return lineTotal(line) * percent / 100.0;
+    return Cents::of(lineTotal(line).amount() * percent / 100.0);
 }
 
 // Where the order's delivery man last was, as the back-end reports a picked-up delivery order's
@@ -83,12 +73,12 @@ json common(DemoState& state, const json& order) {
     json form;
     for (const char* key : {"id", "order_code", "user_id", "admin_id"})
         form[key] = order.value(key, json());
-    form["order_amount"] = orderAmount(state, order);
+    form["order_amount"] = orderAmount(state, order).amount();
     form["coupon_discount_amount"] = 0;
     form["coupon_discount_title"] = nullptr;
     form["payment_status"] = order.value("payment_status", "unpaid");
     form["order_status"] = order.value("order_status", "pending");
-    form["total_tax_amount"] = orderTax(state, order);
+    form["total_tax_amount"] = orderTax(state, order).amount();
     form["payment_method"] = order.value("payment_method", "cash");
     form["transaction_reference"] = nullptr;
     form["delivery_address_id"] = order.value("delivery_address_id", json());
@@ -156,19 +146,29 @@ json foodOf(const json& product) {
 
 } // namespace
 
-double orderAmount(DemoState& state, const json& order) {
+Cents lineTotal(const json& line) {
+    // A line the till placed carries its total, options and add-ons included.
+    if (line.value("price_is_total", false))
+        return Cents::of(line.value("price", 0.0));
+    Cents unit = Cents::of(line.value("price", 0.0));
+    for (const json& addOn : line.value("add_ons", json::array()))
+        unit += Cents::of(addOn.value("price", 0.0) * addOn.value("qty", 1));
+    return Cents::of(unit.amount() * line.value("quantity", 1.0));
+}
+
+Cents orderAmount(DemoState& state, const json& order) {
     if (order.value("placed_amount", json()).is_number())
-        return order["placed_amount"].get<double>();
-    double total = order.value("delivery_charge", 0);
+        return Cents::of(order["placed_amount"].get<double>());
+    Cents total = Cents::of(order.value("delivery_charge", 0.0));
     for (const json& line : order.value("lines", json::array()))
         total += lineTotal(line) + lineTax(state, line);
     return total;
 }
 
-double orderTax(DemoState& state, const json& order) {
+Cents orderTax(DemoState& state, const json& order) {
     if (order.value("placed_tax", json()).is_number())
-        return order["placed_tax"].get<double>();
-    double tax = 0;
+        return Cents::of(order["placed_tax"].get<double>());
+    Cents tax;
     for (const json& line : order.value("lines", json::array()))
         tax += lineTax(state, line);
     return tax;
@@ -204,7 +204,7 @@ json listForm(DemoState& state, const json& order) {
                            {"discount_on_food", 0},
                            {"discount_type", "amount"},
                            {"quantity", line.value("quantity", 1)},
-                           {"tax_amount", lineTax(state, line)},
+                           {"tax_amount", lineTax(state, line).amount()},
                            {"total_add_on_price", 0},
                            {"food", product ? foodOf(*product) : json()}});
     }
@@ -237,7 +237,7 @@ json detailForm(DemoState& state, const json& order) {
                            {"discount_type", "amount"},
                            {"notes", line.value("notes", json())},
                            {"quantity", line.value("quantity", 1)},
-                           {"tax_amount", lineTax(state, line)},
+                           {"tax_amount", lineTax(state, line).amount()},
                            {"total_add_on_price", 0}});
     }
     form["details"] = details;

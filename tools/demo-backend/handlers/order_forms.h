@@ -1,14 +1,18 @@
 #pragma once
 
 #include "handlers/demo_tables.h"
+#include "handlers/money.h"
 
 // The seed keeps each order once, with its lines; the back-end's two forms of an order are built
 // from it on every reply, so changes show in both.
 namespace demo {
 
+// What a line comes to: its price with its add-ons times its quantity, or the total the till
+// placed it with.
+Cents lineTotal(const json& line);
 // The amount of an order: its lines, their tax and the delivery charge.
-double orderAmount(DemoState& state, const json& order);
-double orderTax(DemoState& state, const json& order);
+Cents orderAmount(DemoState& state, const json& order);
+Cents orderTax(DemoState& state, const json& order);
 
 // The order as the order lists return it.
 json listForm(DemoState& state, const json& order);

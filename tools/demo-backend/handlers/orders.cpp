@@ -188,23 +188,23 @@ HttpResponse logs(DemoState& state, const DemoRequest& request) {
 
 HttpResponse closeShift(DemoState& state, const DemoRequest& request) {
     const double inHand = demo::decimal(request.field(QStringLiteral("in_hand"))).value_or(0);
-    double orderTotal = 0;
-    double delivery = 0;
+    demo::Cents orderTotal;
+    demo::Cents delivery;
     for (const json& order : demo::table(state, "orders"))
         if (order.value("payment_method", "") != "visa" &&
             order.value("order_status", "") != "canceled" &&
             order.value("cash_collected", 0) == 0) {
             orderTotal += demo::orderAmount(state, order);
-            delivery += order.value("delivery_charge", 0);
+            delivery += demo::Cents::of(order.value("delivery_charge", 0.0));
         }
-    const json figures = {{"total", orderTotal},
+    const json figures = {{"total", orderTotal.amount()},
                           {"in_hand", inHand},
-                          {"settlement", inHand - orderTotal},
+                          {"settlement", (demo::Cents::of(inHand) - orderTotal).amount()},
                           {"admin_id", 1},
                           {"restaurant_id", 1},
                           {"vendor_id", 1},
-                          {"total_order_amount", orderTotal - delivery},
-                          {"total_delivery_amount", delivery}};
+                          {"total_order_amount", (orderTotal - delivery).amount()},
+                          {"total_delivery_amount", delivery.amount()}};
     // Every closing is kept: a shift closed twice shows as two records.
     json& shifts = demo::table(state, "close_shifts");
     json record = figures;

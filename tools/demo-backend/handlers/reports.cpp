@@ -43,8 +43,8 @@ ReportRange reportRange(const DemoRequest& request, const QDate& today = reportT
             to.isValid() ? to : today};
 }
 
-std::string amountText(double amount) {
-    return QString::number(amount, 'f', 2).toStdString();
+std::string amountText(demo::Cents amount) {
+    return QString::number(amount.amount(), 'f', 2).toStdString();
 }
 
 std::string quantityText(double quantity) {
@@ -58,10 +58,10 @@ HttpResponse reportReply(json rows) {
 // --- sales ---------------------------------------------------------------------------------
 
 struct SalesSums {
-    double amount[4] = {0, 0, 0, 0}; // all, delivery, take-away, hall
+    demo::Cents amount[4]; // all, delivery, take-away, hall
     qint64 count[4] = {0, 0, 0, 0};
 
-    void add(const std::string& type, double value) {
+    void add(const std::string& type, demo::Cents value) {
         const int kind = type == "delivery" ? 1 : type == "take_away" ? 2 : type == "pos" ? 3 : 0;
         amount[0] += value;
         ++count[0];
@@ -90,7 +90,7 @@ struct SalesSums {
 struct PlacedOrder {
     QDateTime at;
     std::string type;
-    double amount;
+    demo::Cents amount;
 };
 
 std::vector<PlacedOrder> placedOrders(DemoState& state, const ReportRange& range) {
@@ -109,7 +109,7 @@ std::vector<PlacedOrder> placedOrders(DemoState& state, const ReportRange& range
     for (const json& order : demo::table(state, "past_orders"))
         keep({QDateTime(started.addDays(-order.value("days_ago", qint64(1))),
                         QTime(int(order.value("hour", qint64(12))), 0)),
-              order.value("order_type", ""), order.value("amount", 0.0)});
+              order.value("order_type", ""), demo::Cents::of(order.value("amount", 0.0))});
     return placed;
 }
 
