@@ -81,7 +81,7 @@ void BM_MarketTillScanAddsLine201(benchmark::State& state) {
         paint(bench.items());
         benchmark::DoNotOptimize(bench.totals().size());
         state.PauseTiming();
-        bench.till().removeMealFromCart(bench.till().cart().back());
+        bench.till().removeMealFromCart(bench.till().cart.rows().back());
         state.ResumeTiming();
     }
 }

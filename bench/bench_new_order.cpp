@@ -38,7 +38,7 @@ public:
                     Values{QStringLiteral("كبير"), QStringLiteral("5")}},
                 QStringLiteral("بدون بصل")));
         }
-        till_.cart.set(std::move(lines));
+        till_.cart.setRows(std::move(lines));
     }
     ~FullTill() { pos::RouteStack::instance().clear(); }
 

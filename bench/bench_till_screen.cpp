@@ -72,7 +72,7 @@ void BM_TillLineAddedToA100LineCart(benchmark::State& state) {
     std::vector<CartLine> lines;
     for (int i = 0; i < kTillLines; ++i)
         lines.push_back(tillBenchLine(i));
-    bench.till().cart.set(std::move(lines));
+    bench.till().cart.setRows(std::move(lines));
     clientCart panel(bench.till());
     panel.resize(480, 900);
     panel.show();

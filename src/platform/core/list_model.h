@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace pos {
+
+// Runs `changed` after every change of `model`'s rows (inserted, removed, changed or reset), for
+// as long as `context` lives: for what sums the rows up, such as a total.
+void onRowsChanged(const QAbstractItemModel& model, const QObject* context,
+                   std::function<void()> changed);
 
 // The rows of a list that views show and the user edits. Every edit tells the views exactly which
 // row it touched (inserted, removed or changed), so a view keeps its selection, its current index

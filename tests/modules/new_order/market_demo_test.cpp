@@ -61,14 +61,14 @@ private Q_SLOTS:
         for (const QChar c : QStringLiteral("6221000000036"))
             QTest::keyClick(window.windowHandle(), c.toLatin1());
         QTest::keyClick(window.windowHandle(), Qt::Key_Return);
-        QTRY_COMPARE(till().cart().size(), size_t(1));
-        QCOMPARE(till().cart().front()->meal.id, OptInt(6));
+        QTRY_COMPARE(till().cart.rows().size(), size_t(1));
+        QCOMPARE(till().cart.rows().front()->meal.id, OptInt(6));
         const QString total = window.findChild<QLabel*>(QStringLiteral("marketGrandTotal"))->text();
         pos::test::screenshotIfAsked(&window, QStringLiteral("market-demo"));
 
         window.findChild<QPushButton*>(QStringLiteral("confirmAndPrint"))->click();
         QTRY_COMPARE(capture.files().size(), 1);
-        QTRY_VERIFY(till().cart().empty());
+        QTRY_VERIFY(till().cart.rows().empty());
         QCOMPARE(stack.names().last(), QStringLiteral("/new-order"));
         // pdftotext may break an Arabic word where its letters join.
         const QString receipt = pos::test::pdfText(capture.path() + '/' + capture.files().front())

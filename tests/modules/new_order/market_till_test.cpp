@@ -17,12 +17,15 @@
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 #include "support/ui/screenshots.h"
+#include "support/ui/table_cells.h"
 #include "till_world.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -112,6 +115,16 @@ MealModel marketProduct9() {
     return TillWorld::meal(kMarketProduct9);
 }
 
+QByteArray marketFound(const char* product = kMarketProduct9) {
+    return QByteArray(R"({"status": true, "data": )") + product + "}";
+}
+
+// Whether the table shows the whole of the row, not cut at its bottom.
+bool marketRowShown(const pos::DataTable* table, int row) {
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    return cell.isValid() && table->viewport()->rect().contains(cell);
+}
+
 } // namespace
 
 // The lines of the market till: wholesale and retail units, the stock refusals, the quantity
@@ -141,8 +154,8 @@ private Q_SLOTS:
         QCOMPARE(shown.rows().size(), 5);
         QCOMPARE(shown.world.dialogs.alertLines(),
                  QStringList{"فشلت العملية!: الكمية غير موجودة في المخزن"});
-        shown.till->removeMealFromCart(shown.till->cart().back());
-        const CartLine first = shown.till->cart().front();
+        shown.till->removeMealFromCart(shown.till->cart.rows().back());
+        const CartLine first = shown.till->cart.rows().front();
         shown.till->changeItemQty(first, 2);
         shown.till->changeItemQty(first, 3);
         QCOMPARE(first->quantity, Number(2));
@@ -176,7 +189,7 @@ private Q_SLOTS:
         pos::DataTable* table = shown.view->items()->table();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualRect(table->model()->index(0, 0)).center());
-        QCOMPARE(shown.till->selectedLine(), shown.till->cart().front());
+        QCOMPARE(shown.till->selectedLine(), shown.till->cart.rows().front());
         pos::formTextField* input = shown.view->items()->quantityInput();
         QTRY_VERIFY(input->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), input->input());
@@ -185,7 +198,7 @@ private Q_SLOTS:
         QTest::keyClicks(input->input(), typed);
         shown.wedgeClock.advance(std::chrono::milliseconds(250));
         QTest::keyClick(input->input(), Qt::Key_Return);
-        QCOMPARE(shown.till->cart().front()->quantity.text(), quantity);
+        QCOMPARE(shown.till->cart.rows().front()->quantity.text(), quantity);
         QCOMPARE(shown.till->selectedLine() == nullptr, deselected);
         QCOMPARE(input->isVisible(), !deselected);
         QCOMPARE(shown.till->lineQuantityController.text(),
@@ -251,8 +264,79 @@ private Q_SLOTS:
                  QStringLiteral("هل انت متأكد من حذف كل العناصر؟"));
         QCOMPARE(shown.world.dialogs.confirmations.front().title, QStringLiteral("تنبيه"));
         shown.world.dialogs.confirmations.front().onYes();
-        QVERIFY(shown.till->cart().empty());
+        QVERIFY(shown.till->cart.rows().empty());
         QVERIFY(!shown.view->findChild<pos::SwitchButton*>(QStringLiteral("wholesale"))->value());
+    }
+};
+
+// The table shows the cart's rows as they change: one row inserted a line added, one row
+// changed an edit, so the pick, the current row and the open quantity input stay where they are.
+class MarketTillRowsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Ten scans are ten rows inserted, each drawn once and scrolled into view, none picked.
+    void tenScansAreTenRows() {
+        MarketTill shown;
+        shown.world.backend.reply("GET", kMarketBarcode, 200, marketFound());
+        pos::DataTable* table = shown.view->items()->table();
+        QAbstractItemModelTester tester(table->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(table->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(table->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(table->model(), &QAbstractItemModel::modelReset);
+        for (int line = 0; line < 10; ++line) {
+            shown.scan(QStringLiteral("6221000000036"));
+            QTRY_COMPARE(shown.till->cart.size(), line + 1);
+            QTRY_VERIFY2(marketRowShown(table, line), qPrintable(QString::number(line)));
+            QVERIFY(!shown.till->selectedLine());
+        }
+        QVERIFY(!marketRowShown(table, 0));
+        QCOMPARE(inserted.size(), 10);
+        for (int line = 0; line < 10; ++line) {
+            QCOMPARE(inserted.at(line).at(1).toInt(), line);
+            QCOMPARE(inserted.at(line).at(2).toInt(), line);
+        }
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(reset.size(), 0);
+    }
+
+    // With the quantity input open on line 5 and a number typed there, a plus on line 2 changes
+    // that row alone: line 5 stays picked and current, the input keeps what was typed, and its
+    // Enter sets line 5.
+    void anEditOfLine2KeepsTheInputOnLine5() {
+        MarketTill shown;
+        for (int line = 0; line < 6; ++line)
+            shown.till->selectMeal(marketProduct9());
+        pos::DataTable* table = shown.view->items()->table();
+        QSignalSpy reset(table->model(), &QAbstractItemModel::modelReset);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(4, 0)).center());
+        const CartLine fifth = shown.till->cart.at(4);
+        QCOMPARE(shown.till->selectedLine(), fifth);
+        pos::formTextField* input = shown.view->items()->quantityInput();
+        QTRY_COMPARE(QApplication::focusWidget(), input->input());
+        input->input()->selectAll();
+        QTest::keyClick(input->input(), '3');
+        shown.wedgeClock.advance(std::chrono::milliseconds(250));
+        QCOMPARE(input->input()->text(), QStringLiteral("3"));
+
+        QVERIFY(pos::test::clickCellPart(table, 1, 1, 0));
+        QCOMPARE(shown.till->cart.at(1)->quantity, Number(2));
+        QCOMPARE(shown.rows().at(1), QStringLiteral("2 | قطعة | 12.5 | 25.0"));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(shown.till->selectedLine(), fifth);
+        QCOMPARE(table->pickedRow(), std::optional<int>(4));
+        QCOMPARE(table->currentIndex().row(), 4);
+        QVERIFY(input->isVisible());
+        QCOMPARE(input->input()->text(), QStringLiteral("3"));
+
+        input->input()->setFocus();
+        shown.wedgeClock.advance(std::chrono::milliseconds(250));
+        QTest::keyClick(input->input(), Qt::Key_Return);
+        QCOMPARE(fifth->quantity, Number(3));
+        QCOMPARE(shown.till->cart.at(1)->quantity, Number(2));
+        QVERIFY(!shown.till->selectedLine());
     }
 };
 
@@ -269,9 +353,9 @@ private Q_SLOTS:
                                       "}");
         shown.world.backend.reply("GET", QStringLiteral("v1/vendor/product/products/0"), 200, "[]");
         shown.scan(QStringLiteral("6221000000036"));
-        QTRY_COMPARE(shown.till->cart().size(), size_t(1));
+        QTRY_COMPARE(shown.till->cart.rows().size(), size_t(1));
         QVERIFY(TillWorld::settle());
-        QCOMPARE(shown.till->cart().size(), size_t(1));
+        QCOMPARE(shown.till->cart.rows().size(), size_t(1));
         shown.world.backend.clearRequests();
 
         shown.world.backend.reply("POST", till::kPlaceOrder, 200, R"({"order_id": 501})");
@@ -296,7 +380,7 @@ private Q_SLOTS:
         const auto status = shown.world.backend.requestsTo(till::kStatus);
         QVERIFY(nlohmann::json::parse(status.front().body.toStdString()) ==
                 nlohmann::json::parse(R"({"order_id":501,"status":"picked_up","reason":null})"));
-        QVERIFY(shown.till->cart().empty());
+        QVERIFY(shown.till->cart.rows().empty());
         QCOMPARE(TillWorld::routes(), (QStringList{"/home", "/new-order"}));
         QVERIFY(shown.world.dialogs.alerts.isEmpty());
         if (!qEnvironmentVariableIsEmpty("POS_SCREENSHOT_DIR")) {
@@ -316,15 +400,15 @@ private Q_SLOTS:
                                       "}");
         shown.world.backend.reply("GET", QStringLiteral("v1/vendor/product/products/0"), 200, "[]");
         shown.till->selectMeal(marketProduct9());
-        shown.till->pickLine(shown.till->cart().front());
+        shown.till->pickLine(shown.till->cart.rows().front());
         pos::formTextField* input = shown.view->items()->quantityInput();
         QTRY_COMPARE(QApplication::focusWidget(), input->input());
         shown.scan(QStringLiteral("6221000000036"));
-        QTRY_COMPARE(shown.till->cart().size(), size_t(2));
+        QTRY_COMPARE(shown.till->cart.rows().size(), size_t(2));
         QCOMPARE(input->input()->text(), QStringLiteral("1"));
         shown.wedgeClock.advance(std::chrono::milliseconds(250));
         QTest::keyClick(input->input(), Qt::Key_Return);
-        QCOMPARE(shown.till->cart().front()->quantity, Number(1));
+        QCOMPARE(shown.till->cart.rows().front()->quantity, Number(1));
     }
 
     // The owner of a market goes back to a reloaded board.
@@ -370,6 +454,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(MarketTillLinesTest)
+POS_TEST(MarketTillRowsTest)
 POS_TEST(MarketTillSaleTest)
 
 #include "market_till_test.moc"

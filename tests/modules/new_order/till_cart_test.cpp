@@ -1,11 +1,35 @@
 #include "support/core/test_registry.h"
 #include "till_world.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 using till::TillWorld;
 
 namespace {
+
+// What the cart told its views, one entry a signal: "+2" a row inserted at 2, "-0" one removed
+// at 0, "~1" one changed at 1, "reset" a reload.
+QStringList& tillRowLog(const CartRows& cart, QStringList& log) {
+    QObject::connect(&cart, &QAbstractItemModel::rowsInserted, &cart,
+                     [&log](const QModelIndex&, int first, int last) {
+                         log << QStringLiteral("+%1").arg(first) +
+                                    (last != first ? QStringLiteral("..%1").arg(last) : QString());
+                     });
+    QObject::connect(
+        &cart, &QAbstractItemModel::rowsRemoved, &cart,
+        [&log](const QModelIndex&, int first) { log << QStringLiteral("-%1").arg(first); });
+    QObject::connect(&cart, &QAbstractItemModel::dataChanged, &cart,
+                     [&log](const QModelIndex& top, const QModelIndex& bottom) {
+                         log << QStringLiteral("~%1").arg(top.row()) +
+                                    (bottom.row() != top.row()
+                                         ? QStringLiteral("..%1").arg(bottom.row())
+                                         : QString());
+                     });
+    QObject::connect(&cart, &QAbstractItemModel::modelReset, &cart,
+                     [&log] { log << QStringLiteral("reset"); });
+    return log;
+}
 
 const char* const kTillStockConfig = R"({"is_restaurant": 0, "is_stock_automatic": 1})";
 
@@ -63,18 +87,18 @@ private Q_SLOTS:
         const MealModel meal = TillWorld::meal(product.constData());
         for (int i = 0; i < inCart; ++i)
             till.selectMeal(meal);
-        QCOMPARE(int(till.cart().size()), inCart);
+        QCOMPARE(int(till.cart.rows().size()), inCart);
         QVERIFY(world_->dialogs.alerts.isEmpty());
         till.isWholesale.set(wholesale);
         till.selectMeal(meal);
         if (!refusal.isEmpty()) {
             QCOMPARE(world_->dialogs.alertLines(), QStringList{"فشلت العملية!: " + refusal});
-            QCOMPARE(int(till.cart().size()), inCart);
+            QCOMPARE(int(till.cart.rows().size()), inCart);
             return;
         }
         QVERIFY(world_->dialogs.alerts.isEmpty());
-        QCOMPARE(int(till.cart().size()), inCart + 1);
-        const SelectedMealModel& added = *till.cart().back();
+        QCOMPARE(int(till.cart.rows().size()), inCart + 1);
+        const SelectedMealModel& added = *till.cart.rows().back();
         QCOMPARE(added.quantity.toDouble(), wholesale ? 12.0 : 1.0);
         QCOMPARE(added.price, wholesale ? 100.0 : 20.0);
         QVERIFY(added.unit);
@@ -89,8 +113,8 @@ private Q_SLOTS:
         const MealModel meal = TillWorld::meal(R"({"available_qty": 5})");
         till.selectMeal(meal);
         till.selectMeal(meal);
-        QCOMPARE(till.cart().size(), size_t(2));
-        const CartLine first = till.cart().front();
+        QCOMPARE(till.cart.rows().size(), size_t(2));
+        const CartLine first = till.cart.rows().front();
         till.changeItemQty(first, Number(5));
         QCOMPARE(world_->dialogs.alertLines(),
                  QStringList{"فشلت العملية!: الكمية غير متاحة في المخزن"});
@@ -98,8 +122,36 @@ private Q_SLOTS:
         till.changeItemQty(first, Number(4));
         QCOMPARE(first->quantity, Number(4));
         till.removeMealFromCart(first);
-        QCOMPARE(till.cart().size(), size_t(1));
-        QVERIFY(till.cart().front() != first);
+        QCOMPARE(till.cart.rows().size(), size_t(1));
+        QVERIFY(till.cart.rows().front() != first);
+    }
+
+    // Every operation tells the views the one row it touched; a refusal touches none, and only
+    // emptying the cart resets it.
+    void operationsNameTheirRows() {
+        NewOrderController& till =
+            world_->openSettled(QStringLiteral("cashier"), std::nullopt, kTillStockConfig);
+        QAbstractItemModelTester tester(&till.cart,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList log;
+        tillRowLog(till.cart, log);
+        const MealModel meal = TillWorld::meal(R"({"available_qty": 5})");
+        till.selectMeal(meal);
+        till.selectMeal(meal);
+        till.addMealToCart(std::make_shared<SelectedMealModel>(
+            TillWorld::meal(), 1, 20, std::nullopt, std::vector<AddOns>{},
+            std::vector<std::optional<Values>>{}, std::nullopt));
+        till.changeItemQty(till.cart.at(1), Number(3));
+        till.changeItemQty(till.cart.at(1), Number(9));
+        till.removeMealFromCart(till.cart.at(0));
+        till.removeMealFromCart(std::make_shared<SelectedMealModel>(*till.cart.at(0)));
+        QCOMPARE(log, (QStringList{"+0", "+1", "+2", "~1", "-0"}));
+        QCOMPARE(till.cart.at(0)->quantity, Number(3));
+        till.pickLine(till.cart.at(0));
+        till.unsetData();
+        QCOMPARE(log.last(), QStringLiteral("reset"));
+        QVERIFY(till.cart.empty());
+        QVERIFY(!till.selectedLine());
     }
 
     void orderIsReady_data() {

@@ -92,7 +92,7 @@ private Q_SLOTS:
 
         // Placed: the board shows it.
         const MealModel meal = till().meals().front();
-        till().cart.set({std::make_shared<SelectedMealModel>(
+        till().cart.setRows({std::make_shared<SelectedMealModel>(
             meal, Number(2), meal.price.value_or(0), std::nullopt, std::vector<AddOns>{},
             std::vector<std::optional<Values>>{}, std::nullopt)});
         const qint64 before = [] {
@@ -117,7 +117,7 @@ private Q_SLOTS:
         // Edited unchanged: the same client and address, and the same totals.
         QVERIFY(stack.push(QStringLiteral("/new-order"),
                            NewOrderParams{.orderId = int(placed), .orderType = std::nullopt}));
-        QTRY_VERIFY(till().cart().size() == 1 && till().selectedAddress() &&
+        QTRY_VERIFY(till().cart.rows().size() == 1 && till().selectedAddress() &&
                     !till().isCustomerLoading());
         QCOMPARE(till().selectedCustomer()->id, OptInt(1));
         QCOMPARE(till().selectedAddress()->id, OptInt(2));
@@ -157,7 +157,7 @@ private Q_SLOTS:
         screenshot(QStringLiteral("till_sheet.png"));
         sheet->addButton()->click();
         QTRY_VERIFY(!pos::test::topOverlay());
-        QCOMPARE(till().cart().size(), size_t(1));
+        QCOMPARE(till().cart.rows().size(), size_t(1));
 
         // The table and the waiter from the panel's chips.
         auto* panel = view->findChild<clientCart*>(QStringLiteral("clientCart"));

@@ -176,7 +176,7 @@ private Q_SLOTS:
         till.orderType.set(OrderTypes::pos);
         till.selectedTable.set(till.tables().front());
         till.selectedWaiter.set(till.waiters().front());
-        till.cart.set({menuLine("A"), menuLine("B"), menuLine("C")});
+        till.cart.setRows({menuLine("A"), menuLine("B"), menuLine("C")});
         QVERIFY(screen_->view().findChild<menue*>());
         screen_->app.window().resize(650, 800);
         QTRY_VERIFY(screen_->view().isNarrow());

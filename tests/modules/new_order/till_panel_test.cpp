@@ -2,6 +2,7 @@
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/end_drawer.h"
 #include "app/modules/new_order/widgets/client_cart.h"
+#include "app/modules/new_order/widgets/meal_details.h"
 #include "platform/ui/overlay.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
@@ -13,7 +14,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using till::suffixed;
@@ -72,7 +76,7 @@ private Q_SLOTS:
         screen_->open();
         NewOrderController& till = screen_->till();
         till.orderType.set(OrderTypes::pos);
-        till.cart.set({panelLine(100)});
+        till.cart.setRows({panelLine(100)});
         QVERIFY(screen_->click(QStringLiteral("totalsArrow")));
         QVERIFY(screen_->click(QStringLiteral("discountEdit")));
         pos::Overlay* dialog = pos::test::topOverlay();
@@ -125,7 +129,7 @@ private Q_SLOTS:
         NewOrderController& till = screen_->till();
         till.orderType.set(OrderTypes::delivery);
         till.deliveryFeeController.clear();
-        till.cart.set({panelLine(50)});
+        till.cart.setRows({panelLine(50)});
         QVERIFY(screen_->click(QStringLiteral("totalsArrow")));
         QCOMPARE(screen_->text(QStringLiteral("total_delivery")), suffixed("15.00"));
         QCOMPARE(screen_->text(QStringLiteral("total_total")), suffixed("65.00"));
@@ -187,22 +191,22 @@ private Q_SLOTS:
         QCOMPARE(screen_->world.dialogs.alerts.size(), 1);
         QCOMPARE(screen_->world.dialogs.alerts.front().message, QStringLiteral("القائمة فارغة"));
 
-        till.cart.set({panelLine(20), panelLine(30, Number(0))});
+        till.cart.setRows({panelLine(20), panelLine(30, Number(0))});
         QCOMPARE(panel()->findChildren<QLabel*>(QStringLiteral("lineUnitPrice")).at(1)->text(),
                  QStringLiteral("0.00"));
         QVERIFY(screen_->click(QStringLiteral("lineMinus"), lineRow(0)));
-        QCOMPARE(till.cart().front()->quantity.text(), QStringLiteral("1"));
+        QCOMPARE(till.cart.rows().front()->quantity.text(), QStringLiteral("1"));
         QVERIFY(screen_->click(QStringLiteral("linePlus"), lineRow(0)));
-        QCOMPARE(till.cart().front()->quantity.text(), QStringLiteral("2"));
+        QCOMPARE(till.cart.rows().front()->quantity.text(), QStringLiteral("2"));
         QStringList totals;
         for (QLabel* total : panel()->findChildren<QLabel*>(QStringLiteral("lineTotal")))
             totals << total->text();
         totals.sort();
         QCOMPARE(totals, (QStringList{"0.00", "40.00"}));
         QCOMPARE(screen_->text(QStringLiteral("totalQuantity")), QStringLiteral("الكمية: 2.00"));
-        const CartLine second = till.cart().back();
+        const CartLine second = till.cart.rows().back();
         QVERIFY(screen_->click(QStringLiteral("removeLine"), lineRow(0)));
-        QCOMPARE(till.cart(), std::vector<CartLine>{second});
+        QCOMPARE(till.cart.rows(), std::vector<CartLine>{second});
 
         till.orderType.set(OrderTypes::takeaway);
         till.paymentMethod.set(PaymentMethod::visa);
@@ -213,11 +217,46 @@ private Q_SLOTS:
         QCOMPARE(asked.title, QStringLiteral("تنبيه"));
         QCOMPARE(asked.message, QStringLiteral("هل أنت متأكد من رغبتك في تفريغ العربة"));
         asked.onYes();
-        QVERIFY(till.cart().empty());
+        QVERIFY(till.cart.rows().empty());
         QCOMPARE(till.orderType(), OrderTypes::takeaway);
         QCOMPARE(till.paymentMethod(), PaymentMethod::visa);
         QCOMPARE(till.discount(), 5.0);
         QVERIFY(screen_->world.backend.requestsTo(till::kPlaceOrder).empty());
+    }
+
+    // A line a tap adds is drawn once and scrolled into view; the lines before it stay as they
+    // were drawn. A plus on line 2 draws line 2 alone again.
+    void eachLineIsDrawnOnce() {
+        screen_->open();
+        NewOrderController& till = screen_->till();
+        const auto scroll = [this] { return panel()->findChild<QScrollArea*>("cartScroll"); };
+        const auto inView = [&](QWidget* line) {
+            const int top = line->mapTo(scroll()->viewport(), QPoint(0, 0)).y();
+            return top >= 0 && top + line->height() <= scroll()->viewport()->height();
+        };
+        std::vector<QPointer<QWidget>> drawn;
+        for (int line = 0; line < 12; ++line) {
+            screen_->tapMeal({TillWorld::meal()});
+            QVERIFY(screen_->sheet());
+            screen_->sheet()->addButton()->click();
+            QTRY_COMPARE(till.cart.size(), line + 1);
+            QTRY_VERIFY(lineRow(line));
+            drawn.emplace_back(lineRow(line));
+            for (int earlier = 0; earlier <= line; ++earlier)
+                QCOMPARE(lineRow(earlier), drawn[size_t(earlier)].data());
+            QTRY_VERIFY2(inView(lineRow(line)), qPrintable(QString::number(line)));
+        }
+        QVERIFY(scroll()->verticalScrollBar()->value() > 0);
+
+        QVERIFY(screen_->click(QStringLiteral("linePlus"), lineRow(1)));
+        QCOMPARE(till.cart.at(1)->quantity, Number(2));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(drawn[1].isNull() || lineRow(1) != drawn[1].data());
+        QCOMPARE(lineRow(1)->findChild<QLabel*>(QStringLiteral("lineQuantity"))->text(),
+                 QStringLiteral("2"));
+        for (int line = 0; line < 12; ++line)
+            if (line != 1)
+                QCOMPARE(lineRow(line), drawn[size_t(line)].data());
     }
 
     // The day box offers today to 30 days ahead, opening on tomorrow; a cancel gives today.

@@ -15,7 +15,7 @@ namespace {
 
 // A take-away line of product 5 at 20 × 2.
 void tillPlacingAddBurgers(NewOrderController& till) {
-    till.cart.set({std::make_shared<SelectedMealModel>(
+    till.cart.setRows({std::make_shared<SelectedMealModel>(
         TillWorld::meal(), Number(2), 20.0, std::nullopt, std::vector<AddOns>{},
         std::vector<std::optional<Values>>{}, std::nullopt)});
 }
@@ -83,7 +83,7 @@ private Q_SLOTS:
                      .price = std::nullopt,
                      .status = std::nullopt,
                      .qty = std::nullopt};
-        till.cart.set({std::make_shared<SelectedMealModel>(
+        till.cart.setRows({std::make_shared<SelectedMealModel>(
             TillWorld::meal(), Number(1), 20.0,
             MasterCodeModel{
                 .id = 9, .code = {}, .name = {}, .active = 0, .parentId = 0, .value = {}},
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(world_->backend.requestsTo(till::kPlaceOrder).size(), size_t(1));
         QCOMPARE(world_->dialogs.alertLines(),
                  QStringList{"Error: حدث خطأ ما, من فضلك تواصل مع الدعم"});
-        QCOMPARE(till.cart().size(), size_t(1));
+        QCOMPARE(till.cart.rows().size(), size_t(1));
         QVERIFY(!till.isLoading());
         QVERIFY(world_->backend.requestsTo(till::kOrderDetails).empty());
         QCOMPARE(TillWorld::routes(), (QStringList{"/home", "/new-order"}));
@@ -241,10 +241,10 @@ private Q_SLOTS:
         pos::launch(till.placeOrder(), "third press");
         QVERIFY(till.isLoading());
         till.selectMeal(TillWorld::meal());
-        const CartLine line = till.cart().front();
+        const CartLine line = till.cart.rows().front();
         till.removeMealFromCart(line);
         till.unsetData();
-        QCOMPARE(till.cart().size(), size_t(1));
+        QCOMPARE(till.cart.rows().size(), size_t(1));
         QCOMPARE(world_->dialogs.alerts.size(), 3);
         QCOMPARE(world_->dialogs.alerts.first().message,
                  QStringLiteral("جاري ارسال الطلب، انتظر قليلا"));
@@ -308,7 +308,7 @@ private Q_SLOTS:
         tillPlacingAddBurgers(till);
         world_->backend.reply("POST", till::kPlaceOrder, 200, R"({"order_id": 501})");
         pos::test::await(till.placeOrder());
-        QVERIFY(till.cart().empty());
+        QVERIFY(till.cart.rows().empty());
         QCOMPARE(TillWorld::routes(), (QStringList{"/home", "/new-order"}));
         QVERIFY(world_->backend.requestsTo(till::kAllOrders).empty());
     }

@@ -69,10 +69,10 @@ private Q_SLOTS:
         QCOMPARE(sheetCaption(sheet), QStringLiteral("اضافة: ") + suffixed("130.00"));
         QCOMPARE(sheet->findChild<QLineEdit*>(QStringLiteral("quantityField"))->text(),
                  QStringLiteral("2"));
-        QVERIFY(till.cart().empty());
+        QVERIFY(till.cart.rows().empty());
         sheet->addButton()->click();
         QTRY_VERIFY(!screen_->sheet());
-        QCOMPARE(till.cart().size(), size_t(1));
+        QCOMPARE(till.cart.rows().size(), size_t(1));
 
         screen_->world.backend.reply("POST", till::kPlaceOrder, 200, R"({"order_id": 1201})");
         QVERIFY(screen_->click(QStringLiteral("confirmOrder")));
@@ -110,9 +110,9 @@ private Q_SLOTS:
         sheet->addButton()->click();
         QTRY_VERIFY(!screen_->sheet());
 
-        QCOMPARE(till.cart().size(), size_t(2));
-        QCOMPARE(till.cart()[0]->addOns.at(0).qty, OptInt(3));
-        QCOMPARE(till.cart()[1]->addOns.at(0).qty.value_or(1), 1);
+        QCOMPARE(till.cart.rows().size(), size_t(2));
+        QCOMPARE(till.cart.rows()[0]->addOns.at(0).qty, OptInt(3));
+        QCOMPARE(till.cart.rows()[1]->addOns.at(0).qty.value_or(1), 1);
         QVERIFY(!till.meals().front().addOns->front().qty);
 
         screen_->tapMeal({TillScreen::burger()});
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(screen_->sheet());
         pos::test::tapOutside(pos::test::topOverlay());
         QTRY_VERIFY(!screen_->sheet());
-        QVERIFY(screen_->till().cart().empty());
+        QVERIFY(screen_->till().cart.rows().empty());
 
         screen_->app.window().resize(650, 800);
         QTRY_VERIFY(screen_->view().isNarrow());
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(sheet->findChild<QWidget*>(QStringLiteral("mealImage")));
         QVERIFY(sheetClick(sheet, QStringLiteral("closeSheet")));
         QTRY_VERIFY(!screen_->sheet());
-        QVERIFY(screen_->till().cart().empty());
+        QVERIFY(screen_->till().cart.rows().empty());
     }
 };
 

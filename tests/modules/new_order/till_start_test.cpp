@@ -173,9 +173,9 @@ private Q_SLOTS:
                               pos::test::orderDetailsReply(patch.constData()));
         NewOrderController& till =
             world_->open(QStringLiteral("owner"), NewOrderParams{.orderId = 40, .orderType = {}});
-        QTRY_COMPARE(till.cart().size(), size_t(1));
-        QCOMPARE(till.cart().front()->price, unitPrice);
-        QCOMPARE(int(till.cart().front()->values.size()), options);
+        QTRY_COMPARE(till.cart.rows().size(), size_t(1));
+        QCOMPARE(till.cart.rows().front()->price, unitPrice);
+        QCOMPARE(int(till.cart.rows().front()->values.size()), options);
         QCOMPARE(tillStartTypeName(till.orderType()), QStringLiteral("take_away"));
         QCOMPARE(till.paymentMethod(), PaymentMethod::cash);
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
                 "add_ons": [{"id": 3, "name": "Cheese", "price": 4, "qty": 1}]}]})"));
         NewOrderController& till =
             world_->open(QStringLiteral("owner"), NewOrderParams{.orderId = 40, .orderType = {}});
-        QTRY_COMPARE(till.cart().size(), size_t(1));
+        QTRY_COMPARE(till.cart.rows().size(), size_t(1));
         QVERIFY(TillWorld::settle());
         world_->backend.reply("POST", till::kPlaceOrder, 200, R"({"order_id": 40})");
         pos::launch(till.placeOrder(), "placing");

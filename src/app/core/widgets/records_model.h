@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/list_model.h"
 #include "platform/core/observable.h"
 
 #include <QAbstractTableModel>
@@ -55,6 +56,43 @@ protected:
 
 private:
     const Observable<std::vector<T>>& records_;
+    std::vector<Column> columns_;
+};
+
+// The untyped part of ListColumnsModel: its rows follow another model's one for one.
+class ListColumnsBase : public RecordsModelBase {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override;
+
+protected:
+    ListColumnsBase(const QAbstractItemModel& rows, QStringList headings, QObject* parent);
+
+private:
+    const QAbstractItemModel& rows_;
+};
+
+// A view's own columns over the rows of a list the user edits (a ListModel): a row inserted,
+// removed or changed there is that row here, all of its columns, so the view keeps its
+// selection, current row and scroll position across an edit of another row. Only a reset of
+// the list resets the table. The list outlives the table (a controller's list, a page's table).
+template <typename T> class ListColumnsModel : public ListColumnsBase {
+public:
+    using Column = std::function<QString(const T&)>;
+
+    ListColumnsModel(const ListModel<T>& list, QStringList headings, std::vector<Column> columns,
+                     QObject* parent = nullptr)
+        : ListColumnsBase(list, std::move(headings), parent)
+        , list_(list)
+        , columns_(std::move(columns)) {}
+
+protected:
+    const ListModel<T>& list() const { return list_; }
+    QString text(int row, int column) const override {
+        return columns_.at(size_t(column))(list_.at(row));
+    }
+
+private:
+    const ListModel<T>& list_;
     std::vector<Column> columns_;
 };
 

@@ -79,8 +79,8 @@ bool NewOrderController::cartIsFrozen() const {
 
 std::vector<SelectedMealModel> NewOrderController::cartLines() const {
     std::vector<SelectedMealModel> lines;
-    lines.reserve(cart().size());
-    for (const CartLine& line : cart())
+    lines.reserve(cart.rows().size());
+    for (const CartLine& line : cart.rows())
         lines.push_back(*line);
     return lines;
 }
@@ -130,7 +130,7 @@ void NewOrderController::selectMeal(const MealModel& meal) {
         if (isNotAvailableStock(meal, lines))
             refusal = QStringLiteral("الكمية غير موجودة في المخزن");
         else
-            cart.edit([&line](std::vector<CartLine>& list) { list.push_back(std::move(line)); });
+            cart.append(std::move(line));
     }
     if (refusal)
         renderError(*refusal);
@@ -141,36 +141,42 @@ void NewOrderController::selectMeal(const MealModel& meal) {
 void NewOrderController::addMealToCart(CartLine line) {
     if (!line || cartIsFrozen())
         return;
-    cart.edit([&line](std::vector<CartLine>& list) { list.push_back(std::move(line)); });
+    cart.append(std::move(line));
     update();
 }
 
 void NewOrderController::removeMealFromCart(const CartLine& line) {
     if (cartIsFrozen())
         return;
-    cart.edit([&line](std::vector<CartLine>& list) { std::erase(list, line); });
+    const std::optional<int> row = cart.rowOf(line);
+    if (!row)
+        return;
+    if (selectedLine() == line)
+        selectedLine.set(nullptr);
+    cart.removeAt(*row);
     update();
 }
 
 void NewOrderController::changeItemQty(const CartLine& line, Number quantity) {
     if (cartIsFrozen())
         return;
-    if (!line || std::find(cart().begin(), cart().end(), line) == cart().end())
+    const std::optional<int> row = cart.rowOf(line);
+    if (!row)
         return;
-    const Number previous = line->quantity;
-    line->quantity = quantity;
-    if (isNotAvailableStock(line->meal, cartLines())) {
-        line->quantity = previous;
+    // The stock is asked about the cart as it would be; a refused quantity changes no row.
+    std::vector<SelectedMealModel> lines = cartLines();
+    lines[size_t(*row)].quantity = quantity;
+    if (isNotAvailableStock(line->meal, lines)) {
         update();
         renderError(QStringLiteral("الكمية غير متاحة في المخزن"));
         return;
     }
-    cart.edit([](std::vector<CartLine>&) {});
+    cart.editAt(*row, [&quantity](CartLine& edited) { edited->quantity = quantity; });
     update();
 }
 
 bool NewOrderController::orderIsReady() const {
-    if (cart().empty())
+    if (cart.empty())
         return false;
     switch (orderType()) {
     case OrderTypes::delivery:
@@ -317,7 +323,8 @@ void NewOrderController::unsetData() {
 }
 
 void NewOrderController::clearOrder() {
-    cart.set({});
+    selectedLine.set(nullptr);
+    cart.setRows({});
     selectedCustomer.set(std::nullopt);
     selectedTable.set(std::nullopt);
     selectedWaiter.set(std::nullopt);

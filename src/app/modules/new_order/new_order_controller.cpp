@@ -269,7 +269,7 @@ bool NewOrderController::handleEditData() {
     std::vector<CartLine> lines;
     for (const OrderDetailsLine& line : *order->details)
         lines.push_back(std::make_shared<SelectedMealModel>(newOrderLineOf(line)));
-    cart.set(std::move(lines));
+    cart.setRows(std::move(lines));
     // The edit body sends the note and the schedule again: start from the order's own, so that
     // an edit does not wipe them.
     notes = order->orderNote;

@@ -7,12 +7,12 @@
 #include "app/enums/payment_method.h"
 #include "app/models/inventory/master_code_model.h"
 #include "app/models/menue/category_model.h"
-#include "app/models/menue/selected_meal_model.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_details_model.h"
 #include "app/models/public/customer_search_model.h"
 #include "app/models/public/restaurant_model.h"
 #include "app/models/zone/zone_model.h"
+#include "app/modules/new_order/cart_rows.h"
 #include "platform/core/clock.h"
 #include "platform/core/input_handles.h"
 #include "platform/core/navigation/route_entry.h"
@@ -26,10 +26,6 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
-
-// A line of the cart. The options sheet edits a line in place and the tables remove a line by
-// identity, so two lines of the same product stay apart even when they read alike.
-using CartLine = std::shared_ptr<SelectedMealModel>;
 
 // The order taken or edited on "/new-order", in both tills, from the type, client and address
 // step to the placing: every field the screens read and write, the catalogue they show, and the
@@ -166,7 +162,8 @@ public:
     OptText searchKey;
     pos::Observable<std::optional<CustomerSearchModel>> selectedCustomer{std::nullopt};
     pos::Observable<CartLine> selectedLine{nullptr};
-    pos::Observable<std::vector<CartLine>> cart;
+    // The lines: every operation above changes the rows it touches, and only a reload resets.
+    CartRows cart;
     pos::Observable<std::optional<RestaurantModel>> selectedRestaurant{std::nullopt};
     pos::Observable<std::optional<MasterData>> selectedTable{std::nullopt};
     pos::Observable<std::optional<MasterData>> selectedWaiter{std::nullopt};

@@ -27,7 +27,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -168,27 +167,109 @@ clientCart::clientCart(NewOrderController& controller, bool narrow,
     scroll_->setWidget(content);
 
     auto& c = controller_;
-    pos::follow({&c.cart, &c.selectedCustomer, &c.orderType, &c.paymentMethod, &c.discount,
-                 &c.discountType, &c.isScheduled, &c.scheduleDate, &c.scheduleTime, &c.tables,
-                 &c.waiters, &c.selectedTable, &c.selectedWaiter, &c.isLoading},
-                this, [this] { scheduleRebuild(); });
-    connect(&c, &NewOrderController::updated, this, [this] { scheduleRebuild(); });
+    pos::follow(c.selectedCustomer, client_, [this](const std::optional<CustomerSearchModel>& who) {
+        client_->setText(who ? who->text.value_or(QString()) : QString());
+    });
+    followLines();
+    pos::onRowsChanged(c.cart, this, [this] { schedule(totalsPart); });
+    for (const pos::ObservableBase* shown : std::initializer_list<const pos::ObservableBase*>{
+             &c.orderType, &c.discount, &c.discountType})
+        connect(shown, &pos::ObservableBase::changed, this, [this] { schedule(totalsPart); });
+    connect(&c, &NewOrderController::updated, this, [this] { schedule(totalsPart); });
     connect(&c.deliveryFeeController, &pos::TextController::textChanged, this,
-            [this] { scheduleRebuild(); });
-    rebuild();
+            [this] { schedule(totalsPart); });
+    for (const pos::ObservableBase* shown : std::initializer_list<const pos::ObservableBase*>{
+             &c.orderType, &c.paymentMethod, &c.isScheduled, &c.scheduleDate, &c.scheduleTime,
+             &c.tables, &c.waiters, &c.selectedTable, &c.selectedWaiter, &c.isLoading})
+        connect(shown, &pos::ObservableBase::changed, this, [this] { schedule(optionsPart); });
+    connect(&c.isLoading, &pos::ObservableBase::changed, this, [this] { holdLines(); });
+    redraw(totalsPart | optionsPart);
 }
 
-void clientCart::scheduleRebuild() {
-    if (rebuildPending_)
-        return;
-    rebuildPending_ = true;
+void clientCart::followLines() {
+    const CartRows& cart = controller_.cart;
+    connect(&cart, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    placeLine(row, lineRow(controller_.cart.at(row), controller_.isLoading()));
+                markRules(first, last + 1);
+                bringIntoView(lines_.at(size_t(last)));
+            });
+    connect(&cart, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = last; row >= first; --row) {
+                    cartDrop(lines_.at(size_t(row)));
+                    lines_.erase(lines_.begin() + row);
+                }
+                markRules(first, first);
+            });
+    connect(&cart, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& top, const QModelIndex& bottom) {
+                for (int row = top.row(); row <= bottom.row(); ++row) {
+                    QWidget* old = lines_.at(size_t(row));
+                    lines_.erase(lines_.begin() + row);
+                    cartDrop(old);
+                    placeLine(row, lineRow(controller_.cart.at(row), controller_.isLoading()));
+                }
+                markRules(top.row(), bottom.row());
+            });
+    connect(&cart, &QAbstractItemModel::modelReset, this, [this] { showAllLines(); });
+    showAllLines();
+}
+
+void clientCart::showAllLines() {
+    for (QWidget* line : lines_)
+        cartDrop(line);
+    lines_.clear();
+    const bool busy = controller_.isLoading();
+    for (int row = 0; row < controller_.cart.size(); ++row)
+        placeLine(row, lineRow(controller_.cart.at(row), busy));
+    markRules(0, controller_.cart.size() - 1);
+}
+
+void clientCart::placeLine(int row, QWidget* line) {
+    lines_.insert(lines_.begin() + row, line);
+    linesColumn_->insertWidget(row, line);
+    line->show();
+}
+
+void clientCart::markRules(int first, int last) {
+    // A black rule parts a line from the one above it: the first line has none.
+    for (int row = std::max(first, 0); row <= last && row < int(lines_.size()); ++row)
+        lines_.at(size_t(row))->findChild<QFrame*>(QStringLiteral("lineRule"))->setVisible(row > 0);
+}
+
+void clientCart::holdLines() {
+    const bool busy = controller_.isLoading();
+    for (QWidget* line : lines_)
+        for (auto* button : line->findChildren<QPushButton*>())
+            button->setEnabled(!busy);
+}
+
+void clientCart::bringIntoView(QWidget* line) {
+    // Where the line lands is known once the panel has laid it out.
+    QPointer<QWidget> added(line);
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            if (rebuildPending_)
-                rebuild();
+        [this, added] {
+            if (!added)
+                return;
+            // The lines' new height first, then the scroll range that holds it.
+            scroll_->widget()->layout()->activate();
+            QEvent fit(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(scroll_, &fit);
+            scroll_->ensureWidgetVisible(added, 0, 0);
         },
         Qt::QueuedConnection);
+}
+
+void clientCart::schedule(unsigned parts) {
+    const bool queued = pending_ != 0;
+    pending_ |= parts;
+    if (queued)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { redraw(pending_); }, Qt::QueuedConnection);
 }
 
 double clientCart::deliveryFee() const {
@@ -198,12 +279,15 @@ double clientCart::deliveryFee() const {
         .value_or(kCartNarrowFallbackFee);
 }
 
-void clientCart::rebuild() {
-    rebuildPending_ = false;
-    const auto& customer = controller_.selectedCustomer();
-    client_->setText(customer ? customer->text.value_or(QString()) : QString());
-    syncLines();
+void clientCart::redraw(unsigned parts) {
+    pending_ &= ~parts;
+    if (parts & totalsPart)
+        drawTotals();
+    if (parts & optionsPart)
+        drawOptions();
+}
 
+void clientCart::drawTotals() {
     if (totals_)
         cartDrop(totals_);
     totals_ = new QWidget;
@@ -213,11 +297,9 @@ void clientCart::rebuild() {
     addTotals(totals);
     column_->insertWidget(column_->indexOf(linesColumn_->parentWidget()) + 1, totals_);
     totals_->show();
+}
 
-    const QString shown = optionsSignature();
-    if (options_ && shown == shownOptions_)
-        return;
-    shownOptions_ = shown;
+void clientCart::drawOptions() {
     if (options_)
         cartDrop(options_);
     options_ = new QWidget;
@@ -231,7 +313,7 @@ void clientCart::rebuild() {
                                           : QStringLiteral("keyboard_arrow_down"),
                            Qt::black, [this] {
                                optionsHidden_ = !optionsHidden_;
-                               rebuild();
+                               redraw(optionsPart);
                            });
     arrow->setObjectName(QStringLiteral("optionsArrow"));
     flip->addWidget(arrow);
@@ -245,67 +327,6 @@ void clientCart::rebuild() {
     column->addStretch(1);
     column_->addWidget(options_, 1);
     options_->show();
-}
-
-QString clientCart::optionsSignature() const {
-    const auto& c = controller_;
-    QStringList parts{
-        QString::number(optionsHidden_),
-        QString::number(c.isScheduled()),
-        c.scheduleDate().toString(Qt::ISODate),
-        c.scheduleTime().toString(Qt::ISODate),
-        QString::number(int(c.paymentMethod())),
-        QString::number(int(c.orderType())),
-        QString::number(c.isLoading()),
-        c.selectedTable() ? QString::number(c.selectedTable()->id.value_or(-1)) : QString(),
-        c.selectedWaiter() ? QString::number(c.selectedWaiter()->id.value_or(-1)) : QString()};
-    for (const auto* list : {&c.tables(), &c.waiters()})
-        for (const MasterData& entry : *list)
-            parts << QString::number(entry.id.value_or(-1)) + entry.name.value_or(QString());
-    return parts.join(QChar(0x1F));
-}
-
-QString clientCart::signatureOf(const CartLine& line, bool busy) const {
-    QString signature = line->meal.name.value_or(QString()) + QChar(0x1F) + line->quantity.text() +
-                        QChar(0x1F) + tillMoney(calculateTotal(*line)) + QChar(0x1F) +
-                        (busy ? QLatin1Char('1') : QLatin1Char('0'));
-    for (const AddOns& addOn : line->addOns)
-        signature += QChar(0x1F) + addOn.name.value_or(QString()) + QChar(0x1E) +
-                     QString::number(addOn.qty.value_or(1));
-    if (line->notes)
-        signature += QChar(0x1D) + *line->notes;
-    return signature;
-}
-
-void clientCart::syncLines() {
-    const bool busy = controller_.isLoading();
-    std::vector<LineRow> kept;
-    kept.reserve(controller_.cart().size());
-    QHash<const SelectedMealModel*, size_t> shown;
-    for (size_t i = 0; i < rows_.size(); ++i)
-        shown.insert(rows_[i].line.get(), i);
-    for (const CartLine& line : controller_.cart()) {
-        const QString signature = signatureOf(line, busy);
-        const auto at = shown.constFind(line.get());
-        LineRow* found = at == shown.constEnd() ? nullptr : &rows_[*at];
-        if (found && found->widget && found->signature == signature) {
-            kept.push_back(*found);
-            found->widget = nullptr;
-        } else {
-            kept.push_back({line, signature, lineRow(line, busy)});
-        }
-    }
-    for (LineRow& row : rows_)
-        if (row.widget)
-            cartDrop(row.widget);
-    rows_ = std::move(kept);
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        QWidget* row = rows_[i].widget;
-        if (linesColumn_->indexOf(row) != int(i))
-            linesColumn_->insertWidget(int(i), row);
-        row->findChild<QFrame*>(QStringLiteral("lineRule"))->setVisible(i > 0);
-        row->show();
-    }
 }
 
 QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
@@ -412,7 +433,7 @@ void clientCart::addTotals(QVBoxLayout* column) {
                                                : QStringLiteral("keyboard_arrow_down"),
                            Qt::black, [this] {
                                totalsDetailHidden_ = !totalsDetailHidden_;
-                               rebuild();
+                               redraw(totalsPart);
                            });
     arrow->setObjectName(QStringLiteral("totalsArrow"));
     row->addWidget(arrow);
@@ -583,7 +604,7 @@ void clientCart::addButtons(QVBoxLayout* column) {
     auto* confirm = cartAction(QStringLiteral("تأكيد"), pos::mainColor, busy);
     confirm->setObjectName(QStringLiteral("confirmOrder"));
     connect(confirm, &QPushButton::clicked, this, [this] {
-        if (controller_.cart().empty()) {
+        if (controller_.cart.empty()) {
             pos::DialogService::instance()->showAlert(pos::AlertKind::error,
                                                       QStringLiteral("القائمة فارغة"));
             return;

@@ -13,7 +13,8 @@ class QVBoxLayout;
 // The cart panel beside the menu: the order's client, its lines, its totals, the choices made
 // last (discount, schedule, notes, payment, type, table and waiter) and the two buttons. Every
 // value is the controller's; the panel keeps only whether its options and its totals' detail are
-// shown. It is redrawn whenever a value it shows changes.
+// shown. Each part is redrawn when a value it shows changes: a line only when the cart says
+// that line changed.
 class clientCart : public QWidget {
     Q_OBJECT
 public:
@@ -31,20 +32,24 @@ protected:
                QWidget* parent);
 
 private:
-    // A line's two rows, kept while the line reads the same: a line added to a long cart does
-    // not draw the others again.
-    struct LineRow {
-        CartLine line;
-        QString signature;
-        QWidget* widget;
-    };
-
-    // Changes come in bursts (a line added is a cart change and a redraw request): the panel is
-    // drawn again once, when the burst is over.
-    void scheduleRebuild();
-    void rebuild();
-    void syncLines();
-    QString signatureOf(const CartLine& line, bool busy) const;
+    // Each line is drawn when it comes into the cart and again only when the cart says it
+    // changed; a reload of the cart draws them all anew.
+    void followLines();
+    void showAllLines();
+    void placeLine(int row, QWidget* line);
+    void markRules(int first, int last);
+    // While the order is being sent the lines' buttons take no press.
+    void holdLines();
+    void bringIntoView(QWidget* line);
+    // What follows the lines: the totals, drawn anew after any change they sum up, and the
+    // choices, drawn anew when one of the values they show changes. Changes come in bursts (a
+    // line added is a cart change and a redraw request): each part is drawn once, when the
+    // burst is over.
+    enum Part : unsigned { totalsPart = 1, optionsPart = 2 };
+    void schedule(unsigned parts);
+    void redraw(unsigned parts);
+    void drawTotals();
+    void drawOptions();
     QWidget* lineRow(const CartLine& line, bool busy);
     void addTotals(QVBoxLayout* column);
     void addOptions(QVBoxLayout* column);
@@ -62,15 +67,12 @@ private:
     QScrollArea* scroll_;
     QLabel* client_;
     QVBoxLayout* linesColumn_;
-    std::vector<LineRow> rows_;
-    // What follows the lines: the totals, built anew on each change, and the choices, built
-    // anew when what they show changes.
-    QString optionsSignature() const;
+    // One widget a cart row, in the cart's order.
+    std::vector<QWidget*> lines_;
     QVBoxLayout* column_;
     QWidget* totals_ = nullptr;
     QWidget* options_ = nullptr;
-    QString shownOptions_;
-    bool rebuildPending_ = false;
+    unsigned pending_ = 0;
 };
 
 // The cart panel of a narrow window: no close row, no notes under the lines, a fee of 20 when the

@@ -221,10 +221,9 @@ QWidget* MarketPosView::totals() {
     connect(&controller_, &NewOrderController::updated, this, [this] { showTotals(); });
     connect(&controller_.deliveryFeeController, &pos::TextController::textChanged, this,
             [this] { showTotals(); });
-    pos::follow({&controller_.cart, &controller_.orderType, &controller_.discount,
-                 &controller_.discountType},
-                this, [this] { showTotals(); });
-    showTotals();
+    pos::onRowsChanged(controller_.cart, this, [this] { showTotals(); });
+    pos::follow({&controller_.orderType, &controller_.discount, &controller_.discountType}, this,
+                [this] { showTotals(); });
     return holder;
 }
 
@@ -243,7 +242,7 @@ void MarketPosView::showTotals() {
 }
 
 void MarketPosView::confirmAndPrint() {
-    if (controller_.cart().empty()) {
+    if (controller_.cart.empty()) {
         pos::DialogService::instance()->showAlert(pos::AlertKind::error,
                                                   QStringLiteral("القائمة فارغة"));
         return;

@@ -20,35 +20,32 @@ constexpr int kMarketRowHeight = 44;
 constexpr int kMarketQuantityColumn = 1;
 constexpr int kMarketRemoveColumn = 5;
 
-// The cart as rows; the quantity cell also tells whether its minus shows.
-class MarketCartModel : public pos::RecordsModel<CartLine> {
+// The market till's columns over the cart's rows; the quantity cell also tells whether its
+// minus shows.
+class MarketCartModel : public pos::ListColumnsModel<CartLine> {
 public:
     static constexpr int canLowerRole = Qt::UserRole + 1;
 
-    MarketCartModel(const pos::Observable<std::vector<CartLine>>& cart, QObject* parent)
-        : RecordsModel(cart,
-                       {QStringLiteral("المنتج"), QStringLiteral("الكمية"),
-                        QStringLiteral("الوحدة"), QStringLiteral("سعر الوحدة"),
-                        QStringLiteral("الإجمالي"), QStringLiteral("العملية")},
-                       {[](const CartLine& l) { return l->meal.name.value_or(QString()); },
-                        [](const CartLine& l) { return l->quantity.text(); },
-                        [](const CartLine& l) { return l->unit ? l->unit->name : QString(); },
-                        [](const CartLine& l) { return pos::decimalText(l->price); },
-                        [](const CartLine& l) {
-                            return pos::decimalText(l->price * l->quantity.toDouble());
-                        },
-                        [](const CartLine&) { return QString(); }},
-                       parent)
-        , cart_(cart) {}
+    MarketCartModel(const CartRows& cart, QObject* parent)
+        : ListColumnsModel(cart,
+                           {QStringLiteral("المنتج"), QStringLiteral("الكمية"),
+                            QStringLiteral("الوحدة"), QStringLiteral("سعر الوحدة"),
+                            QStringLiteral("الإجمالي"), QStringLiteral("العملية")},
+                           {[](const CartLine& l) { return l->meal.name.value_or(QString()); },
+                            [](const CartLine& l) { return l->quantity.text(); },
+                            [](const CartLine& l) { return l->unit ? l->unit->name : QString(); },
+                            [](const CartLine& l) { return pos::decimalText(l->price); },
+                            [](const CartLine& l) {
+                                return pos::decimalText(l->price * l->quantity.toDouble());
+                            },
+                            [](const CartLine&) { return QString(); }},
+                           parent) {}
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role == canLowerRole && index.isValid() && size_t(index.row()) < cart_().size())
-            return cart_().at(size_t(index.row()))->quantity.toDouble() > 1;
-        return RecordsModel::data(index, role);
+        if (role == canLowerRole && checkIndex(index, CheckIndexOption::IndexIsValid))
+            return list().at(index.row())->quantity.toDouble() > 1;
+        return ListColumnsModel::data(index, role);
     }
-
-private:
-    const pos::Observable<std::vector<CartLine>>& cart_;
 };
 
 } // namespace
@@ -56,8 +53,7 @@ private:
 MarketSelectedItemsListWidget::MarketSelectedItemsListWidget(NewOrderController& controller,
                                                              QWidget* parent)
     : QWidget(parent)
-    , controller_(controller)
-    , shownLines_(controller.cart().size()) {
+    , controller_(controller) {
     setObjectName(QStringLiteral("marketItems"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -79,18 +75,13 @@ MarketSelectedItemsListWidget::MarketSelectedItemsListWidget(NewOrderController&
     quantity_->setObjectName(QStringLiteral("lineQuantity"));
     column->addWidget(quantity_, 0, Qt::AlignLeading);
 
-    pos::follow({&controller_.selectedLine, &controller_.cart}, this, [this] { showPicked(); });
-    // A code scanned while the input has the focus types its digits there too (only its Enter is
-    // held back): once the scanned line is in, the input shows the picked line's quantity again,
-    // so that the next Enter cannot take the code for a quantity.
-    connect(&controller_.cart, &pos::ObservableBase::changed, this, [this] {
-        const size_t lines = controller_.cart().size();
-        const bool added = lines > shownLines_;
-        shownLines_ = lines;
-        if (added && controller_.selectedLine())
-            controller_.lineQuantityController.setText(controller_.selectedLine()->quantity.text());
-    });
-    showPicked();
+    pos::follow(controller_.selectedLine, this, [this] { showPicked(); });
+    pos::onRowsChanged(controller_.cart, this, [this] { showPicked(); });
+    // The line a scan or a tap adds comes into view; the picked line stays picked.
+    connect(&controller_.cart, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int, int last) {
+                table_->scrollTo(table_->model()->index(last, 0));
+            });
 }
 
 pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
@@ -102,9 +93,9 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
     table_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(table_));
     QPointer<NewOrderController> till(&controller_);
     const auto lineAt = [till](int row) -> CartLine {
-        if (!till || row < 0 || size_t(row) >= till->cart().size())
+        if (!till || row < 0 || row >= till->cart.size())
             return nullptr;
-        return till->cart().at(size_t(row));
+        return till->cart.at(row);
     };
     pos::CellPart lower = pos::CellPart::iconButton(
         QStringLiteral("remove"), pos::mainColor, [till, lineAt](int row) {
@@ -144,7 +135,7 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
 }
 
 void MarketSelectedItemsListWidget::showPicked() {
-    const std::optional<int> row = pos::rowOfShared(controller_.cart(), controller_.selectedLine());
+    const std::optional<int> row = controller_.cart.rowOf(controller_.selectedLine());
     table_->setPickedRow(row);
     quantity_->setVisible(row.has_value());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <cstddef>
 
 class NewOrderController;
 
@@ -32,5 +31,4 @@ private:
     NewOrderController& controller_;
     pos::DataTable* table_ = nullptr;
     pos::formTextField* quantity_ = nullptr;
-    size_t shownLines_ = 0;
 };

@@ -1,0 +1,18 @@
+#include "app/modules/new_order/cart_rows.h"
+
+#include <algorithm>
+
+std::optional<int> CartRows::rowOf(const CartLine& line) const {
+    if (!line)
+        return std::nullopt;
+    const auto found = std::find(rows().begin(), rows().end(), line);
+    if (found == rows().end())
+        return std::nullopt;
+    return int(found - rows().begin());
+}
+
+QVariant CartRows::rowData(const CartLine& line, int, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    return line->meal.name.value_or(QString());
+}
