@@ -1,5 +1,4 @@
 #include "app/data/online/api_request.h"
-#include "app/data/online/end_points.h"
 #include "app/modules/addons/addons_controller.h"
 #include "app/modules/addons/create_addons_state.h"
 #include "app/modules/pos_categories/create_category_state.h"
@@ -9,7 +8,6 @@
 #include "app/modules/units/create_unit_state.h"
 #include "app/modules/units/units_controller.h"
 #include "platform/core/clock.h"
-#include "platform/core/installation_settings.h"
 #include "support/core/await.h"
 #include "support/core/demo_backend_process.h"
 #include "support/core/recording_dialogs.h"
@@ -47,14 +45,7 @@ private Q_SLOTS:
         QVERIFY(backend_->baseUrl().isValid());
         store_ = std::make_unique<ScopedKeyValueStore>();
         settings_ = std::make_unique<ScopedInstallationSettings>();
-        auto settings = pos::installationSettings();
-        settings.apiBaseUrl = backend_->baseUrl();
-        pos::setInstallationSettings(settings);
-        ApiRequest::resetClients();
-        const auto login = await(ApiRequest::postRequest(
-            {{"email", "demo@tendro.example"}, {"password", "demo1234"}}, endPoints().login));
-        ApiRequest::createSignedInClient(
-            QString::fromStdString(login.data.root().toJson().at("token")));
+        signInToDemo(*backend_);
     }
     void cleanup() {
         waitForRequestsToEnd();

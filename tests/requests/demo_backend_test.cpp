@@ -10,7 +10,6 @@
 #include "app/data/online/delivery_men_remote_data_source.h"
 #include "app/data/online/inventory_remote_datasource.h"
 #include "app/data/online/products_remote_datasource.h"
-#include "platform/core/installation_settings.h"
 #include "request_harness.h"
 #include "support/core/demo_backend_process.h"
 #include "support/core/recording_dialogs.h"
@@ -39,14 +38,7 @@ private Q_SLOTS:
         QVERIFY(backend.baseUrl().isValid());
         ScopedKeyValueStore store;
         ScopedInstallationSettings restore;
-        auto settings = pos::installationSettings();
-        settings.apiBaseUrl = backend.baseUrl();
-        pos::setInstallationSettings(settings);
-        ApiRequest::resetClients();
-        const auto login = run(ApiRequest::postRequest(
-            {{"email", "demo@tendro.example"}, {"password", "demo1234"}}, endPoints().login));
-        ApiRequest::createSignedInClient(
-            QString::fromStdString(login.data.root().toJson().at("token")));
+        signInToDemo(backend);
 
         // Tables: the occupied ones hold an order, which reads in full and changes status.
         const auto occupied = run(DataParser().getMasterData("dining_table", 0));

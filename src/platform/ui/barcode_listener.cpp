@@ -41,8 +41,8 @@ bool isModifier(const QKeyEvent& event) {
 // The one filter on the application while any listener is shown. Qt hands one key press to the
 // window, then to the focus widget, then to each parent that leaves it unaccepted, and the filter
 // sees every delivery: it tells the first from the rest, so that each press counts once. The keys
-// of a run it holds back it keeps here, with the receiver of their first delivery, and sends
-// them on from there when the run turns out to be typing.
+// of a run it holds back it keeps here, with the widget they were typed into, and sends them on
+// to it when the run turns out to be typing.
 class WedgeKeyboard : public QObject {
 public:
     static WedgeKeyboard& instance() {
@@ -176,9 +176,17 @@ private:
         return false;
     }
 
+    // A key the platform hands to a window goes on to the widget that has the focus there: that
+    // is where it was typed, even when a click moves the focus before it is sent on.
     void hold(QObject* receiver, const QKeyEvent& key) {
+        QObject* typedInto = receiver;
+        if (auto* window = qobject_cast<QWindow*>(receiver)) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->window()->windowHandle() == window)
+                typedInto = focus;
+        }
         held_.push_back(
-            {receiver, std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key.clone()))});
+            {typedInto, std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key.clone()))});
     }
 
     // Once the run is over without its Enter, what was held back is typing after all.

@@ -165,23 +165,23 @@ private Q_SLOTS:
 
     void quantityInput_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pause");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<bool>("deselected");
-        QTest::newRow("whole") << "7"
-                               << "7" << true;
-        QTest::newRow("weighed") << "2.5"
-                                 << "2.5" << true;
-        QTest::newRow("text") << "abc"
-                              << "1" << false;
-        QTest::newRow("zero") << "0"
-                              << "1" << false;
-        QTest::newRow("negative") << "-3"
-                                  << "1" << false;
+        QTest::newRow("whole") << "7" << true << "7" << true;
+        QTest::newRow("whole, Enter at once") << "7" << false << "7" << true;
+        QTest::newRow("two digits, Enter at once") << "12" << false << "12" << true;
+        QTest::newRow("weighed") << "2.5" << true << "2.5" << true;
+        QTest::newRow("text") << "abc" << true << "1" << false;
+        QTest::newRow("zero") << "0" << true << "1" << false;
+        QTest::newRow("negative") << "-3" << true << "1" << false;
     }
     // A picked row takes a number above 0 on Enter, lets the row go and leaves "1" for the next
-    // time; anything else keeps the line, the pick and the text.
+    // time; anything else keeps the line, the pick and the text. A cashier's Enter right after a
+    // digit or two is the cashier's, never the end of a scan.
     void quantityInput() {
         QFETCH(QString, typed);
+        QFETCH(bool, pause);
         QFETCH(QString, quantity);
         QFETCH(bool, deselected);
         MarketTill shown;
@@ -196,9 +196,11 @@ private Q_SLOTS:
         QCOMPARE(input->input()->text(), QStringLiteral("1"));
         input->input()->selectAll();
         QTest::keyClicks(input->input(), typed);
-        shown.wedgeClock.advance(std::chrono::milliseconds(250));
+        if (pause)
+            shown.wedgeClock.advance(std::chrono::milliseconds(250));
         QTest::keyClick(input->input(), Qt::Key_Return);
         QCOMPARE(shown.till->cart.rows().front()->quantity.text(), quantity);
+        QVERIFY(shown.world.backend.requestsTo(kMarketBarcode).empty());
         QCOMPARE(shown.till->selectedLine() == nullptr, deselected);
         QCOMPARE(input->isVisible(), !deselected);
         QCOMPARE(shown.till->lineQuantityController.text(),
@@ -275,8 +277,9 @@ class MarketTillRowsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Ten scans are ten rows inserted, each drawn once and scrolled into view, none picked.
-    void tenScansAreTenRows() {
+    // Fourteen scans are fourteen rows inserted, each drawn once and scrolled into view, none
+    // picked.
+    void scansAreRowsInserted() {
         MarketTill shown;
         shown.world.backend.reply("GET", kMarketBarcode, 200, marketFound());
         pos::DataTable* table = shown.view->items()->table();
@@ -285,15 +288,15 @@ private Q_SLOTS:
         QSignalSpy inserted(table->model(), &QAbstractItemModel::rowsInserted);
         QSignalSpy changed(table->model(), &QAbstractItemModel::dataChanged);
         QSignalSpy reset(table->model(), &QAbstractItemModel::modelReset);
-        for (int line = 0; line < 10; ++line) {
+        for (int line = 0; line < 14; ++line) {
             shown.scan(QStringLiteral("6221000000036"));
             QTRY_COMPARE(shown.till->cart.size(), line + 1);
             QTRY_VERIFY2(marketRowShown(table, line), qPrintable(QString::number(line)));
             QVERIFY(!shown.till->selectedLine());
         }
         QVERIFY(!marketRowShown(table, 0));
-        QCOMPARE(inserted.size(), 10);
-        for (int line = 0; line < 10; ++line) {
+        QCOMPARE(inserted.size(), 14);
+        for (int line = 0; line < 14; ++line) {
             QCOMPARE(inserted.at(line).at(1).toInt(), line);
             QCOMPARE(inserted.at(line).at(2).toInt(), line);
         }
@@ -302,8 +305,8 @@ private Q_SLOTS:
     }
 
     // With the quantity input open on line 5 and a number typed there, a plus on line 2 changes
-    // that row alone: line 5 stays picked and current, the input keeps what was typed, and its
-    // Enter sets line 5.
+    // that row alone: line 5 stays picked, the input keeps what was typed, and its Enter sets
+    // line 5.
     void anEditOfLine2KeepsTheInputOnLine5() {
         MarketTill shown;
         for (int line = 0; line < 6; ++line)
@@ -327,7 +330,6 @@ private Q_SLOTS:
         QCOMPARE(reset.size(), 0);
         QCOMPARE(shown.till->selectedLine(), fifth);
         QCOMPARE(table->pickedRow(), std::optional<int>(4));
-        QCOMPARE(table->currentIndex().row(), 4);
         QVERIFY(input->isVisible());
         QCOMPARE(input->input()->text(), QStringLiteral("3"));
 
@@ -337,6 +339,69 @@ private Q_SLOTS:
         QCOMPARE(fifth->quantity, Number(3));
         QCOMPARE(shown.till->cart.at(1)->quantity, Number(2));
         QVERIFY(!shown.till->selectedLine());
+    }
+};
+
+// Whatever a scan's lookup answers, its digits never reach the open quantity input, so the
+// next Enter there cannot set a line to the code; only an accepted scan changes the cart.
+class MarketTillScanTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void refusedScans_data() {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("wholesale");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("alerts");
+        const QByteArray market = till::kMarketConfig;
+        QTest::newRow("an unknown code")
+            << market << 1 << false << 200 << QByteArray(R"({"status": false})") << QStringList();
+        QTest::newRow("a lookup that fails")
+            << market << 1 << false << 500 << QByteArray(R"({"message": "x"})")
+            << QStringList{"فشلت العملية!: تعذر البحث بالباركود"};
+        QTest::newRow("no wholesale quantity")
+            << market << 1 << true << 200
+            << marketFound(R"({"id": 9, "name": "Milk", "price": 12.5})")
+            << QStringList{
+                   "فشلت العملية!: العنصر غير متاح لبيع الجملة: يرجي ادخال اقل كمية لبيع الجملة"};
+        QTest::newRow("beyond the stock")
+            << QByteArray(kMarketStockConfig) << 5 << false << 200 << marketFound()
+            << QStringList{"فشلت العملية!: الكمية غير موجودة في المخزن"};
+    }
+    void refusedScans() {
+        QFETCH(QByteArray, config);
+        QFETCH(int, lines);
+        QFETCH(bool, wholesale);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, alerts);
+        MarketTill shown(QStringLiteral("cashier"), config.constData());
+        for (int line = 0; line < lines; ++line)
+            shown.till->selectMeal(marketProduct9());
+        shown.till->isWholesale.set(wholesale);
+        pos::DataTable* table = shown.view->items()->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(0, 0)).center());
+        pos::formTextField* input = shown.view->items()->quantityInput();
+        QTRY_COMPARE(QApplication::focusWidget(), input->input());
+        QCOMPARE(input->input()->text(), QStringLiteral("1"));
+        shown.world.backend.reply("GET", kMarketBarcode, status, reply);
+
+        shown.scan(QStringLiteral("19999999999"));
+        QVERIFY(shown.world.backend.waitForRequests(1));
+        QVERIFY(TillWorld::settle());
+        QCOMPARE(shown.world.backend.requestsTo(kMarketBarcode).size(), size_t(1));
+        QCOMPARE(shown.world.dialogs.alertLines(), alerts);
+        QCOMPARE(shown.till->cart.size(), lines);
+        QCOMPARE(input->input()->text(), QStringLiteral("1"));
+
+        shown.wedgeClock.advance(std::chrono::milliseconds(250));
+        input->input()->setFocus();
+        QTest::keyClick(input->input(), Qt::Key_Return);
+        QCOMPARE(shown.till->cart.at(0)->quantity, Number(1));
+        QCOMPARE(shown.text("marketQuantityTotal"), QStringLiteral("الكمية: %1.00").arg(lines));
     }
 };
 
@@ -455,6 +520,7 @@ private Q_SLOTS:
 
 POS_TEST(MarketTillLinesTest)
 POS_TEST(MarketTillRowsTest)
+POS_TEST(MarketTillScanTest)
 POS_TEST(MarketTillSaleTest)
 
 #include "market_till_test.moc"

@@ -1,6 +1,7 @@
 #include "app/core/widgets/default_alert.h"
 #include "app/modules/products/create_product_state.h"
 #include "app/modules/products/widgets/create_product.h"
+#include "platform/ui/barcode_listener.h"
 #include "products_fixture.h"
 #include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
@@ -224,7 +225,8 @@ private Q_SLOTS:
             QCOMPARE(ProductsWindow::topTexts().mid(1, 1), QStringList{alert});
     }
 
-    // A scan adds its code once after a comma, with the focus in the barcode box or elsewhere.
+    // A scan adds its code once after a comma, with the focus in the barcode box or elsewhere;
+    // its digits never type into the field that has the focus.
     void scansAppendOnce_data() {
         QTest::addColumn<bool>("inBox");
         QTest::newRow("in the box") << true;
@@ -237,11 +239,27 @@ private Q_SLOTS:
         w.openForm();
         auto* box = w.field("barcodeField");
         QVERIFY(box);
+        w.form->state().nameBox.setText(QStringLiteral("ملح"));
         (inBox ? box->input() : w.field("nameField")->input())->setFocus();
         w.scan(QStringLiteral("111"));
         w.scan(QStringLiteral("222"));
         QCOMPARE(box->text(), QStringLiteral(",111,222"));
         QCOMPARE(w.form->state().barcodeBox.text(), QStringLiteral(",111,222"));
+        QCOMPARE(w.field("nameField")->text(), QStringLiteral("ملح"));
+    }
+
+    // A restaurant's form has no barcode box, so nothing there hears a scanner: a fast run and
+    // its Enter are typing, and no code is kept behind the form's back.
+    void aRestaurantFormHearsNoScanner() {
+        FormWindow w(true);
+        w.answerLists();
+        w.openForm();
+        QVERIFY(!w.field("barcodeField"));
+        QVERIFY(!w.form->findChild<pos::BarcodeListener*>());
+        w.field("nameField")->input()->setFocus();
+        w.scan(QStringLiteral("/tmp/a.png"));
+        QCOMPARE(w.field("nameField")->text(), QStringLiteral("/tmp/a.png"));
+        QCOMPARE(w.form->state().barcodeBox.text(), QString());
     }
 
     // A wholesale unit of value 0 holds no retail units: the retail cost is not divided by it.

@@ -1,8 +1,13 @@
 #include "support/core/demo_backend_process.h"
 
+#include "app/data/online/api_request.h"
+#include "app/data/online/end_points.h"
+#include "platform/core/installation_settings.h"
+#include "support/core/await.h"
 #include "support/core/test_paths.h"
 
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 namespace pos::test {
 
@@ -37,6 +42,17 @@ DemoBackendProcess::~DemoBackendProcess() {
     if (!process_.waitForFinished(5000))
         process_.kill();
     process_.waitForFinished(5000);
+}
+
+void signInToDemo(const DemoBackendProcess& backend) {
+    auto settings = pos::installationSettings();
+    settings.apiBaseUrl = backend.baseUrl();
+    pos::setInstallationSettings(settings);
+    ApiRequest::resetClients();
+    const auto login = await(ApiRequest::postRequest(
+        {{"email", "demo@tendro.example"}, {"password", "demo1234"}}, endPoints().login));
+    ApiRequest::createSignedInClient(
+        QString::fromStdString(login.data.root().toJson().at("token")));
 }
 
 } // namespace pos::test

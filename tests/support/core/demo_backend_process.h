@@ -33,4 +33,8 @@ private:
     QString realtimeHost_;
 };
 
+// Points the API at the back-end (until the installation settings are restored) and signs the
+// owner in there.
+void signInToDemo(const DemoBackendProcess& backend);
+
 } // namespace pos::test

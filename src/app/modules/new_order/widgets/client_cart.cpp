@@ -91,12 +91,6 @@ QPushButton* cartAction(const QString& caption, const QColor& color, bool faded)
     return button;
 }
 
-Number cartStep(const Number& quantity, int by) {
-    if (quantity.isInteger())
-        return Number(quantity.toInteger() + by);
-    return Number(quantity.toDouble() + by);
-}
-
 } // namespace
 
 clientCart::clientCart(NewOrderController& controller, std::function<void()> closeDrawer,
@@ -375,14 +369,14 @@ QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
     second->setContentsMargins(4, 0, 4, 0);
     auto* minus = tillIconBox(QStringLiteral("remove"), pos::mainColor, [this, line] {
         if (line->quantity.toDouble() > 1)
-            controller_.changeItemQty(line, cartStep(line->quantity, -1));
+            controller_.changeItemQty(line, tillStep(line->quantity, -1));
     });
     minus->setObjectName(QStringLiteral("lineMinus"));
     minus->setEnabled(!busy);
     second->addWidget(minus);
     second->addWidget(tillText(line->quantity.text()));
     auto* plus = tillIconBox(QStringLiteral("add"), pos::mainColor, [this, line] {
-        controller_.changeItemQty(line, cartStep(line->quantity, 1));
+        controller_.changeItemQty(line, tillStep(line->quantity, 1));
     });
     plus->setObjectName(QStringLiteral("linePlus"));
     plus->setEnabled(!busy);

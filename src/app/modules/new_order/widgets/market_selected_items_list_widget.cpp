@@ -6,6 +6,7 @@
 #include "app/core/widgets/records_model.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/new_order/new_order_controller.h"
+#include "app/modules/new_order/widgets/till_parts.h"
 #include "platform/core/number_text.h"
 
 #include <QPointer>
@@ -80,6 +81,8 @@ MarketSelectedItemsListWidget::MarketSelectedItemsListWidget(NewOrderController&
     // The line a scan or a tap adds comes into view; the picked line stays picked.
     connect(&controller_.cart, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int, int last) {
+                // The table lays its rows out later; the scroll range must hold the new one now.
+                table_->doItemsLayout();
                 table_->scrollTo(table_->model()->index(last, 0));
             });
 }
@@ -100,7 +103,7 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
     pos::CellPart lower = pos::CellPart::iconButton(
         QStringLiteral("remove"), pos::mainColor, [till, lineAt](int row) {
             if (const CartLine line = lineAt(row); line && line->quantity.toDouble() > 1)
-                till->changeItemQty(line, Number(line->quantity.toDouble() - 1));
+                till->changeItemQty(line, tillStep(line->quantity, -1));
         });
     lower.shownRole = MarketCartModel::canLowerRole;
     table_->setItemDelegateForColumn(
@@ -109,8 +112,8 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
             {pos::CellPart::iconButton(QStringLiteral("add"), pos::mainColor,
                                        [till, lineAt](int row) {
                                            if (const CartLine line = lineAt(row))
-                                               till->changeItemQty(
-                                                   line, Number(line->quantity.toDouble() + 1));
+                                               till->changeItemQty(line,
+                                                                   tillStep(line->quantity, 1));
                                        }),
              pos::CellPart::textButton(
                  {}, [](int) {}, Qt::black),

@@ -58,3 +58,9 @@ QString tillChipStyle(bool chosen) {
              chosen ? pos::mainColor.name() : QStringLiteral("#EEEEEE"),
              chosen ? QStringLiteral("white") : QStringLiteral("black"));
 }
+
+Number tillStep(const Number& quantity, int by) {
+    if (quantity.isInteger())
+        return Number(quantity.toInteger() + by);
+    return Number(quantity.toDouble() + by);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/reading/number.h"
+
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -22,5 +24,7 @@ QPushButton* tillIconBox(const QString& icon, const QColor& color, std::function
                          int size = 24);
 // A label drawn in the application's text style.
 QLabel* tillText(const QString& text, bool bold = false, const QColor& color = Qt::black);
+// A line's quantity after its plus or minus: a whole quantity stays whole.
+Number tillStep(const Number& quantity, int by);
 // A bordered, rounded box; `chosen` draws it green.
 QString tillChipStyle(bool chosen);
