@@ -4,6 +4,7 @@
 #include "app/modules/sales_return/sales_return_controller.h"
 #include "app/modules/scheduled_payments/scheduled_payments_controller.h"
 #include "app/modules/treasury_review/treasury_review_controller.h"
+#include "platform/core/navigation/registry.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
 #include "support/core/board_fixture.h"
