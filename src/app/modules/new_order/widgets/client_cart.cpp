@@ -111,7 +111,9 @@ clientCart::clientCart(NewOrderController& controller, bool narrow,
     frame->setContentsMargins(0, 0, 0, 0);
     scroll_->setObjectName(QStringLiteral("cartScroll"));
     scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines of large amounts in a narrow panel can still be wider than it: they scroll sideways
+    // then, rather than lose their amounts and remove icons past its edge.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setFrameShape(QFrame::Box);
     frame->addWidget(scroll_);
 
@@ -418,10 +420,13 @@ void clientCart::addTotals(QVBoxLayout* column) {
     auto* count =
         tillText(QStringLiteral("الكمية: ") + tillMoney(calculateTotalQTY(lines).toDouble()), true);
     count->setObjectName(QStringLiteral("totalQuantity"));
+    // In a narrow panel a figure goes under its caption instead of off the panel's edge.
+    count->setWordWrap(true);
     row->addWidget(count);
     row->addStretch(1);
     auto* total = tillText(QStringLiteral("الاجمالي: ") + cartReceiptText(receipt, "total"), true);
     total->setObjectName(QStringLiteral("totalAmount"));
+    total->setWordWrap(true);
     row->addWidget(total);
     auto* arrow = cartIcon(totalsDetailHidden_ ? QStringLiteral("keyboard_arrow_up")
                                                : QStringLiteral("keyboard_arrow_down"),
