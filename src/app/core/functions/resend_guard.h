@@ -42,9 +42,6 @@ public:
     // its own words, as it always has.
     void ended(const QByteArray& content, std::optional<FailureKind> failure);
 
-    // The alert's text.
-    const QString& unknownOutcome() const { return unknownOutcome_; }
-
 private:
     QString unknownOutcome_;
     std::optional<QByteArray> unanswered_;
