@@ -1,9 +1,11 @@
 #include "app/data/online/api_request.h"
 #include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
+#include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/close_shift.h"
 #include "app/modules/sales_return/sales_return_controller.h"
 #include "app/modules/scheduled_payments/scheduled_payments_controller.h"
 #include "app/modules/treasury_review/treasury_review_controller.h"
+#include "modules/new_order/till_world.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
@@ -52,9 +54,9 @@ const QByteArray kTwoOrders =
     R"({"id":9,"order_code":"C9","order_type":"pos","order_amount":50.0,"cash_collected":0,)"
     R"("coupon_discount_amount":0,"total_tax_amount":0}])";
 
-// The screens behind the buttons, against the fake back-end, signed in as the owner.
-struct World : pos::test::PickerBackend {
-    World()
+// The back office's screens against the fake back-end, signed in as the owner.
+struct BackOffice : pos::test::PickerBackend {
+    BackOffice()
         : PickerBackend(QStringLiteral(R"({"is_restaurant":1})")) {
         board::signInOwner(*pos::Registry::find<HomeController>());
         backend.setDefaultReply({200, "[]"});
@@ -67,6 +69,9 @@ struct World : pos::test::PickerBackend {
 // One button that creates or changes a money or stock record, with what the cashier entered.
 struct Action {
     virtual ~Action() = default;
+    // Where the screen sends its requests, and what it shows.
+    virtual pos::test::FakeBackend& backend() = 0;
+    virtual RecordingDialogs& dialogs() = 0;
     // The request that stores the record.
     virtual QString path() const = 0;
     // Its reply when the back-end takes it, and a reply that refuses it.
@@ -84,10 +89,17 @@ struct Action {
     QString unknown;
 };
 
-struct SalesReturn : Action {
-    explicit SalesReturn(World& world) {
+struct BackOfficeAction : Action {
+    pos::test::FakeBackend& backend() override { return office.backend; }
+    RecordingDialogs& dialogs() override { return office.dialogs; }
+
+    BackOffice office;
+};
+
+struct SalesReturn : BackOfficeAction {
+    SalesReturn() {
         unknown = QStringLiteral("قد يكون المرتجع قد سُجّل. راجع قائمة الطلبات قبل الإرسال مرة أخرى");
-        world.backend.reply("GET", "v1/vendor/order-details", 200, R"({"order": {"id": 77,
+        office.backend.reply("GET", "v1/vendor/order-details", 200, R"({"order": {"id": 77,
             "order_status": "delivered", "details": [{"id": 1, "food_id": 5, "price": 50,
             "quantity": 2, "food_details": {"id": 5, "name": "بيتزا"}}]}})");
         controller.serialController.setText(QStringLiteral("77"));
@@ -101,8 +113,8 @@ struct SalesReturn : Action {
     SalesReturnController controller;
 };
 
-struct ClosingTheShift : Action {
-    explicit ClosingTheShift(World&) {
+struct ClosingTheShift : BackOfficeAction {
+    ClosingTheShift() {
         unknown = QStringLiteral(
             "قد تكون الوردية قد أُغلقت. تحقق من ذلك لدى المسؤول قبل الإرسال مرة أخرى");
         shift.inHandController.setText(QStringLiteral("1500"));
@@ -119,8 +131,8 @@ struct ClosingTheShift : Action {
     CloseShift shift;
 };
 
-struct InventoryTransaction : Action {
-    explicit InventoryTransaction(World&) {
+struct InventoryTransaction : BackOfficeAction {
+    InventoryTransaction() {
         unknown = QStringLiteral(
             "قد تكون الحركة قد حُفظت. راجع قائمة الحركات المخزنية قبل الإرسال مرة أخرى");
         form.units.set({MasterCodeModel::fromJson(pos::test::parsed(
@@ -149,10 +161,10 @@ struct InventoryTransaction : Action {
 };
 
 // The treasury's two buttons, over a list of orders 4 and 9 (both ticked).
-struct Treasury : Action {
-    explicit Treasury(World& world)
-        : review(world.clock) {
-        world.backend.reply("GET", kAllOrders, 200, kTwoOrders);
+struct Treasury : BackOfficeAction {
+    Treasury()
+        : review(office.clock) {
+        office.backend.reply("GET", kAllOrders, 200, kTwoOrders);
         pos::test::await(review.getOrders());
     }
     QString path() const override { return kCollect; }
@@ -170,8 +182,7 @@ struct Treasury : Action {
 };
 
 struct CollectingCash : Treasury {
-    explicit CollectingCash(World& world)
-        : Treasury(world) {
+    CollectingCash() {
         unknown = QStringLiteral(
             "قد يكون التحصيل قد تم. راجع حالة التحصيل في القائمة قبل الإرسال مرة أخرى");
     }
@@ -186,8 +197,7 @@ struct CollectingCash : Treasury {
 };
 
 struct ClosingTheDay : Treasury {
-    explicit ClosingTheDay(World& world)
-        : Treasury(world) {
+    ClosingTheDay() {
         unknown = QStringLiteral(
             "قد تكون الوردية قد أُغلقت. راجع حالة التحصيل في القائمة قبل الإرسال مرة أخرى");
     }
@@ -202,12 +212,11 @@ struct ClosingTheDay : Treasury {
 };
 
 // The payment dialog's "حفظ", for a new instalment or a listed one.
-struct Instalment : Action {
-    Instalment(World& world, bool edited)
-        : payments(std::nullopt, world.clock)
-        , dialogs(world.dialogs) {
+struct Instalment : BackOfficeAction {
+    explicit Instalment(bool edited)
+        : payments(std::nullopt, office.clock) {
         unknown = QStringLiteral("قد تكون الدفعة قد حُفظت. راجع قائمة الدفعات قبل الإرسال مرة أخرى");
-        world.backend.reply("GET", kPayments, 200, R"({"status":true,"data":[]})");
+        office.backend.reply("GET", kPayments, 200, R"({"status":true,"data":[]})");
         payments.payments.set({OrderPayment::fromJson(pos::test::parsed(
             R"({"id":7,"order_id":42,"amount":100,"payment_status":"unpaid",
                 "payment_method":"cash","date":"2024-03-05","admin_id":2})"))});
@@ -218,7 +227,7 @@ struct Instalment : Action {
     QByteArray accepted() const override { return R"({"status":true})"; }
     void press() override { pos::launch(payments.storePayment(payment), "the payment"); }
     // The dialog stays open with what was typed.
-    bool kept() const override { return dialogs.closedDialogs == 0; }
+    bool kept() const override { return office.dialogs.closedDialogs == 0; }
     QString reloaded() const override { return kPayments; }
     QStringList toldOfRefusal(Ending ending) const override {
         if (ending == Ending::refusedConnection)
@@ -228,31 +237,63 @@ struct Instalment : Action {
 
     ScheduledPaymentsController payments;
     OrderPayment payment;
-    const RecordingDialogs& dialogs;
 };
 
-std::unique_ptr<Action> makeAction(const QString& name, World& world) {
+// The tills' "تأكيد" (restaurant, a take-away order of the owner's) and "تأكيد وطباعة" (a market
+// cashier's sale), one line in the cart.
+struct TillOrder : Action {
+    explicit TillOrder(bool market)
+        : controller(world.openSettled(market ? QStringLiteral("cashier") : QStringLiteral("owner"),
+                                       std::nullopt,
+                                       market ? till::kMarketConfig : till::kRestaurantConfig))
+        , market_(market) {
+        unknown = QStringLiteral("قد يكون الطلب قد حُفظ. راجع قائمة الطلبات قبل الإرسال مرة أخرى");
+        controller.orderType.set(OrderTypes::takeaway);
+        controller.selectMeal(till::TillWorld::meal());
+    }
+    pos::test::FakeBackend& backend() override { return world.backend; }
+    RecordingDialogs& dialogs() override { return world.dialogs; }
+    QString path() const override { return kPlaceOrder; }
+    QByteArray accepted() const override { return R"({"order_id":90})"; }
+    void press() override { pos::launch(controller.placeOrder(market_), "the order"); }
+    bool kept() const override { return controller.cart().size() == 1; }
+    QStringList toldOfRefusal(Ending) const override {
+        return {QStringLiteral("Error: حدث خطأ ما, من فضلك تواصل مع الدعم")};
+    }
+    // A market cashier stays on the till, and reads no board after a sale.
+    QString reloaded() const override { return market_ ? QString() : kAllOrders; }
+
+    till::TillWorld world;
+    NewOrderController& controller;
+
+private:
+    bool market_;
+};
+
+std::unique_ptr<Action> makeAction(const QString& name) {
     if (name == QLatin1String("sales return"))
-        return std::make_unique<SalesReturn>(world);
+        return std::make_unique<SalesReturn>();
     if (name == QLatin1String("close shift"))
-        return std::make_unique<ClosingTheShift>(world);
+        return std::make_unique<ClosingTheShift>();
     if (name == QLatin1String("inventory transaction"))
-        return std::make_unique<InventoryTransaction>(world);
+        return std::make_unique<InventoryTransaction>();
     if (name == QLatin1String("collect cash"))
-        return std::make_unique<CollectingCash>(world);
+        return std::make_unique<CollectingCash>();
     if (name == QLatin1String("close the day"))
-        return std::make_unique<ClosingTheDay>(world);
+        return std::make_unique<ClosingTheDay>();
     if (name == QLatin1String("new instalment"))
-        return std::make_unique<Instalment>(world, false);
-    return std::make_unique<Instalment>(world, true);
+        return std::make_unique<Instalment>(false);
+    if (name == QLatin1String("instalment change"))
+        return std::make_unique<Instalment>(true);
+    return std::make_unique<TillOrder>(name == QLatin1String("market sale"));
 }
 
 void signInAgain() {
     ApiRequest::createSignedInClient(QStringLiteral("t0k3n"));
 }
 
-void script(World& world, const Action& action, Ending ending) {
-    auto& backend = world.backend;
+void script(Action& action, Ending ending) {
+    auto& backend = action.backend();
     switch (ending) {
     case Ending::storedThenDropped:
         backend.reply("POST", action.path(), ScriptedReply::storedThenDropped());
@@ -279,7 +320,8 @@ void script(World& world, const Action& action, Ending ending) {
 
 // The press as the cashier makes it: a question of the screen's own is answered "نعم". Gives the
 // question asking whether to send again, when the press raised one.
-const RecordingDialogs::Confirmation* pressAsCashier(Action& action, RecordingDialogs& dialogs) {
+const RecordingDialogs::Confirmation* pressAsCashier(Action& action) {
+    RecordingDialogs& dialogs = action.dialogs();
     const qsizetype before = dialogs.confirmations.size();
     action.press();
     if (dialogs.confirmations.size() == before)
@@ -292,17 +334,17 @@ const RecordingDialogs::Confirmation* pressAsCashier(Action& action, RecordingDi
     return &asked;
 }
 
-size_t posts(const World& world, const QString& path) {
+size_t posts(Action& action) {
     size_t count = 0;
-    for (const auto& request : world.backend.requestsTo(path))
+    for (const auto& request : action.backend().requestsTo(action.path()))
         count += request.method == "POST" ? 1 : 0;
     return count;
 }
 
 // Whether the list was asked for again after the record was posted.
-bool reloadedAfterPosting(const World& world, const Action& action) {
+bool reloadedAfterPosting(Action& action) {
     bool posted = false;
-    for (const auto& request : world.backend.requests()) {
+    for (const auto& request : action.backend().requests()) {
         if (request.method == "POST" && request.path == action.path())
             posted = true;
         else if (posted && request.method == "GET" && request.path == action.reloaded())
@@ -311,9 +353,9 @@ bool reloadedAfterPosting(const World& world, const Action& action) {
     return false;
 }
 
-const QStringList kActions{"sales return",     "close shift",   "inventory transaction",
-                           "collect cash",     "close the day", "new instalment",
-                           "instalment change"};
+const QStringList kActions{"restaurant order", "market sale",           "sales return",
+                           "close shift",      "inventory transaction", "collect cash",
+                           "close the day",    "new instalment",        "instalment change"};
 
 // Every button that stores a money or stock record, against each way its request can end: a
 // lost reply is told as a possible success and the same content is sent again only on the
@@ -338,51 +380,51 @@ private Q_SLOTS:
     void secondPress() {
         QFETCH(QString, action);
         QFETCH(Ending, ending);
-        World world;
-        std::unique_ptr<Action> pressed = makeAction(action, world);
-        script(world, *pressed, ending);
-        world.backend.clearRequests();
+        std::unique_ptr<Action> pressed = makeAction(action);
+        Action& a = *pressed;
+        script(a, ending);
+        a.backend().clearRequests();
 
-        QVERIFY(!pressAsCashier(*pressed, world.dialogs));
+        QVERIFY(!pressAsCashier(a));
         QVERIFY(pos::test::waitForRequestsToEnd());
-        QCOMPARE(posts(world, pressed->path()), ending == Ending::refusedConnection ? 0u : 1u);
-        const QStringList told =
-            isUnknown(ending) ? QStringList{QStringLiteral("لم يصل رد الخادم: ") + pressed->unknown}
-                              : pressed->toldOfRefusal(ending);
-        QCOMPARE(world.dialogs.alertLines(), told);
-        QVERIFY(pressed->kept());
-        if (isUnknown(ending) && !pressed->reloaded().isEmpty())
-            QVERIFY(reloadedAfterPosting(world, *pressed));
+        QCOMPARE(posts(a), ending == Ending::refusedConnection ? 0u : 1u);
+        const QStringList told = isUnknown(ending)
+                                     ? QStringList{QStringLiteral("لم يصل رد الخادم: ") + a.unknown}
+                                     : a.toldOfRefusal(ending);
+        QCOMPARE(a.dialogs().alertLines(), told);
+        QVERIFY(a.kept());
+        if (isUnknown(ending) && !a.reloaded().isEmpty())
+            QVERIFY(reloadedAfterPosting(a));
 
         // The second press, with the back-end reachable and refusing at once.
         if (ending == Ending::refusedConnection) {
-            world.backend.useAsApi();
+            a.backend().useAsApi();
             signInAgain();
         }
-        world.backend.reply("POST", pressed->path(), 500, R"({"message":"x"})");
-        world.dialogs.alerts.clear();
-        const size_t before = posts(world, pressed->path());
-        const RecordingDialogs::Confirmation* asked = pressAsCashier(*pressed, world.dialogs);
+        a.backend().reply("POST", a.path(), 500, R"({"message":"x"})");
+        a.dialogs().alerts.clear();
+        const size_t before = posts(a);
+        const RecordingDialogs::Confirmation* asked = pressAsCashier(a);
         if (!isUnknown(ending)) {
             QVERIFY(!asked);
             QVERIFY(pos::test::waitForRequestsToEnd());
-            QCOMPARE(posts(world, pressed->path()), before + 1);
+            QCOMPARE(posts(a), before + 1);
             return;
         }
         QVERIFY(asked);
         QCOMPARE(asked->title, QStringLiteral("تنبيه!"));
-        QCOMPARE(asked->message, pressed->unknown);
+        QCOMPARE(asked->message, a.unknown);
         QCOMPARE(asked->answers.yes, QStringLiteral("ارسال مرة أخرى"));
         QCOMPARE(asked->answers.no, QStringLiteral("رجوع"));
         QVERIFY(asked->answers.enterSaysNo);
         // "رجوع" leaves the question unanswered: nothing goes, and the next press asks again.
         QVERIFY(pos::test::waitForRequestsToEnd());
-        QCOMPARE(posts(world, pressed->path()), before);
-        asked = pressAsCashier(*pressed, world.dialogs);
+        QCOMPARE(posts(a), before);
+        asked = pressAsCashier(a);
         QVERIFY(asked);
         asked->onYes();
         QVERIFY(pos::test::waitForRequestsToEnd());
-        QCOMPARE(posts(world, pressed->path()), before + 1);
+        QCOMPARE(posts(a), before + 1);
     }
 };
 

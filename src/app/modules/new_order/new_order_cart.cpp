@@ -260,10 +260,26 @@ QCoro::Task<> NewOrderController::placeOrder(bool isPrint) {
         update();
         co_return;
     }
+    ordered_json body = handledOrderData();
+    const auto resend = [guard, body, isPrint] {
+        if (guard)
+            pos::launch(guard->sendOrder(body, isPrint), "the order again");
+    };
+    if (resend_.holdsBack(QByteArray::fromStdString(body.dump()), resend)) {
+        update();
+        co_return;
+    }
+    co_await sendOrder(std::move(body), isPrint);
+}
+
+QCoro::Task<> NewOrderController::sendOrder(ordered_json body, bool isPrint) {
+    if (isLoading())
+        co_return;
+    QPointer<NewOrderController> guard(this);
     isLoading.set(true);
     std::optional<qint64> placed;
+    std::optional<pos::FailureKind> failure;
     try {
-        const ordered_json body = handledOrderData();
         const pos::ApiReply reply =
             co_await ApiRequest::postRequest(body, endPoints().placeOrder, true);
         placed = replies::placedOrderId(reply);
@@ -271,10 +287,18 @@ QCoro::Task<> NewOrderController::placeOrder(bool isPrint) {
             qCWarning(lcNewOrderPlacing) << "the order was refused with status" << reply.statusCode;
     } catch (const std::exception& error) {
         qCWarning(lcNewOrderPlacing) << "the order could not be sent:" << error.what();
+        failure = pos::failureKind(error);
     }
     if (!guard)
         co_return;
     isLoading.set(false);
+    resend_.ended(QByteArray::fromStdString(body.dump()), failure);
+    if (failure == pos::FailureKind::unknownOutcome) {
+        // It may be stored: the board's list shows it, and the cart stays to be checked against.
+        reloadBoard();
+        update();
+        co_return;
+    }
     if (!placed) {
         pos::DialogService::instance()->showAlert(pos::AlertKind::error, kNewOrderSupport);
         update();
@@ -311,9 +335,15 @@ QCoro::Task<> NewOrderController::finishPlacedOrder(qint64 placedId, bool isPrin
         update();
         co_return;
     }
+    reloadBoard();
+    restartAtHome();
+}
+
+void NewOrderController::reloadBoard() const {
+    if (isMarketCashier())
+        return;
     if (HomeController* board = pos::Registry::tryFind<HomeController>())
         pos::launch(board->getOrders(), "the board after an order");
-    restartAtHome();
 }
 
 void NewOrderController::unsetData() {

@@ -2,6 +2,7 @@
 
 #include "app/core/functions/cart_totals.h"
 #include "app/core/functions/latest_load.h"
+#include "app/core/functions/resend_guard.h"
 #include "app/enums/new_order_params.h"
 #include "app/enums/order_types.h"
 #include "app/enums/payment_method.h"
@@ -68,7 +69,9 @@ public:
     bool orderIsReady() const;
     // The place-order body, in the order the back-end reads it.
     nlohmann::ordered_json handledOrderData() const;
-    // Sends the order once per press; with `isPrint` the stored order's receipt follows.
+    // Sends the order once per press; with `isPrint` the stored order's receipt follows. When
+    // the reply is lost the cart stays, the board's list is read again, and the same order asks
+    // before it is sent a second time.
     QCoro::Task<> placeOrder(bool isPrint = false);
     // Empties the order for the next one; refused while an order is being sent.
     void unsetData();
@@ -187,12 +190,17 @@ private:
     // The edited order's table, waiter and branch, whichever of them and the order came last.
     void matchEditedOrder();
     const Order* editedOrderRecord() const;
+    QCoro::Task<> sendOrder(nlohmann::ordered_json body, bool isPrint);
     // After the order is stored: the receipt when asked, the board's reload and the way home.
     QCoro::Task<> finishPlacedOrder(qint64 placedId, bool isPrint);
+    // The board's list, read again where the Part reads it after a placed order.
+    void reloadBoard() const;
     void setFeeOf(const std::optional<Number>& fee);
 
     std::optional<NewOrderParams> params_;
     pos::Clock& clock_;
+    pos::ResendGuard resend_{
+        QStringLiteral("قد يكون الطلب قد حُفظ. راجع قائمة الطلبات قبل الإرسال مرة أخرى")};
     pos::LatestLoad zoneLoads_;
     pos::LatestLoad categoryLoads_;
     pos::LatestLoad restaurantLoads_;
