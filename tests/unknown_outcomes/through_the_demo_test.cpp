@@ -81,7 +81,7 @@ private Q_SLOTS:
         till.addMealToCart(std::make_shared<SelectedMealModel>(
             meal, Number(1), meal.price.value_or(0), std::nullopt, std::vector<AddOns>{},
             std::vector<std::optional<Values>>{}, std::nullopt));
-        QCOMPARE(till.cart().size(), size_t(1));
+        QCOMPARE(till.cart.rows().size(), size_t(1));
         const qsizetype held = ordersHeld();
         QVERIFY(held > 0);
         proxy().replyOnce("POST", path, ScriptedReply::storedThenDropped());
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(ordersHeld(), held + 1);
         QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("Okay")));
         QTRY_VERIFY(!pos::test::topOverlay());
-        QCOMPARE(till.cart().size(), size_t(1));
+        QCOMPARE(till.cart.rows().size(), size_t(1));
         QCOMPARE(demo_->app().routes().currentPage(), view);
 
         QVERIFY(confirm());
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!pos::test::topOverlay());
         QCOMPARE(ordersHeld(), held + 1);
         QCOMPARE(proxy().requestsTo(path).size(), size_t(1));
-        QCOMPARE(till.cart().size(), size_t(1));
+        QCOMPARE(till.cart.rows().size(), size_t(1));
     }
 
     void closingTheShift() {

@@ -256,7 +256,7 @@ struct TillOrder : Action {
     QString path() const override { return kPlaceOrder; }
     QByteArray accepted() const override { return R"({"order_id":90})"; }
     void press() override { pos::launch(controller.placeOrder(market_), "the order"); }
-    bool kept() const override { return controller.cart().size() == 1; }
+    bool kept() const override { return controller.cart.rows().size() == 1; }
     QStringList toldOfRefusal(Ending) const override {
         return {QStringLiteral("Error: حدث خطأ ما, من فضلك تواصل مع الدعم")};
     }

@@ -1,3 +1,4 @@
+#include "app/data/online/api_request.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/task_launcher.h"
 #include "support/core/await.h"
@@ -204,23 +205,26 @@ private Q_SLOTS:
     }
 
     void refusedOrder_data() {
-        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<bool>("unsent");
         QTest::newRow("no order id") << false;
-        QTest::newRow("dropped reply") << true;
+        QTest::newRow("refused connection") << true;
     }
-    // One POST, the support alert, the cart as it was and the till ready to try again.
+    // The support alert, the cart as it was and the till ready to try again. (A lost reply is
+    // no refusal: see the unknown outcomes' table.)
     void refusedOrder() {
-        QFETCH(bool, dropped);
+        QFETCH(bool, unsent);
         NewOrderController& till = world_->openSettled(QStringLiteral("owner"));
         tillPlacingAddBurgers(till);
         till.orderType.set(OrderTypes::takeaway);
-        if (dropped)
-            world_->backend.dropConnection("POST", till::kPlaceOrder);
-        else
+        if (unsent) {
+            pos::test::useUnreachableApi();
+            ApiRequest::createSignedInClient(QStringLiteral("token"));
+        } else {
             world_->backend.reply("POST", till::kPlaceOrder, 500, R"({"message": "x"})");
+        }
         pos::test::await(till.placeOrder(true));
         QVERIFY(TillWorld::settle());
-        QCOMPARE(world_->backend.requestsTo(till::kPlaceOrder).size(), size_t(1));
+        QCOMPARE(world_->backend.requestsTo(till::kPlaceOrder).size(), size_t(unsent ? 0 : 1));
         QCOMPARE(world_->dialogs.alertLines(),
                  QStringList{"Error: حدث خطأ ما, من فضلك تواصل مع الدعم"});
         QCOMPARE(till.cart.rows().size(), size_t(1));
