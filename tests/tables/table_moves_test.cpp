@@ -103,7 +103,7 @@ private Q_SLOTS:
         backend = std::make_unique<FakeBackend>();
         backend->useAsApi();
         ApiRequest::createSignedInClient(QStringLiteral("token"));
-        backend->reply("GET", kOrders, 200, "[]");
+        backend->reply("GET", board_paths::kOrders, 200, "[]");
         backend->reply("GET", kDeliveryMen, 200, "[]");
 
         window = std::make_unique<QWidget>();
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(move.parts,
                  (std::vector<pos::http::FormPart>{{"from_table", "3"}, {"to_table", toTable}}));
         QCOMPARE(move.header("Authorization"), "Bearer token");
-        QCOMPARE(backend->requests().at(1).path, kOrders);
+        QCOMPARE(backend->requests().at(1).path, board_paths::kOrders);
 
         QCOMPARE(stack().names().last(), QStringLiteral("/order-details"));
         QCOMPARE(std::any_cast<int>(stack().top()->argument()), 42);

@@ -1,5 +1,7 @@
 #include "platform/ui/wrapped_text.h"
 
+#include "platform/ui/painted_texts.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -68,6 +70,13 @@ void WrappedText::paintEvent(QPaintEvent*) {
     layOut(layout, area.width());
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, area.topLeft());
+    painted_texts::note(painter,
+                        {.text = text(),
+                         .shown = text(),
+                         .room = area,
+                         .font = font(),
+                         .alignment = (alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop,
+                         .wrap = TextWrap::anywhere});
 }
 
 } // namespace pos

@@ -2,6 +2,7 @@
 
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/switch_button.h"
+#include "platform/ui/painted_texts.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -160,7 +161,7 @@ void ActionCellDelegate::paintPart(QPainter* painter, int part, const QRect& rec
         }
         painter->setFont(buttonFont(option.font));
         painter->setPen(cellPart.color);
-        painter->drawText(rect, Qt::AlignCenter, captionOf(cellPart, index));
+        painted_texts::drawText(*painter, rect, Qt::AlignCenter, captionOf(cellPart, index));
     }
     painter->restore();
 }

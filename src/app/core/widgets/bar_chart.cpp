@@ -1,5 +1,7 @@
 #include "app/core/widgets/bar_chart.h"
 
+#include "platform/ui/painted_texts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -161,7 +163,8 @@ void BarChart::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         const QRectF tickBox(rtl ? plot.right() + kBarGap : 0, y - metrics.height() / 2.0,
                              axisWidth - kBarGap, metrics.height());
-        painter.drawText(tickBox, Qt::AlignVCenter | Qt::AlignAbsolute | Qt::AlignRight, ticks[i]);
+        painted_texts::drawText(painter, tickBox,
+                                Qt::AlignVCenter | Qt::AlignAbsolute | Qt::AlignRight, ticks[i]);
     }
     if (rows_.empty())
         return;
@@ -183,8 +186,9 @@ void BarChart::paintEvent(QPaintEvent*) {
         }
         painter.setPen(Qt::black);
         const QRectF labelBox(slotLeft, plot.bottom() + kBarGap / 2.0, slot, metrics.height());
-        painter.drawText(labelBox, Qt::AlignCenter,
-                         metrics.elidedText(rows_[i].label, Qt::ElideRight, int(slot)));
+        painted_texts::drawText(painter, labelBox, Qt::AlignCenter,
+                                metrics.elidedText(rows_[i].label, Qt::ElideRight, int(slot)),
+                                rows_[i].label);
     }
 }
 

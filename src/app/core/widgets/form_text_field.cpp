@@ -1,6 +1,7 @@
 #include "app/core/widgets/form_text_field.h"
 
 #include "app/core/constants/colors.h"
+#include "platform/ui/painted_texts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -194,7 +195,7 @@ void formTextField::paintEvent(QPaintEvent*) {
     painter.setClipping(false);
     painter.setFont(caption);
     painter.setPen(hasError() ? redColor : (input_->hasFocus() ? mainColor : greyColor));
-    painter.drawText(gap, Qt::AlignCenter, label_);
+    painted_texts::drawText(painter, gap, Qt::AlignCenter, label_);
 }
 
 bool formTextField::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "app/core/widgets/label.h"
 
 #include "app/core/widgets/interface_fonts.h"
+#include "platform/ui/painted_texts.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -45,6 +46,12 @@ void TextLabel::paintEvent(QPaintEvent* event) {
         option.setTextDirection(Qt::LeftToRight);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRectF(area), shown, option);
+    painted_texts::note(painter, {.text = text(),
+                                  .shown = shown,
+                                  .room = area,
+                                  .font = font(),
+                                  .alignment = alignment(),
+                                  .wrap = TextWrap::none});
 }
 
 label::label(const QString& text, const LabelOptions& options, QWidget* parent)

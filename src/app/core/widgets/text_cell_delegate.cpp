@@ -1,5 +1,7 @@
 #include "app/core/widgets/text_cell_delegate.h"
 
+#include "platform/ui/painted_texts.h"
+
 #include <QApplication>
 #include <QCache>
 #include <QPainter>
@@ -106,6 +108,24 @@ std::unique_ptr<LaidOutText> layOutCellText(const QStyleOptionViewItem& option, 
     return text;
 }
 
+// What the cell shows of its text: the lines that fit, each cut one in its elided form.
+QString shownText(const LaidOutText& text) {
+    if (text.cut.empty() && text.shown == text.whole.lineCount())
+        return text.whole.text();
+    QString shown;
+    auto cut = text.cut.begin();
+    for (int i = 0; i < text.shown; ++i) {
+        if (cut != text.cut.end() && cut->first == i) {
+            shown += cut->second->text();
+            ++cut;
+        } else {
+            const QTextLine line = text.whole.lineAt(i);
+            shown += text.whole.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return shown;
+}
+
 void drawLaidOutText(QPainter* painter, const LaidOutText& text, const QPointF& at) {
     const QPointF origin(at.x(), at.y() + text.top);
     auto cut = text.cut.begin();
@@ -201,6 +221,16 @@ void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(option.palette.color(group, QPalette::Text));
     drawLaidOutText(painter, *text, area.topLeft());
     painter->restore();
+    if (painted_texts::recording())
+        painted_texts::note(*painter, {.text = option.text,
+                                       .shown = shownText(*text),
+                                       .room = area,
+                                       .font = option.font,
+                                       .alignment = option.displayAlignment,
+                                       .wrap = option.features & QStyleOptionViewItem::WrapText
+                                                   ? TextWrap::atWords
+                                                   : TextWrap::none,
+                                       .bounds = option.rect});
 }
 
 } // namespace pos

@@ -4,6 +4,7 @@
 #include "app/core/constants/styles.h"
 #include "app/modules/hall_tables/hall_tables_controller.h"
 #include "app/services/navigation/route_openers.h"
+#include "platform/ui/painted_texts.h"
 
 #include <QPainter>
 
@@ -49,5 +50,6 @@ void tableTile::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
     painter.setFont(pos::TextStyle{25, QFont::Bold, Qt::white}.font());
     painter.setPen(Qt::white);
-    painter.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+    pos::painted_texts::drawText(painter, rect().adjusted(6, 0, -6, 0),
+                                 Qt::AlignCenter | Qt::TextWordWrap, text());
 }

@@ -13,6 +13,7 @@
 #include "app/modules/new_order/widgets/till_parts.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay_host.h"
+#include "platform/ui/painted_texts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -90,8 +91,8 @@ void MealCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(pos::styles().normalBold.font());
     painter->setPen((option.state & QStyle::State_Enabled) ? Qt::black : Qt::gray);
     const QString name = index.data(Qt::DisplayRole).toString();
-    painter->drawText(option.rect.adjusted(6, 4, -6, -4),
-                      int(Qt::AlignCenter) | int(Qt::TextWordWrap), name);
+    pos::painted_texts::drawText(*painter, option.rect.adjusted(6, 4, -6, -4),
+                                 int(Qt::AlignCenter) | int(Qt::TextWordWrap), name);
     painter->restore();
 }
 

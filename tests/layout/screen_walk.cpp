@@ -1,0 +1,141 @@
+#include "layout/screen_walk.h"
+
+#include "layout/layout_check.h"
+#include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay.h"
+#include "platform/ui/route_host.h"
+#include "support/core/flush.h"
+#include "support/core/requests_in_flight.h"
+#include "support/ui/demo_app.h"
+#include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace pos::test {
+
+namespace screen_walk {
+
+// Layouts follow a resize on the next turns of the loop; a screen crossing the narrow width is
+// rebuilt and may load again.
+void settle() {
+    QTest::qWait(20);
+    waitForRequestsToEnd();
+    QCoreApplication::sendPostedEvents();
+    flushDeletes();
+}
+
+QString pictureName(const QString& account, const QString& where, int width) {
+    QString name = account + QLatin1Char('-') + where + QLatin1Char('-') + QString::number(width);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return name;
+}
+
+} // namespace screen_walk
+
+using namespace screen_walk;
+
+const std::vector<QSize>& screenSizes() {
+    static const std::vector<QSize> sizes{{1400, 900}, {1280, 800}, {720, 900}, {650, 900}};
+    return sizes;
+}
+
+ScreenWalk::ScreenWalk(const QString& account)
+    : account_(account)
+    , demo_(std::make_unique<DemoApp>(screenSizes().front(), account)) {}
+
+ScreenWalk::~ScreenWalk() = default;
+
+bool ScreenWalk::isReady() const {
+    return demo_->isReady();
+}
+
+QStringList ScreenWalk::read(const QString& where, QWidget* root, const QString& picture) {
+    QStringList lines = faultLines(where, layoutFaults(root));
+    if (!screenshotIfAsked(&demo_->app().window(), picture))
+        lines << where + QStringLiteral(" | picture not saved");
+    return lines;
+}
+
+QStringList ScreenWalk::readPresses(const Screen& screen, const QString& where) {
+    QStringList lines;
+    auto& stack = RouteStack::instance();
+    const int width = demo_->app().window().width();
+    for (const Press& press : screen.presses) {
+        const size_t depth = stack.entries().size();
+        const QString at = screen.name + QLatin1Char('>') + press.name;
+        if (!press.press(demo_->app().routes().currentPage())) {
+            lines << where + QStringLiteral(" | ") + press.name +
+                         QStringLiteral(" | nothing to press");
+            continue;
+        }
+        settle();
+        const QString atWhere = where + QLatin1Char('>') + press.name;
+        if (Overlay* overlay = topOverlay()) {
+            lines << read(atWhere, overlay, pictureName(account_, at, width));
+        } else if (stack.entries().size() > depth) {
+            lines << read(atWhere, demo_->app().routes().currentPage(),
+                          pictureName(account_, at, width));
+        } else {
+            lines << atWhere + QStringLiteral(" | nothing opened");
+        }
+        closeOverlays();
+        while (stack.entries().size() > depth)
+            stack.back();
+        settle();
+    }
+    return lines;
+}
+
+QStringList ScreenWalk::walk(const std::vector<Screen>& screens) {
+    QStringList lines;
+    auto& stack = RouteStack::instance();
+    QWidget& window = demo_->app().window();
+    PaintedTextsRecording recording;
+    for (const Screen& screen : screens) {
+        const size_t depth = stack.entries().size();
+        if (!screen.open()) {
+            lines << screen.name + QStringLiteral(" | did not open");
+            continue;
+        }
+        settle();
+        for (const QSize& size : screenSizes()) {
+            window.resize(size);
+            settle();
+            const QString where =
+                QStringLiteral("%1 %2 %3").arg(screen.name).arg(size.width()).arg(account_);
+            lines << read(where, demo_->app().routes().currentPage(),
+                          pictureName(account_, screen.name, size.width()));
+            lines << readPresses(screen, where);
+        }
+        closeOverlays();
+        while (stack.entries().size() > depth)
+            stack.back();
+        window.resize(screenSizes().front());
+        settle();
+    }
+    return lines;
+}
+
+QWidget* visibleButton(QWidget* page, const QString& nameOrCaption) {
+    for (auto* button : page->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() &&
+            (button->objectName() == nameOrCaption || button->text() == nameOrCaption))
+            return button;
+    }
+    return nullptr;
+}
+
+Press pressButton(const QString& nameOrCaption) {
+    return {nameOrCaption, [nameOrCaption](QWidget* page) {
+                QWidget* button = visibleButton(page, nameOrCaption);
+                if (!button)
+                    return false;
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }};
+}
+
+} // namespace pos::test

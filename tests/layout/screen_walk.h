@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace pos::test {
+
+class DemoApp;
+
+// A press on a screen that opens a dialog, a sheet or a page above it: false when the screen
+// shows nothing to press.
+struct Press {
+    QString name;
+    std::function<bool(QWidget* page)> press;
+};
+
+// A route as a user reaches it, and what opens one press away on it.
+struct Screen {
+    QString name;
+    std::function<bool()> open;
+    std::vector<Press> presses{};
+};
+
+// The sizes every screen is read at: two wide windows, one just above the narrow width and one
+// below it.
+const std::vector<QSize>& screenSizes();
+
+// A demo account signed in against the demo back-end, walking screens: each is opened, read by
+// the layout check at every size with each of its presses, and left.
+class ScreenWalk {
+public:
+    explicit ScreenWalk(const QString& account);
+    ~ScreenWalk();
+
+    bool isReady() const;
+    // One line a fault: "<route> <width> <account> | <path> | "<text>" | <what>". With
+    // POS_SCREENSHOT_DIR set, each screen is saved at each size.
+    QStringList walk(const std::vector<Screen>& screens);
+
+private:
+    QStringList read(const QString& where, QWidget* root, const QString& picture);
+    QStringList readPresses(const Screen& screen, const QString& where);
+
+    QString account_;
+    std::unique_ptr<DemoApp> demo_;
+};
+
+// Helpers for presses: the visible button of the page with that object name or caption.
+QWidget* visibleButton(QWidget* page, const QString& nameOrCaption);
+Press pressButton(const QString& nameOrCaption);
+
+} // namespace pos::test
