@@ -47,7 +47,8 @@ int MyApp::refuseToStart(const QString& refusal) {
     return 2;
 }
 
-MyApp::MyApp(const QString& appTitleSuffix, const QString& inspectorPassword, QWidget* parent)
+MyApp::MyApp(const QString& appTitleSuffix, const QString& inspectorPassword,
+             const pos::Clock* overlayClock, QWidget* parent)
     : QWidget(parent) {
     setWindowTitle(QStringLiteral("Tendro - ") + appTitleSuffix);
     resize(1280, 800);
@@ -60,7 +61,7 @@ MyApp::MyApp(const QString& appTitleSuffix, const QString& inspectorPassword, QW
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(routes_);
-    overlays_ = new pos::OverlayHost(this);
+    overlays_ = new pos::OverlayHost(this, overlayClock ? *overlayClock : pos::Clock::system());
     if (!inspectorPassword.isEmpty())
         inspector_ = new pos::Inspector(this, inspectorPassword);
 

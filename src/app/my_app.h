@@ -4,6 +4,7 @@
 #include <QWidget>
 
 namespace pos {
+class Clock;
 class Inspector;
 class OverlayHost;
 class RouteHost;
@@ -14,8 +15,9 @@ class RouteHost;
 class MyApp : public QWidget {
     Q_OBJECT
 public:
+    // `overlayClock` times the overlays' opening guard (the system's clock unless a test's).
     MyApp(const QString& appTitleSuffix, const QString& inspectorPassword,
-          QWidget* parent = nullptr);
+          const pos::Clock* overlayClock = nullptr, QWidget* parent = nullptr);
     ~MyApp() override;
 
     // Right to left, the green theme, the bundled fonts with "cairo" as the family, and en_US

@@ -41,7 +41,7 @@ BarFixture::BarFixture()
     stack.clearAndPush(QStringLiteral("/home"));
     home_ = pos::Registry::find<HomeController>();
     window_->resize(1280, 700);
-    new pos::OverlayHost(window_.get());
+    new pos::OverlayHost(window_.get(), pos::test::overlayClock());
     auto* layout = new QVBoxLayout(window_.get());
     bar_ = new pos::CustomizedAppbar(true);
     layout->addWidget(bar_);

@@ -66,7 +66,7 @@ private Q_SLOTS:
         backend->reply("GET", board_paths::kDeliveryMen, 200, "[]");
         window = std::make_unique<QWidget>();
         window->resize(1280, 700);
-        new pos::OverlayHost(window.get());
+        new pos::OverlayHost(window.get(), pos::test::overlayClock());
         audio = std::make_unique<pos::test::FakeAudioPlayer>();
         pos::AudioPlayer::install(audio.get());
         dialogs = std::make_unique<pos::NewOrderDialogs>();

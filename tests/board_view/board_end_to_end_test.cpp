@@ -36,7 +36,7 @@ class BoardEndToEndTest : public QObject {
 
     // Signs the demo owner in through the sign-in screen; the board once its first load is in.
     HomeView* signIn() {
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
         app_->resize(1280, 800);
         app_->show();
         auto& stack = pos::RouteStack::instance();
@@ -128,3 +128,4 @@ private Q_SLOTS:
 POS_TEST(BoardEndToEndTest)
 
 #include "board_end_to_end_test.moc"
+#include "support/ui/overlays.h"

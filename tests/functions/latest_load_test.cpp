@@ -46,9 +46,9 @@ struct Screen {
                 .onFailure = onFailure,
                 .onFailed = [this] { ++failures; }}) {}
 
-    QCoro::Task<bool> search(Pending& pending) {
+    QCoro::Task<bool> search(Pending& pending, pos::LoadCause cause = pos::LoadCause::request) {
         auto show = [this](std::vector<int> shown) { rows = std::move(shown); };
-        return load.run(pending.request(), show);
+        return load.run(pending.request(), show, cause);
     }
 
     pos::Observable<bool> isLoading{false};
@@ -76,23 +76,35 @@ private Q_SLOTS:
         QVERIFY(dialogs.alerts.isEmpty());
     }
 
-    // One alert with the screen's message; the rows stay; the indicator stops or stays as the
-    // screen's rule says.
+    // One alert with the screen's message (none for a search typed key by key, whose failure
+    // only the log keeps); the rows stay; the indicator stops or stays as the screen's rule says.
     void aFailureTellsOnceAndKeepsTheState_data() {
         QTest::addColumn<bool>("keepsLoading");
-        QTest::newRow("indicator stops") << false;
-        QTest::newRow("indicator stays") << true;
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("indicator stops") << false << false;
+        QTest::newRow("indicator stays") << true << false;
+        QTest::newRow("typed search") << false << true;
     }
     void aFailureTellsOnceAndKeepsTheState() {
         QFETCH(bool, keepsLoading);
+        QFETCH(bool, typed);
         pos::test::RecordingDialogs dialogs;
         Screen screen(keepsLoading ? pos::FailedLoad::keepsLoading : pos::FailedLoad::endsLoading);
         Pending pending;
-        auto search = screen.search(pending);
+        auto search =
+            screen.search(pending, typed ? pos::LoadCause::typing : pos::LoadCause::request);
+        if (typed)
+            QTest::ignoreMessage(QtWarningMsg, "تعذر تحميل القائمة - connection refused");
         pending.fail();
         QVERIFY(!QCoro::waitFor(std::move(search)));
         QCOMPARE(screen.rows, (std::vector<int>{1, 2}));
         QCOMPARE(screen.isLoading(), keepsLoading);
+        QCOMPARE(screen.failures, 1);
+        QVERIFY(!screen.load.isRunning());
+        if (typed) {
+            QVERIFY(dialogs.alerts.isEmpty());
+            return;
+        }
         QCOMPARE(dialogs.alerts.size(), 1);
         QCOMPARE(dialogs.alerts[0].kind, pos::AlertKind::error);
         QCOMPARE(dialogs.alerts[0].title, QStringLiteral("فشلت العملية!"));

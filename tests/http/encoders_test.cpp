@@ -83,7 +83,7 @@ private Q_SLOTS:
             << QByteArray(R"({"m":[[1,2]]})") << QStringList{"m[0]=1", "m[0]=2"};
         QTest::newRow("booleans and decimals")
             << QByteArray(R"({"t":false,"x":2.0,"y":1e-7,"z":123456789012})")
-            << QStringList{"t=false", "x=2.0", "y=1e-07", "z=123456789012"};
+            << QStringList{"t=false", "x=2.0", "y=0.0000001", "z=123456789012"};
     }
     void formFields() {
         QFETCH(QByteArray, body);
@@ -115,9 +115,33 @@ private Q_SLOTS:
                 pos::http::multipartForm(parse("{}")).contentType);
     }
 
+    // A number the user typed goes out as plain digits in every writer, never with an exponent.
+    void decimalsAsPlainDigits_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("twenty digits") << 1e20 << "100000000000000000000.0";
+        QTest::newRow("beyond 1e21") << 12e21 << "12000000000000000000000.0";
+        QTest::newRow("tenth") << 0.1 << "0.1";
+        QTest::newRow("fraction of a large amount") << 1234567.125 << "1234567.125";
+        QTest::newRow("negative whole") << -3.0 << "-3.0";
+        QTest::newRow("tiny") << 5e-7 << "0.0000005";
+        QTest::newRow("tiny negative") << -1.5e-10 << "-0.00000000015";
+    }
+    void decimalsAsPlainDigits() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const ordered_json params{{"v", value}};
+        QCOMPARE(pos::http::queryString(params), "v=" + text.toLatin1());
+        QCOMPARE(describe(pos::http::formFields(params)), QStringList{"v=" + text});
+        QCOMPARE(pos::http::jsonBody(ordered_json{{"v", value}, {"l", {value}}}),
+                 R"({"v":)" + text.toLatin1() + R"(,"l":[)" + text.toLatin1() + "]}");
+    }
+
     void jsonBodyKeepsOrderAndDecimals() {
         QCOMPARE(pos::http::jsonBody(parse(R"({"z":2.0,"a":[1,30.0],"m":null,"t":"ع"})")),
                  QByteArray(R"({"z":2.0,"a":[1,30.0],"m":null,"t":"ع"})"));
+        QCOMPARE(pos::http::jsonBody(parse(R"({"q\"k":"a\"b\n","e":{},"l":[],"b":true,"u":-7})")),
+                 QByteArray(R"({"q\"k":"a\"b\n","e":{},"l":[],"b":true,"u":-7})"));
     }
 
     void dateTimeText_data() {

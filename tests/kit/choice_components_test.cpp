@@ -37,7 +37,7 @@ private Q_SLOTS:
         std::vector<int> chosen;
         QWidget screen;
         screen.resize(400, 600);
-        new pos::OverlayHost(&screen);
+        new pos::OverlayHost(&screen, pos::test::overlayClock());
         auto* dropDown = new pos::SearchableDropDown<int>(
             {.onChanged = [&](const int& v) { chosen.push_back(v); },
              .onSearch =

@@ -39,7 +39,7 @@ private Q_SLOTS:
         clock_ = pos::test::FakeClock();
         screen_ = std::make_unique<QWidget>();
         screen_->resize(800, 600);
-        new pos::OverlayHost(screen_.get());
+        new pos::OverlayHost(screen_.get(), pos::test::overlayClock());
         screen_->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
     }

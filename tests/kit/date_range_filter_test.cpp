@@ -31,7 +31,7 @@ private Q_SLOTS:
         screen_ = std::make_unique<QWidget>();
         screen_->resize(900, 600);
         new QVBoxLayout(screen_.get());
-        new pos::OverlayHost(screen_.get());
+        new pos::OverlayHost(screen_.get(), pos::test::overlayClock());
         screen_->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
     }
@@ -167,3 +167,4 @@ private:
 
 POS_TEST(DateRangeFilterTest)
 #include "date_range_filter_test.moc"
+#include "support/ui/overlays.h"

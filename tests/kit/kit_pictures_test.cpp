@@ -105,7 +105,7 @@ private Q_SLOTS:
                     pos::CellPart::iconButton(QStringLiteral("print"), Qt::blue, {}), remove},
                    table));
         column->addWidget(table, 1);
-        new pos::OverlayHost(&window);
+        new pos::OverlayHost(&window, pos::test::overlayClock());
 
         window.resize(1400, 900);
         window.show();
@@ -140,3 +140,4 @@ private:
 
 POS_TEST(KitPicturesTest)
 #include "kit_pictures_test.moc"
+#include "support/ui/overlays.h"

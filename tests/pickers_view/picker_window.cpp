@@ -4,6 +4,7 @@
 #include "platform/ui/overlay_host.h"
 #include "support/core/fake_clock.h"
 #include "support/ui/screenshots.h"
+#include "support/ui/overlays.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ PickerWindow::PickerWindow(QWidget* picker, pos::test::FakeClock* wedgeClock, QS
     window_->resize(size);
     // As the application lays out every window.
     window_->setLayoutDirection(Qt::RightToLeft);
-    new pos::OverlayHost(window_.get());
+    new pos::OverlayHost(window_.get(), pos::test::overlayClock());
     auto* layout = new QVBoxLayout(window_.get());
     layout->addWidget(picker);
     window_->show();

@@ -99,7 +99,7 @@ private Q_SLOTS:
         backend_->reply("GET", kOrders, 200, "[]");
         window_ = std::make_unique<QWidget>();
         window_->resize(1400, 900);
-        new pos::OverlayHost(window_.get());
+        new pos::OverlayHost(window_.get(), pos::test::overlayClock());
         window_->show();
     }
 

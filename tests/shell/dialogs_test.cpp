@@ -1,11 +1,14 @@
 #include "app/core/functions/dialogs.h"
 #include "app/core/widgets/default_alert.h"
 #include "platform/ui/overlay_host.h"
+#include "support/core/fake_clock.h"
 #include "support/core/flush.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +25,7 @@ private Q_SLOTS:
     void init() {
         window_ = std::make_unique<QWidget>();
         window_->resize(900, 700);
-        host_ = new pos::OverlayHost(window_.get());
+        host_ = new pos::OverlayHost(window_.get(), pos::test::overlayClock());
         window_->show();
     }
 
@@ -252,6 +255,55 @@ private Q_SLOTS:
         send->setEnabled(true);
         QTest::keyClick(form->content(), Qt::Key_Return);
         QCOMPARE(sent, 1);
+    }
+
+    // For the double-click interval after it opens, an alert takes no press: neither the second
+    // click of the double click that opened it (on its button or outside it) nor an Enter; an
+    // Enter held since before it opened never presses it, a new one does.
+    void anAlertTakesNoPressAsItOpens_data() {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("its button") << "button";
+        QTest::newRow("outside it") << "outside";
+        QTest::newRow("enter") << "enter";
+        QTest::newRow("held enter") << "held enter";
+    }
+    void anAlertTakesNoPressAsItOpens() {
+        QFETCH(QString, press);
+        window_.reset();
+        pos::test::FakeClock clock;
+        QWidget window;
+        window.resize(900, 700);
+        new pos::OverlayHost(&window, clock);
+        window.show();
+        const auto pressAlert = [&press](pos::Overlay* alert, bool repeated) {
+            if (press == QLatin1String("button")) {
+                QVERIFY(pressOverlayButton(alert, QStringLiteral("Okay")));
+            } else if (press == QLatin1String("outside")) {
+                tapOutside(alert);
+            } else {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(),
+                               repeated);
+                QApplication::sendEvent(alert->content(), &down);
+            }
+        };
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        const bool held = press == QLatin1String("held enter");
+
+        renderError(QStringLiteral("مرفوض"));
+        pos::Overlay* alert = topOverlay();
+        pressAlert(alert, held);
+        clock.advance(std::chrono::milliseconds(interval - 1));
+        pressAlert(alert, held);
+        QCOMPARE(showingOverlays(), QList<pos::Overlay*>{alert});
+
+        clock.advance(std::chrono::milliseconds(1));
+        pressAlert(alert, held);
+        if (held) {
+            QCOMPARE(showingOverlays(), QList<pos::Overlay*>{alert});
+            pressAlert(alert, false);
+        }
+        QVERIFY(showingOverlays().isEmpty());
+        pos::test::flushDeletes();
     }
 
     // A snack bar's action dismisses it after running its callback, which may be none.

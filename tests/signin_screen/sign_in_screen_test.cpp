@@ -278,7 +278,7 @@ private Q_SLOTS:
 
 private:
     void launch() {
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString());
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
         app_->resize(1280, 800);
         app_->show();
     }

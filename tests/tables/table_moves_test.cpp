@@ -108,7 +108,7 @@ private Q_SLOTS:
 
         window = std::make_unique<QWidget>();
         window->resize(1280, 700);
-        new pos::OverlayHost(window.get());
+        new pos::OverlayHost(window.get(), pos::test::overlayClock());
         window->show();
         stack().setPages(AppPages::routes());
         stack().clearAndPush(QStringLiteral("/home"));

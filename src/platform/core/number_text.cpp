@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace pos {
 
@@ -15,17 +16,18 @@ QString decimalText(double value) {
         return QStringLiteral("NaN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    std::array<char, 64> buffer{};
-    // Whole values below 1e21 print as digits with ".0"; everything else in the shortest form
-    // that reads back to the same double.
-    if (value == std::trunc(value) && std::fabs(value) < 1e21) {
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::fixed)
-                             .ptr;
-        return QString::fromLatin1(buffer.data(), end - buffer.data()) + QStringLiteral(".0");
-    }
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return QString::fromLatin1(buffer.data(), end - buffer.data());
+    // Plain digits, never an exponent: the back-end reads "1e+20" as text, not as a number. The
+    // shortest fixed form that reads back to the same double is at most 330 characters (the
+    // smallest subnormal).
+    std::array<char, 400> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed)
+                         .ptr;
+    const std::string_view digits(buffer.data(), end - buffer.data());
+    QString text = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    if (digits.find('.') == std::string_view::npos)
+        text += QStringLiteral(".0");
+    return text;
 }
 
 } // namespace pos

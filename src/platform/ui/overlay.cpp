@@ -1,11 +1,16 @@
 #include "platform/ui/overlay.h"
 
+#include "platform/core/clock.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 namespace pos {
 
@@ -14,6 +19,18 @@ namespace {
 constexpr int kMargin = 24;
 constexpr char kPrimary[] = "posPrimaryButton";
 constexpr int kSnackBarHeight = 64;
+
+bool isMouseButtonEvent(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+bool isEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QString cardStyle(Overlay::Kind kind) {
     switch (kind) {
@@ -31,13 +48,16 @@ QString cardStyle(Overlay::Kind kind) {
 
 } // namespace
 
-Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible)
+Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible,
+                 const Clock& clock)
     : QWidget(window)
     , window_(window)
     , content_(content)
     , card_(new QFrame(this))
     , kind_(kind)
-    , dismissible_(dismissible) {
+    , dismissible_(dismissible)
+    , clock_(clock)
+    , opened_(clock.now()) {
     card_->setObjectName(QStringLiteral("overlayCard"));
     card_->setStyleSheet(cardStyle(kind));
     auto* cardLayout = new QVBoxLayout(card_);
@@ -60,6 +80,8 @@ Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible)
     }
 
     window->installEventFilter(this);
+    // Presses go straight to the widget under them: only the application sees them all first.
+    qApp->installEventFilter(this);
     fitWindow();
     raise();
     show();
@@ -74,6 +96,7 @@ void Overlay::close() {
         return;
     closing_ = true;
     window_->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     hide();
     Q_EMIT closed();
     deleteLater();
@@ -111,7 +134,30 @@ QAbstractButton* Overlay::primaryButton() const {
 bool Overlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Resize)
         fitWindow();
+    if (isMouseButtonEvent(event->type()) && holds(watched) && isSettling())
+        return true;
+    if (isEnter(event) && holds(watched) && !takesEnter(*static_cast<QKeyEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+bool Overlay::holds(QObject* target) const {
+    auto* widget = qobject_cast<QWidget*>(target);
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+bool Overlay::isSettling() const {
+    return clock_.now() <
+           opened_.addMSecs(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+bool Overlay::takesEnter(const QKeyEvent& key) {
+    if (isSettling())
+        return false;
+    // A held key repeats its press: only one that went down while this overlay showed counts.
+    if (!key.isAutoRepeat())
+        enterDown_ = key.type() == QEvent::KeyPress;
+    return enterDown_;
 }
 
 void Overlay::fitWindow() {

@@ -21,9 +21,10 @@ QPointer<OverlayHost>& current() {
 
 } // namespace
 
-OverlayHost::OverlayHost(QWidget* window)
+OverlayHost::OverlayHost(QWidget* window, const Clock& clock)
     : QObject(window)
-    , window_(window) {
+    , window_(window)
+    , clock_(clock) {
     current() = this;
     DialogService::install(this);
     window->installEventFilter(this);
@@ -40,7 +41,7 @@ OverlayHost* OverlayHost::instance() {
 }
 
 Overlay* OverlayHost::show(QWidget* content, Overlay::Kind kind, bool dismissible) {
-    auto* overlay = new Overlay(window_, content, kind, dismissible);
+    auto* overlay = new Overlay(window_, content, kind, dismissible, clock_);
     overlays_.append(overlay);
     connect(overlay, &Overlay::closed, this, [this, overlay] {
         overlays_.removeAll(overlay);
@@ -82,6 +83,8 @@ bool OverlayHost::pressKey(const QKeyEvent& key) {
     }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
+    if (!top->takesEnter(key))
+        return true;
     auto* focused = qobject_cast<QAbstractButton*>(window_->focusWidget());
     QAbstractButton* button = focused && Overlay::containing(focused) == top && focused->isEnabled()
                                   ? focused

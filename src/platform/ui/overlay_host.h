@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/clock.h"
 #include "platform/core/dialog_service.h"
 #include "platform/ui/overlay.h"
 
@@ -15,7 +16,8 @@ namespace pos {
 class OverlayHost : public QObject, public DialogService {
     Q_OBJECT
 public:
-    explicit OverlayHost(QWidget* window);
+    // `clock` times how soon after opening an overlay takes a press.
+    explicit OverlayHost(QWidget* window, const Clock& clock = Clock::system());
     ~OverlayHost() override;
 
     // A dialog around any content, closed by a tap outside (when dismissible) or by the content.
@@ -43,6 +45,7 @@ private:
     bool pressKey(const QKeyEvent& key);
 
     QWidget* window_;
+    const Clock& clock_;
     QList<QPointer<Overlay>> overlays_;
 };
 

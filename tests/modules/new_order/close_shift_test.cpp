@@ -37,7 +37,7 @@ struct ShiftWindow {
             home.signedIn.vendorProfile.set(owner);
         }
         window.resize(1000, 700);
-        new pos::OverlayHost(&window);
+        new pos::OverlayHost(&window, pos::test::overlayClock());
         pos::DialogService::install(&world.dialogs);
         window.show();
         openCloseShift();

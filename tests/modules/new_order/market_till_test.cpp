@@ -55,7 +55,7 @@ struct MarketTill {
         window = std::make_unique<QWidget>();
         window->resize(1400, 900);
         window->setLayoutDirection(Qt::RightToLeft);
-        new pos::OverlayHost(window.get());
+        new pos::OverlayHost(window.get(), pos::test::overlayClock());
         // The alerts and questions are recorded, the dialogs still shown by the window.
         pos::DialogService::install(&world.dialogs);
         auto* layout = new QVBoxLayout(window.get());

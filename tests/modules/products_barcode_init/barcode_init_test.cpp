@@ -6,6 +6,7 @@
 #include "platform/core/navigation/registry.h"
 #include "support/core/test_registry.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -158,6 +159,30 @@ private Q_SLOTS:
         QCOMPARE(w.shownCode(), QStringLiteral("BARCODE"));
         QCOMPARE(w.field("barcodeField")->text(), QString());
         QVERIFY(!w.controller->selectedMeal());
+    }
+
+    // "حفظ" stays where it was, on the screen, when a product with a long name and description is
+    // picked and when a long code is typed.
+    void saveKeepsItsPlace() {
+        BarcodeWindow w;
+        const QString longText = QStringLiteral("كيس أرز مصري فاخر حبة رفيعة ").repeated(12);
+        w.world.backend.reply("GET", productsOf(7), 200,
+                              QStringLiteral(R"([{"id":11,"name":"%1","description":"%1"}])")
+                                  .arg(longText)
+                                  .toUtf8());
+        w.openScreen();
+        auto* save = w.app.window().findChild<QPushButton*>("saveBarcode");
+        const auto place = [&w, save] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return QRect(save->mapTo(&w.app.window(), QPoint(0, 0)), save->size());
+        };
+        const QRect before = place();
+        w.pickRow(0);
+        QTRY_VERIFY(w.controller->selectedMeal().has_value());
+        QCOMPARE(place(), before);
+        setField(w.field("barcodeField"), QStringLiteral("6221").repeated(10));
+        QTRY_VERIFY(w.shownCode().startsWith(QStringLiteral("BARCODE:\n 6221")));
+        QCOMPARE(place(), before);
     }
 
     // A removal asks first; a refusal is told over the question, which stays.

@@ -59,7 +59,7 @@ struct ReturnScreen {
         window = std::make_unique<QWidget>();
         window->resize(1200, 800);
         window->setLayoutDirection(Qt::RightToLeft);
-        new pos::OverlayHost(window.get());
+        new pos::OverlayHost(window.get(), pos::test::overlayClock());
         pos::DialogService::install(&dialogs);
         auto* layout = new QVBoxLayout(window.get());
         view = new SalesReturnView;
@@ -291,3 +291,4 @@ private Q_SLOTS:
 POS_TEST(SalesReturnTest)
 
 #include "sales_return_test.moc"
+#include "support/ui/overlays.h"

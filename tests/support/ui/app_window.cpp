@@ -3,6 +3,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/route_host.h"
+#include "support/ui/overlays.h"
 
 #include <QVBoxLayout>
 
@@ -11,7 +12,7 @@ namespace pos::test {
 AppWindow::AppWindow(QSize size)
     : window_(std::make_unique<QWidget>()) {
     window_->resize(size);
-    new pos::OverlayHost(window_.get());
+    new pos::OverlayHost(window_.get(), pos::test::overlayClock());
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto& stack = pos::RouteStack::instance();

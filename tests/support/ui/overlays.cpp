@@ -1,5 +1,6 @@
 #include "support/ui/overlays.h"
 
+#include "platform/core/clock.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,24 @@ template <typename T> QList<T*> within(const pos::Overlay* overlay) {
     return found;
 }
 
+class PausingClock final : public pos::Clock {
+public:
+    QDateTime now() const override {
+        moment_ = moment_.addDays(1);
+        return moment_;
+    }
+    void every(std::chrono::milliseconds, QObject*, std::function<void()>) override {}
+
+private:
+    mutable QDateTime moment_{QDate(2024, 3, 7), QTime(12, 0)};
+};
+
 } // namespace
+
+const pos::Clock& overlayClock() {
+    static PausingClock clock;
+    return clock;
+}
 
 QList<pos::Overlay*> showingOverlays() {
     auto* host = pos::OverlayHost::instance();

@@ -6,10 +6,16 @@
 class QAbstractButton;
 
 namespace pos {
+class Clock;
 class Overlay;
-}
+} // namespace pos
 
 namespace pos::test {
+
+// The clock of the tests' overlay layers: a day passes between any two readings, so an overlay
+// takes a press at once, as it does after a user's pause. A test of the opening guard gives its
+// layer a clock of its own.
+const pos::Clock& overlayClock();
 
 // What the live main window's overlay layer shows, bottom up.
 QList<pos::Overlay*> showingOverlays();

@@ -51,14 +51,15 @@ void LatestLoad::dropRunning() {
     finished();
 }
 
-void LatestLoad::failed(const std::exception_ptr& failure) {
+void LatestLoad::failed(const std::exception_ptr& failure, LoadCause cause) {
     setRunning(false);
     qCWarning(lcLoad).noquote() << options_.failureMessage << "-" << detailOf(failure);
     if (options_.onFailure == FailedLoad::endsLoading && options_.isLoading)
         options_.isLoading->set(false);
     if (options_.onFailed)
         options_.onFailed();
-    renderError(options_.failureMessage);
+    if (cause == LoadCause::request)
+        renderError(options_.failureMessage);
 }
 
 void LatestLoad::dropped(const std::exception_ptr& failure) const {

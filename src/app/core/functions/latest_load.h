@@ -18,6 +18,10 @@ namespace pos {
 // a later load succeeds.
 enum class FailedLoad { endsLoading, keepsLoading };
 
+// What started a load. A search that runs as the user types tells no one of its failure (the log
+// keeps it): an alert would take the keys that follow, and the next key searches again anyway.
+enum class LoadCause { request, typing };
+
 // The loads of one list on a screen (its search, its reloads), by one rule: only the reply of
 // the latest request is shown, and each failed load tells the user once (a retry that fails
 // again is told again), with a clear message in an error alert and the failure's detail in the
@@ -59,7 +63,8 @@ public:
     // reply, or its failure, is dropped and leaves the loading state to the newer one. Gives
     // whether `show` ran and the controller is still there, so that a coroutine may go on to
     // its next step; never throws.
-    template <typename T, typename Show> QCoro::Task<bool> run(QCoro::Task<T> request, Show show);
+    template <typename T, typename Show>
+    QCoro::Task<bool> run(QCoro::Task<T> request, Show show, LoadCause cause = LoadCause::request);
 
     // Drops the load on its way as a newer one would, without starting one: its reply or its
     // failure is neither shown nor told, and the loading state ends (the list it would have
@@ -74,7 +79,7 @@ private:
     quint64 begin();
     bool isLatest(quint64 load) const { return load == latest_; }
     void finished();
-    void failed(const std::exception_ptr& failure);
+    void failed(const std::exception_ptr& failure, LoadCause cause);
     void dropped(const std::exception_ptr& failure) const;
 
     Options options_;
@@ -83,7 +88,7 @@ private:
 };
 
 template <typename T, typename Show>
-QCoro::Task<bool> LatestLoad::run(QCoro::Task<T> request, Show show) {
+QCoro::Task<bool> LatestLoad::run(QCoro::Task<T> request, Show show, LoadCause cause) {
     QPointer<LatestLoad> self(this);
     const quint64 load = begin();
     using Held = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
@@ -106,7 +111,7 @@ QCoro::Task<bool> LatestLoad::run(QCoro::Task<T> request, Show show) {
         co_return false;
     }
     if (failure) {
-        self->failed(failure);
+        self->failed(failure, cause);
         co_return false;
     }
     if constexpr (std::is_void_v<T>)

@@ -5,6 +5,7 @@
 #include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
+#include "platform/core/http/json_body.h"
 #include "platform/core/image_compressor.h"
 
 #include <QDebug>
@@ -51,7 +52,7 @@ ordered_json productBody(const ProductDraft& draft, const OptText& imageBase64) 
                         {"category_id", nullable(draft.category.id)},
                         {"sub_category_id", idOf(draft.subCategory)},
                         {"addon_ids", replies::text(addonIds(draft.addOns))},
-                        {"options", options.dump()},
+                        {"options", pos::http::jsonBody(options).toStdString()},
                         {"translations", translations(draft.name, draft.nameEn).dump()},
                         {"veg", 0},
                         {"restaurant_id", 1},

@@ -20,7 +20,8 @@ void CallCenterController::searchTextChanged(const QString& text) {
 
 QCoro::Task<> CallCenterController::getCustomers(QString text) {
     auto show = [this](std::vector<CustomerSearchModel> hits) { customers.set(std::move(hits)); };
-    co_await customersLoad_.run(DataParser().getCustomersSearch(std::move(text)), show);
+    co_await customersLoad_.run(DataParser().getCustomersSearch(std::move(text)), show,
+                                pos::LoadCause::typing);
 }
 
 void CallCenterController::selectCustomer(const CustomerSearchModel& customer) {

@@ -180,11 +180,11 @@ QCoro::Task<> NewOrderController::getRestaurants() {
     co_await restaurantLoads_.run(DataParser().getRestaurants(), show);
 }
 
-QCoro::Task<> NewOrderController::getCategoryFood(qint64 categoryId) {
+QCoro::Task<> NewOrderController::getCategoryFood(qint64 categoryId, pos::LoadCause cause) {
     auto show = [this](std::vector<MealModel> list) { meals.set(std::move(list)); };
     const OptInt branch = selectedRestaurant() ? selectedRestaurant()->id : std::nullopt;
     co_await mealLoads_.run(
-        DataParser().getCategoryFood(categoryId, searchKey, branch, {.status = 1}), show);
+        DataParser().getCategoryFood(categoryId, searchKey, branch, {.status = 1}), show, cause);
 }
 
 QCoro::Task<> NewOrderController::getSubCategories(qint64 categoryId) {

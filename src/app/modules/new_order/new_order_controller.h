@@ -51,7 +51,9 @@ public:
     // sub-categories and products. A list that fails to load stops the chain there.
     QCoro::Task<> getData();
     QCoro::Task<> getRestaurants();
-    QCoro::Task<> getCategoryFood(qint64 categoryId);
+    // The menu's products; a search typed into the menu says nothing when it fails.
+    QCoro::Task<> getCategoryFood(qint64 categoryId,
+                                  pos::LoadCause cause = pos::LoadCause::request);
     QCoro::Task<> getSubCategories(qint64 categoryId);
     QCoro::Task<> getPOSRequiredData();
     // Loads the order to edit; an order this user may not edit closes the screen.
@@ -93,7 +95,9 @@ public:
     void pickMarketAddress(const CustomerAddressModel& address);
 
     // The client and address step.
-    QCoro::Task<> getCustomers(QString text);
+    // The clients with that number: typed into the step (silent when it fails), or the edited
+    // order's own.
+    QCoro::Task<> getCustomers(QString text, pos::LoadCause cause = pos::LoadCause::request);
     void selectCustomer(const CustomerSearchModel& client);
     QCoro::Task<> addCustomer();
     QCoro::Task<> getCustomerAddresses();

@@ -29,10 +29,10 @@ void NewOrderController::setFeeOf(const std::optional<Number>& fee) {
 void NewOrderController::typeCustomerPhone(const QString& text) {
     newCustomerPhone = text;
     if (text.size() > 5)
-        pos::launch(getCustomers(text), "the client search");
+        pos::launch(getCustomers(text, pos::LoadCause::typing), "the client search");
 }
 
-QCoro::Task<> NewOrderController::getCustomers(QString text) {
+QCoro::Task<> NewOrderController::getCustomers(QString text, pos::LoadCause cause) {
     QPointer<NewOrderController> guard(this);
     auto show = [this](std::vector<CustomerSearchModel> found) {
         customers.set(std::move(found));
@@ -46,7 +46,7 @@ QCoro::Task<> NewOrderController::getCustomers(QString text) {
         selectedCustomer.set(hit != customers().end() ? *hit : customers().front());
         pos::launch(getCustomerAddresses(), "the client's addresses");
     };
-    co_await customerSearches_.run(DataParser().getCustomersSearch(text), show);
+    co_await customerSearches_.run(DataParser().getCustomersSearch(text), show, cause);
     // The edit's client lookup ends with its search, whether it found the client or not.
     if (guard && !customerSearches_.isRunning())
         isCustomerLoading.set(false);

@@ -32,7 +32,7 @@ void SelectClientController::searchByName(const QString& text) {
 
 QCoro::Task<> SelectClientController::searchCustomers(QString text) {
     auto show = [this](std::vector<CustomerSearchModel> found) { customers.set(std::move(found)); };
-    co_await searches_.run(DataParser().getCustomersSearch(text), show);
+    co_await searches_.run(DataParser().getCustomersSearch(text), show, pos::LoadCause::typing);
 }
 
 QCoro::Task<> SelectClientController::addCustomer() {

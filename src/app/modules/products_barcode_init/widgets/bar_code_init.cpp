@@ -25,6 +25,19 @@
 
 namespace {
 
+// The panel's changing texts keep a fixed size whatever they show (a fixed height, and a width
+// the panel gives them rather than one their text asks for), so that "حفظ" under them never
+// moves when a product is picked or a code typed: a click aimed at it lands on it.
+constexpr int kDescriptionLines = 3;
+
+void keepPlace(QLabel* label, int lines) {
+    label->setFixedHeight(label->fontMetrics().lineSpacing() * lines +
+                          label->contentsMargins().top() + label->contentsMargins().bottom());
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+}
+
 const QString kBarcodeSteps = QStringLiteral("خطوات تكويد عنصر: \n") +
                               QStringLiteral("1- يجب عليك اختيار المنتج من القائمة\n") +
                               QStringLiteral("2- سكان الباركود \n") +
@@ -106,11 +119,16 @@ BarcodePanel::BarcodePanel(ProductsBarcodeInitController& c, QWidget* parent)
     auto* description = new QLabel;
     description->setObjectName(QStringLiteral("chosenDescription"));
     description->setWordWrap(true);
+    description->setAlignment(Qt::AlignTop | Qt::AlignLeading);
+    keepPlace(name, 1);
+    keepPlace(description, kDescriptionLines);
     pos::follow(c.selectedMeal, chosen, [name, description](const std::optional<MealModel>& meal) {
         name->setVisible(bool(meal));
         description->setVisible(bool(meal));
         name->setText(meal ? meal->name.value_or(QString()) : QString());
         description->setText(meal ? meal->description.value_or(QString()) : QString());
+        // A description longer than its lines is cut there; the whole of it is a hover away.
+        description->setToolTip(description->text());
     });
     chosenColumn->addWidget(name);
     chosenColumn->addWidget(description);
@@ -126,6 +144,7 @@ BarcodePanel::BarcodePanel(ProductsBarcodeInitController& c, QWidget* parent)
     code_->setObjectName(QStringLiteral("scannedCode"));
     code_->setAlignment(Qt::AlignCenter);
     code_->setFont(pos::styles().title.font());
+    keepPlace(code_, 2);
     pos::follow(c.scannedBarcode, code_, [this](const std::optional<QString>& code) {
         code_->setText(code && !code->isEmpty() ? QStringLiteral("BARCODE:\n ") + *code
                                                 : QStringLiteral("BARCODE"));
