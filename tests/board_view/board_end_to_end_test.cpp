@@ -36,7 +36,8 @@ class BoardEndToEndTest : public QObject {
 
     // Signs the demo owner in through the sign-in screen; the board once its first load is in.
     HomeView* signIn() {
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
+        app_ =
+            std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
         app_->resize(1280, 800);
         app_->show();
         auto& stack = pos::RouteStack::instance();

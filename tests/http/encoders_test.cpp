@@ -140,8 +140,9 @@ private Q_SLOTS:
     void jsonBodyKeepsOrderAndDecimals() {
         QCOMPARE(pos::http::jsonBody(parse(R"({"z":2.0,"a":[1,30.0],"m":null,"t":"ع"})")),
                  QByteArray(R"({"z":2.0,"a":[1,30.0],"m":null,"t":"ع"})"));
-        QCOMPARE(pos::http::jsonBody(parse(R"({"q\"k":"a\"b\n","e":{},"l":[],"b":true,"u":-7})")),
-                 QByteArray(R"({"q\"k":"a\"b\n","e":{},"l":[],"b":true,"u":-7})"));
+        const QByteArray escaped(
+            "{\"q\\\"k\":\"a\\\"b\\n\",\"e\":{},\"l\":[],\"b\":true,\"u\":-7}");
+        QCOMPARE(pos::http::jsonBody(parse(escaped)), escaped);
     }
 
     void dateTimeText_data() {

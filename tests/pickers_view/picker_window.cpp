@@ -3,8 +3,8 @@
 #include "app/core/widgets/data_table.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/fake_clock.h"
-#include "support/ui/screenshots.h"
 #include "support/ui/overlays.h"
+#include "support/ui/screenshots.h"
 
 #include <QTest>
 #include <QVBoxLayout>

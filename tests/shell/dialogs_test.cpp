@@ -8,12 +8,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStyleHints>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <memory>
 

@@ -41,7 +41,8 @@ private Q_SLOTS:
             return QFontDatabase::styles(QString::fromLatin1(family)).size();
         };
         const bool fresh = registered("Almarai") < 4;
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
+        app_ =
+            std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
         QVERIFY(showsSignIn(*app_));
         if (fresh) {
             QCOMPARE(registered("Almarai"), 2);
@@ -65,7 +66,8 @@ private Q_SLOTS:
     }
 
     void shell() {
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
+        app_ =
+            std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
         QCOMPARE(app_->windowTitle(), QStringLiteral("Tendro - POS"));
         QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(app_->layoutDirection(), Qt::RightToLeft);
@@ -78,7 +80,8 @@ private Q_SLOTS:
     // Without a remembered sign-in the splash gives way to "/login", which is then alone: back
     // finds no splash under it.
     void splashLandsOnLogin() {
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
+        app_ =
+            std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
         app_->show();
         auto& stack = pos::RouteStack::instance();
         QCOMPARE(stack.names(), QStringList{QStringLiteral("/login")});
@@ -123,7 +126,8 @@ private Q_SLOTS:
     // A long press anywhere opens the password page; a short one does not; only the right
     // password opens the dashboard.
     void inspector() {
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QStringLiteral("482913"), &pos::test::overlayClock());
+        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QStringLiteral("482913"),
+                                       &pos::test::overlayClock());
         app_->show();
         pos::Inspector* inspector = app_->inspector();
         QVERIFY(inspector != nullptr);

@@ -278,7 +278,8 @@ private Q_SLOTS:
 
 private:
     void launch() {
-        app_ = std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
+        app_ =
+            std::make_unique<MyApp>(QStringLiteral("POS"), QString(), &pos::test::overlayClock());
         app_->resize(1280, 800);
         app_->show();
     }

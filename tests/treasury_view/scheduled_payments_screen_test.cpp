@@ -15,6 +15,7 @@
 #include "support/ui/screenshots.h"
 #include "support/ui/typing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ namespace {
 
 const QString kPayments = QStringLiteral("v1/vendor/pos/scheduled-payments");
 const QString kStore = QStringLiteral("v1/vendor/pos/add-scheduled-payment");
+const QString kCustomerSearchPath = QStringLiteral("v1/vendor/pos/customers");
 
 QByteArray payment(int id, double amount, const char* method, const char* status,
                    const char* order) {
@@ -171,6 +173,28 @@ private Q_SLOTS:
         QCOMPARE(dialog->payment().paymentMethod, QStringLiteral("scheduled"));
         QCOMPARE(dialog->payment().paymentId, QStringLiteral("2"));
         delete dialog;
+    }
+
+    // A customer search runs at every key; with the back-end refusing, each failure goes to the
+    // log alone, so the keys typed after it still reach the field, each with its search.
+    void aFailedCustomerSearchKeepsTheTyping() {
+        MoneyWindow w({1400, 900}, QStringLiteral("owner"), "{}");
+        w.backend.reply("GET", kCustomerSearchPath, 500, R"({"message":"down"})");
+        auto* view = openScreen(w);
+        w.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+        auto* phone = view->findChild<pos::formTextField*>(QStringLiteral("phoneField"));
+        phone->input()->setFocus();
+        for (const QChar key : QStringLiteral("01011")) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            pos::test::typeText(focused, QString(key));
+            QVERIFY(pos::test::waitForRequestsToEnd());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(phone->text(), QStringLiteral("01011"));
+        QVERIFY(pos::test::showingOverlays().isEmpty());
+        QCOMPARE(w.backend.requestsTo(kCustomerSearchPath).size(), 5u);
     }
 
     // The screen leaves while its lists are on their way; the late replies find nobody.

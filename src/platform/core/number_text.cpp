@@ -20,9 +20,9 @@ QString decimalText(double value) {
     // shortest fixed form that reads back to the same double is at most 330 characters (the
     // smallest subnormal).
     std::array<char, 400> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed)
-                         .ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+            .ptr;
     const std::string_view digits(buffer.data(), end - buffer.data());
     QString text = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
     if (digits.find('.') == std::string_view::npos)

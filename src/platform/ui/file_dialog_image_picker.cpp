@@ -12,17 +12,22 @@ FileDialogImagePicker::FileDialogImagePicker(QWidget* parent)
     : parent_(parent) {}
 
 QCoro::Task<std::optional<QString>> FileDialogImagePicker::pickImage(ImageRequest request) {
+    // Deleted here once answered, never on close: the answer is awaited through a queued
+    // connection, which a dialog deleting itself as it closes would take with it unheard.
     QPointer<QFileDialog> dialog = new QFileDialog(
         parent_, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
         QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog || result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (!dialog)
         co_return std::nullopt;
-    co_return fittedImageFile(dialog->selectedFiles().constFirst(), request);
+    const QStringList chosen = dialog->selectedFiles();
+    dialog->deleteLater();
+    if (result != QDialog::Accepted || chosen.isEmpty())
+        co_return std::nullopt;
+    co_return fittedImageFile(chosen.constFirst(), request);
 }
 
 } // namespace pos

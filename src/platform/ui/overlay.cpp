@@ -48,8 +48,7 @@ QString cardStyle(Overlay::Kind kind) {
 
 } // namespace
 
-Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible,
-                 const Clock& clock)
+Overlay::Overlay(QWidget* window, QWidget* content, Kind kind, bool dismissible, const Clock& clock)
     : QWidget(window)
     , window_(window)
     , content_(content)

@@ -113,7 +113,8 @@ private Q_SLOTS:
         QCOMPARE(search->text(), QStringLiteral("كب"));
     }
 
-    // A failed newest load ends the waiting and keeps the products shown.
+    // A failed newest load ends the waiting and keeps the products shown; typed, it tells only
+    // the log, so the keys that follow stay in the field.
     void failedSearchKeepsTheProducts() {
         screen_->open();
         NewOrderController& till = screen_->till();
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(TillWorld::settle());
         QVERIFY(!till.isMealsLoading());
         QCOMPARE(till.meals().size(), size_t(1));
-        QCOMPARE(screen_->world.dialogs.alerts.size(), 1);
+        QVERIFY(screen_->world.dialogs.alerts.isEmpty());
         QVERIFY(screen_->find<QListView>(QStringLiteral("meals")));
     }
 

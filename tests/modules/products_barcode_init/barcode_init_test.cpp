@@ -166,10 +166,9 @@ private Q_SLOTS:
     void saveKeepsItsPlace() {
         BarcodeWindow w;
         const QString longText = QStringLiteral("كيس أرز مصري فاخر حبة رفيعة ").repeated(12);
-        w.world.backend.reply("GET", productsOf(7), 200,
-                              QStringLiteral(R"([{"id":11,"name":"%1","description":"%1"}])")
-                                  .arg(longText)
-                                  .toUtf8());
+        w.world.backend.reply(
+            "GET", productsOf(7), 200,
+            QStringLiteral(R"([{"id":11,"name":"%1","description":"%1"}])").arg(longText).toUtf8());
         w.openScreen();
         auto* save = w.app.window().findChild<QPushButton*>("saveBarcode");
         const auto place = [&w, save] {

@@ -62,7 +62,8 @@ QCoro::Task<> ScheduledPaymentsController::getOrders() {
 
 QCoro::Task<> ScheduledPaymentsController::getCustomers(QString text) {
     auto show = [this](std::vector<CustomerSearchModel> list) { customers.set(std::move(list)); };
-    co_await customersLoad_.run(DataParser().getCustomersSearch(text), show, pos::LoadCause::typing);
+    co_await customersLoad_.run(DataParser().getCustomersSearch(text), show,
+                                pos::LoadCause::typing);
 }
 
 QCoro::Task<> ScheduledPaymentsController::storePayment(OrderPayment payment) {

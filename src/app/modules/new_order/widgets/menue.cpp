@@ -210,7 +210,8 @@ QWidget* menue::topBar() {
     // A load per keystroke: the controller shows only the newest one's reply.
     connect(search, &QLineEdit::textEdited, this, [this](const QString& text) {
         controller_.searchKey = text;
-        pos::launch(controller_.getCategoryFood(0, pos::LoadCause::typing), "the products searched");
+        pos::launch(controller_.getCategoryFood(0, pos::LoadCause::typing),
+                    "the products searched");
     });
     row->addWidget(search, 1);
 
