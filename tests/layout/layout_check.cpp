@@ -25,6 +25,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <limits>
 #include <optional>
 
 namespace pos::test {
@@ -573,10 +574,19 @@ void readTexts(const QWidget& widget, const QWidget& root, const Sight& sight,
     }
     const QRect seen = sight.visible.translated(-whole.topLeft());
     const QString path = pathOf(widget, root);
+    const auto within = [](const QRect& area, const QRectF& reach) {
+        return QRectF(area).adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(reach);
+    };
+    // A view's cells and sections scroll past its edges; anything else ends at them.
+    const bool scrolls = isViewport(widget) || qobject_cast<const QHeaderView*>(&widget);
     for (const Room& room : rooms) {
         const QRectF reach = room.bounds.isEmpty() ? room.room : room.bounds;
+        if (!scrolls && !within(widget.rect(), reach)) {
+            faults.push_back({path, room.text, QStringLiteral("runs past its widget")});
+            continue;
+        }
         // A cell or a line scrolled partly out of sight is read once it is scrolled in.
-        if (!QRectF(seen).adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(reach))
+        if (!within(seen, reach))
             continue;
         const std::optional<QString> what = misfit(room);
         if (!what || (isElided(what) && allowed(path, eliding)))
@@ -605,6 +615,21 @@ std::vector<LayoutFault> layoutFaults(QWidget* root, const std::vector<ElidingPl
             continue;
         shown.emplace_back(widget, sight);
         readTexts(*widget, *root, sight, eliding, faults);
+    }
+    // A dialog's last actions (its save and cancel) are whole without a scroll.
+    if (qobject_cast<const Overlay*>(root)) {
+        int lowest = std::numeric_limits<int>::min();
+        for (const auto& [widget, sight] : shown) {
+            if (qobject_cast<const QAbstractButton*>(widget))
+                lowest = std::max(lowest, widget->mapTo(root, QPoint(0, widget->height())).y());
+        }
+        for (const auto& [widget, sight] : shown) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            if (button && button->mapTo(root, QPoint(0, button->height())).y() == lowest &&
+                sight.visible.size() != button->size())
+                faults.push_back({pathOf(*button, *root), textOf(*button),
+                                  QStringLiteral("out of sight until scrolled")});
+        }
     }
     for (const auto& [upper, upperSight] : shown) {
         if (!floats(*upper))

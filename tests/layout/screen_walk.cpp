@@ -1,5 +1,9 @@
 #include "layout/screen_walk.h"
 
+#include "app/core/widgets/board_dialogs.h"
+#include "app/modules/home/components/home_board_dialogs.h"
+#include "app/modules/home/components/printing_window_dialogs.h"
+#include "app/modules/home/printing_window_presenter.h"
 #include "layout/layout_check.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
@@ -11,7 +15,10 @@
 #include "support/ui/screenshots.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 namespace pos::test {
 
@@ -44,7 +51,12 @@ const std::vector<QSize>& screenSizes() {
 
 ScreenWalk::ScreenWalk(const QString& account)
     : account_(account)
-    , demo_(std::make_unique<DemoApp>(screenSizes().front(), account)) {}
+    , demo_(std::make_unique<DemoApp>(screenSizes().front(), account))
+    , boardDialogs_(std::make_unique<HomeBoardDialogs>())
+    , printingWindows_(std::make_unique<PrintingWindowDialogs>()) {
+    BoardDialogs::install(boardDialogs_.get());
+    PrintingWindowPresenter::install(printingWindows_.get());
+}
 
 ScreenWalk::~ScreenWalk() = default;
 
@@ -66,11 +78,10 @@ QStringList ScreenWalk::readPresses(const Screen& screen, const QString& where) 
     for (const Press& press : screen.presses) {
         const size_t depth = stack.entries().size();
         const QString at = screen.name + QLatin1Char('>') + press.name;
-        if (!press.press(demo_->app().routes().currentPage())) {
-            lines << where + QStringLiteral(" | ") + press.name +
-                         QStringLiteral(" | nothing to press");
+        // A press may be there at some sizes only (the bar's menus go into its drawer).
+        if (!press.press(demo_->app().routes().currentPage()))
             continue;
-        }
+        pressed_ << at;
         settle();
         const QString atWhere = where + QLatin1Char('>') + press.name;
         if (Overlay* overlay = topOverlay()) {
@@ -115,14 +126,27 @@ QStringList ScreenWalk::walk(const std::vector<Screen>& screens) {
             stack.back();
         window.resize(screenSizes().front());
         settle();
+        for (const Press& press : screen.presses) {
+            if (!pressed_.contains(screen.name + QLatin1Char('>') + press.name))
+                lines << screen.name + QStringLiteral(" ") + account_ + QStringLiteral(" | ") +
+                             press.name + QStringLiteral(" | found at no size");
+        }
     }
     return lines;
 }
 
 QWidget* visibleButton(QWidget* page, const QString& nameOrCaption) {
+    const auto shows = [&nameOrCaption](const QAbstractButton* button) {
+        if (button->objectName() == nameOrCaption || button->text() == nameOrCaption)
+            return true;
+        // The kit's buttons draw their caption in a label of their own.
+        const auto captions = button->findChildren<QLabel*>();
+        return std::any_of(captions.begin(), captions.end(), [&nameOrCaption](const QLabel* label) {
+            return label->text() == nameOrCaption;
+        });
+    };
     for (auto* button : page->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->isEnabled() &&
-            (button->objectName() == nameOrCaption || button->text() == nameOrCaption))
+        if (button->isVisible() && button->isEnabled() && shows(button))
             return button;
     }
     return nullptr;
@@ -135,6 +159,32 @@ Press pressButton(const QString& nameOrCaption) {
                     return false;
                 QTest::mouseClick(button, Qt::LeftButton);
                 return true;
+            }};
+}
+
+Press chooseMenuItem(const QString& caption) {
+    return {caption, [caption](QWidget* page) {
+                // Each menu on its face, or below the narrow width each a submenu of one face.
+                QList<QMenu*> menus;
+                for (auto* face : page->findChildren<QToolButton*>()) {
+                    if (face->isVisible() && face->menu() &&
+                        (face->objectName() == QLatin1String("menu") ||
+                         face->objectName() == QLatin1String("allMenus")))
+                        menus << face->menu();
+                }
+                while (!menus.isEmpty()) {
+                    QMenu* menu = menus.takeFirst();
+                    Q_EMIT menu->aboutToShow();
+                    for (QAction* action : menu->actions()) {
+                        if (action->menu())
+                            menus << action->menu();
+                        else if (action->text() == caption) {
+                            action->trigger();
+                            return true;
+                        }
+                    }
+                }
+                return false;
             }};
 }
 

@@ -9,6 +9,11 @@
 
 class QWidget;
 
+namespace pos {
+class HomeBoardDialogs;
+class PrintingWindowDialogs;
+} // namespace pos
+
 namespace pos::test {
 
 class DemoApp;
@@ -49,10 +54,17 @@ private:
 
     QString account_;
     std::unique_ptr<DemoApp> demo_;
+    // The windows the bar and the order's screens ask for, over the walk's window.
+    std::unique_ptr<HomeBoardDialogs> boardDialogs_;
+    std::unique_ptr<PrintingWindowDialogs> printingWindows_;
+    // The presses found at one size at least: one not found at any is reported once.
+    QStringList pressed_;
 };
 
-// Helpers for presses: the visible button of the page with that object name or caption.
+// Presses: the visible button of the page with that object name or caption, and an item of
+// the bar's menus.
 QWidget* visibleButton(QWidget* page, const QString& nameOrCaption);
 Press pressButton(const QString& nameOrCaption);
+Press chooseMenuItem(const QString& caption);
 
 } // namespace pos::test

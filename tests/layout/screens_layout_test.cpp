@@ -1,15 +1,20 @@
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
+#include "app/modules/new_order/new_order_controller.h"
 #include "app/my_app.h"
 #include "app/services/navigation/route_openers.h"
 #include "layout/screen_walk.h"
+#include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
+#include <QListView>
 #include <QTest>
 
 namespace {
 
+using pos::test::chooseMenuItem;
 using pos::test::pressButton;
 using pos::test::Screen;
 
@@ -23,11 +28,40 @@ constexpr int kSeededOrder = 1001;
 constexpr int kSeededMeal = 1;
 constexpr int kSeededStockProduct = 6;
 
+// The point-of-sale page past the customer step, and the options sheet of its first meal.
+pos::test::Press mealOptions() {
+    return {QStringLiteral("meal options"), [](QWidget* step) {
+                // A dine-in order goes on to the menu with no client.
+                pos::Registry::find<NewOrderController>()->orderType.set(OrderTypes::pos);
+                QWidget* forward = pos::test::visibleButton(step, QStringLiteral("forward"));
+                if (!forward)
+                    return false;
+                QTest::mouseClick(forward, Qt::LeftButton);
+                pos::test::waitForRequestsToEnd();
+                QListView* meals = nullptr;
+                for (auto* list : step->window()->findChildren<QListView*>(QStringLiteral("meals")))
+                    meals = list->isVisible() ? list : meals;
+                if (!meals || !meals->model() || meals->model()->rowCount() == 0)
+                    return false;
+                const QRect first = meals->visualRect(meals->model()->index(0, 0));
+                QTest::mouseClick(meals->viewport(), Qt::LeftButton, {}, first.center());
+                return true;
+            }};
+}
+
 std::vector<Screen> restaurantScreens() {
     return {
-        {route::home, [] { return true; }},
-        {route::newOrder, [] { return openNewOrder(); }},
-        {route::orderDetails, [] { return openOrderDetails(kSeededOrder); }},
+        {route::home,
+         [] { return true; },
+         {chooseMenuItem(QStringLiteral("اغلاق الوردية")),
+          chooseMenuItem(QStringLiteral("نقل الطاولات")),
+          chooseMenuItem(QStringLiteral("دمج طاولتان"))}},
+        {route::newOrder,
+         [] { return openNewOrder(); },
+         {pressButton(QStringLiteral("forward")), mealOptions()}},
+        {route::orderDetails,
+         [] { return openOrderDetails(kSeededOrder); },
+         {pressButton(QStringLiteral("printLink")), pressButton(QStringLiteral("cancelLink"))}},
         {route::hallTables, openHallTables},
         {route::salesReturn, openSalesReturn},
         {route::treasuryReview, openTreasuryReview},
@@ -39,14 +73,24 @@ std::vector<Screen> restaurantScreens() {
         {route::orderLogs, push(route::orderLogs)},
         {route::deliveryMenTrack, push(route::deliveryMenTrack)},
         {route::kitchen, push(route::kitchen)},
-        {route::products + QStringLiteral(" stock"), [] { return openProducts(true); }},
-        {route::products + QStringLiteral(" menu"), [] { return openProducts(false); }},
+    };
+}
+
+std::vector<Screen> backOfficeScreens() {
+    const pos::test::Press create = pressButton(QStringLiteral("انشاء"));
+    return {
+        {route::products + QStringLiteral(" stock"), [] { return openProducts(true); }, {create}},
+        {route::products + QStringLiteral(" menu"), [] { return openProducts(false); }, {create}},
         {route::productDetails,
          [] { return pos::RouteStack::instance().push(route::productDetails, kSeededMeal); }},
-        {route::addons, openAddons},
-        {route::posCategories, openPosCategories},
-        {route::units + QStringLiteral(" units"), [] { return openUnits(MasterDataKeys::units); }},
-        {route::units + QStringLiteral(" stores"), [] { return openUnits(MasterDataKeys::store); }},
+        {route::addons, openAddons, {create}},
+        {route::posCategories, openPosCategories, {create}},
+        {route::units + QStringLiteral(" units"),
+         [] { return openUnits(MasterDataKeys::units); },
+         {create}},
+        {route::units + QStringLiteral(" stores"),
+         [] { return openUnits(MasterDataKeys::store); },
+         {create}},
         {route::inventoryTransaction,
          [] { return openInventoryTransaction(InvTransactionTypes::add); }},
         {route::createInventoryTransaction,
@@ -54,9 +98,9 @@ std::vector<Screen> restaurantScreens() {
         {route::stock, openStock},
         {route::productInvTransactions,
          [] { return openProductInvTransactions(kSeededStockProduct); }},
-        {route::users, openUsers},
-        {route::zones, openZones},
-        {route::deliveryMen, openDeliveryMen},
+        {route::users, openUsers, {create}},
+        {route::zones, openZones, {create}},
+        {route::deliveryMen, openDeliveryMen, {create}},
         {route::setting, openSetting},
         {route::dailySalesReport, openDailySalesReport},
         {route::weeklySalesReport, openWeeklySalesReport},
@@ -73,11 +117,12 @@ std::vector<Screen> restaurantScreens() {
 }
 
 std::vector<Screen> marketScreens() {
+    const pos::test::Press create = pressButton(QStringLiteral("انشاء"));
     return {
         {route::home, [] { return true; }},
         {route::newOrder, [] { return openNewOrder(); }},
         {route::productsBarcodeInit, openProductsBarcodeInit},
-        {route::scheduledPayments, openScheduledPayments},
+        {route::scheduledPayments, openScheduledPayments, {create}},
         {route::treasuryReview, openTreasuryReview},
     };
 }
@@ -120,6 +165,13 @@ private Q_SLOTS:
     void restaurantOwner() { walkAs(QStringLiteral("demo"), restaurantScreens()); }
 };
 
+class BackOfficeLayoutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { MyApp::applyTheme(); }
+    void restaurantOwner() { walkAs(QStringLiteral("demo"), backOfficeScreens()); }
+};
+
 class MarketScreensLayoutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -136,6 +188,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(OwnerScreensLayoutTest)
+POS_TEST(BackOfficeLayoutTest)
 POS_TEST(MarketScreensLayoutTest)
 POS_TEST(StaffScreensLayoutTest)
 #include "screens_layout_test.moc"
