@@ -65,10 +65,12 @@ QTextOption::WrapMode wrapMode(TextWrap wrap) {
     return QTextOption::NoWrap;
 }
 
-// The widest line of `text` laid out in `room`, and the rectangle its glyphs cover there.
+// The widest line of `text` laid out in `room`, the rectangle its glyphs cover there, and
+// whether a line break fell inside a word.
 struct Extent {
     qreal widest = 0;
     QRectF glyphs;
+    bool brokenWord = false;
 };
 
 Extent measure(const Room& room, const QString& text) {
@@ -92,6 +94,9 @@ Extent measure(const Room& room, const QString& text) {
         line.setLineWidth(room.wrap == TextWrap::none ? 1e6 : room.room.width());
         line.setPosition(QPointF(0, height));
         extent.widest = std::max(extent.widest, line.naturalTextWidth());
+        const int start = line.textStart();
+        if (start > 0 && !laid.at(start - 1).isSpace())
+            extent.brokenWord = true;
         lines.push_back({height, line.ascent(), laid.mid(line.textStart(), line.textLength())});
         height += line.height();
     }
@@ -149,6 +154,8 @@ std::optional<QString> misfit(const Room& room) {
                                  .arg(px(extent.widest), px(room.room.width()))
                            : QStringLiteral("too wide: %1 in %2")
                                  .arg(px(extent.widest), px(room.room.width()));
+    if (room.wrap == TextWrap::atWords && extent.brokenWord)
+        return QStringLiteral("broken inside a word");
     if (extent.glyphs.top() < bounds.top() - kSlack ||
         extent.glyphs.bottom() > bounds.bottom() + kSlack)
         return QStringLiteral("too tall: glyphs %1..%2 in %3..%4")
@@ -426,8 +433,10 @@ std::vector<Room> roomsOf(const QWidget& widget) {
         if (!push->text().isEmpty())
             rooms.push_back(buttonRoom(*push));
     } else if (const auto* tool = qobject_cast<const QToolButton*>(&widget)) {
-        if (!tool->text().isEmpty() && tool->toolButtonStyle() != Qt::ToolButtonIconOnly &&
-            !(tool->toolButtonStyle() == Qt::ToolButtonFollowStyle && !tool->icon().isNull()))
+        // A face with no icon shows its text whatever its style says.
+        const bool iconOnly = tool->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+                              tool->toolButtonStyle() == Qt::ToolButtonFollowStyle;
+        if (!tool->text().isEmpty() && !(iconOnly && !tool->icon().isNull()))
             rooms.push_back(toolButtonRoom(*tool));
     } else if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
         if (!check->text().isEmpty())

@@ -39,6 +39,15 @@ void narrowLabel(Planted& planted) {
     label->setFixedWidth(30);
 }
 
+// A caption of one word, wrapped where the word has no room.
+void brokenWord(Planted& planted) {
+    auto* label = planted.add(new QLabel(QStringLiteral("#v.0.0.5")));
+    label->setObjectName(QStringLiteral("version"));
+    label->setWordWrap(true);
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("#v.0.0")));
+    label->setFixedHeight(label->fontMetrics().height() * 3);
+}
+
 // As high as the text's line, with no room below its baseline for the dots under a final "ي".
 void shortDropDown(Planted& planted) {
     auto* combo = planted.add(new QComboBox);
@@ -106,6 +115,9 @@ private Q_SLOTS:
         QTest::newRow("a label too narrow") << Plant(narrowLabel) << "QWidget/branch"
                                             << "الفرع الرئيسي"
                                             << "too wide";
+        QTest::newRow("a word wrapped inside") << Plant(brokenWord) << "QWidget/version"
+                                               << "#v.0.0.5"
+                                               << "broken inside a word";
         QTest::newRow("a drop-down too short for its descent")
             << Plant(shortDropDown) << "QWidget/priceKind"
             << "قطاعي"
