@@ -11,7 +11,6 @@
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -80,9 +79,6 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QVERIFY(stack().push(route, argumentFor(route)));
         QCOMPARE(host_->count(), 2);
-        // A screen still drawn as a placeholder names its route; a built one is itself.
-        if (auto* name = host_->currentPage()->findChild<QLabel*>(QStringLiteral("routeName")))
-            QCOMPARE(name->text(), route);
         // The board's binding registers the signed-in state beside its controller.
         const size_t built = route == QLatin1String("/home") ? 2 : 1;
         QCOMPARE(stack().top()->instances().size(), built);

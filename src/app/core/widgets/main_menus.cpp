@@ -8,9 +8,6 @@
 #include "app/services/auth/sign_out.h"
 #include "app/services/navigation/route_openers.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace pos {
 namespace {
 
@@ -153,25 +150,6 @@ std::vector<const MenuItem*> shownItems(const MainMenu& menu) {
             shown.push_back(&item);
     }
     return shown;
-}
-
-QWidget* placeholderContent(const QString& title, const QString& text) {
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    auto* heading = new QLabel(title);
-    heading->setObjectName(QStringLiteral("title"));
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setBold(true);
-    heading->setFont(font);
-    layout->addWidget(heading);
-    if (!text.isEmpty()) {
-        auto* line = new QLabel(text);
-        line->setAlignment(Qt::AlignCenter);
-        layout->addWidget(line);
-    }
-    content->setMinimumWidth(320);
-    return content;
 }
 
 } // namespace pos
