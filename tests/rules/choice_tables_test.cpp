@@ -92,9 +92,17 @@ private Q_SLOTS:
         QCOMPARE(OrderTypesX::title(OrderTypes::takeaway), QStringLiteral("تيك اواي"));
     }
 
-    void orderTypesWithoutBoard() {
+    // Signed out, the table still needs the board; the caption reads as a restaurant's and a
+    // collected order's receipt is nobody's to print.
+    void withoutSignIn() {
         signed_in::signOut();
         QVERIFY_THROWS_EXCEPTION(pos::NotRegistered, orderTypes());
+        QCOMPARE(OrderTypesX::title(OrderTypes::pos), QStringLiteral("صالة"));
+        const auto receipt = [](const char* order) {
+            return Order::fromJson(pos::test::parsed(order)).isClientReceiptAvailable();
+        };
+        QVERIFY(receipt(R"({"active": 1, "cash_collected": 0})"));
+        QVERIFY(!receipt(R"({"active": 1, "cash_collected": 1})"));
     }
 
     void clientReceipt_data() {

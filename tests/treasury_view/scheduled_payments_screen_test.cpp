@@ -162,7 +162,7 @@ private Q_SLOTS:
     void aMethodTheUserMayNotChoose() {
         MoneyWindow w({1400, 900}, QStringLiteral("cashier"), "{}");
         auto* view = openScreen(w);
-        QCOMPARE(StorePayment::offeredMethods().size(), 2u);
+        QCOMPARE(ScheduledPaymentsController::offeredMethods().size(), 2u);
         auto* controller = view->controller();
         auto edited = controller->editPayment(1);
         QVERIFY(edited);

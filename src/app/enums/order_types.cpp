@@ -1,7 +1,5 @@
 #include "app/enums/order_types.h"
 
-#include "app/core/functions/permissions.h"
-
 QString OrderTypesX::value(OrderTypes type) {
     switch (type) {
     case OrderTypes::delivery:
@@ -23,7 +21,7 @@ QString OrderTypesX::title(OrderTypes type) {
     case OrderTypes::pos:
         break;
     }
-    return isResetaurant() ? QStringLiteral("صالة") : QStringLiteral("ماركت");
+    return restaurantMode == nullptr || restaurantMode() ? QStringLiteral("صالة") : QStringLiteral("ماركت");
 }
 
 OrderTypes orderTypeFromWire(const QString& text) {

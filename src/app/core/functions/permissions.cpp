@@ -4,25 +4,12 @@
 #include "app/services/session/signed_in_state.h"
 
 bool checkPermission(const QStringList& keys) {
-    const SignedInState& state = SignedInState::current();
-    if (state.userType() == userTypeOwner)
-        return true;
-    const auto& employee = state.employeeProfile();
-    if (!employee || !employee->role || !employee->role->modules)
-        return false;
-    const QString& modules = *employee->role->modules;
-    for (const QString& key : keys) {
-        if (modules.contains(key))
-            return true;
-    }
-    return false;
+    return SignedInState::current().holdsAny(keys);
 }
 
 bool isResetaurant() {
     const SignedInState* state = SignedInState::tryCurrent();
-    if (state == nullptr || !state->config)
-        return true;
-    return state->config->isRestaurant;
+    return state == nullptr || state->isRestaurant();
 }
 
 bool isMarketCashier() {

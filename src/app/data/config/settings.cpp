@@ -1,8 +1,9 @@
 #include "app/data/config/settings.h"
 
 #include "app/core/constants/colors.h"
-#include "app/services/session/signed_in_state.h"
+#include "app/models/public/config_model.h"
 #include "platform/core/installation_settings.h"
+#include "platform/core/navigation/route_argument.h"
 
 #include <QPointer>
 #include <optional>
@@ -12,7 +13,7 @@ namespace {
 // The texts kept for one sign-in. The guard empties when its state is released, so a state made
 // later at the same address does not inherit them.
 struct FixedTexts {
-    QPointer<SignedInState> state;
+    QPointer<QObject> session;
     std::optional<QString> slogan;
     std::optional<QString> description;
     std::optional<QString> phone;
@@ -20,23 +21,29 @@ struct FixedTexts {
     std::optional<QString> client;
 };
 
+Settings::SignIn askSignIn() {
+    if (Settings::signIn == nullptr)
+        throw pos::NotRegistered("not registered: nobody has signed in");
+    return Settings::signIn();
+}
+
 QString fixedText(std::optional<QString> FixedTexts::*slot, QString ConfigModel::*field) {
     static FixedTexts texts;
-    SignedInState& state = Settings::signedInState();
-    if (texts.state != &state) {
+    const Settings::SignIn signIn = askSignIn();
+    if (texts.session != &signIn.session) {
         texts = FixedTexts{};
-        texts.state = &state;
+        texts.session = &signIn.session;
     }
     std::optional<QString>& text = texts.*slot;
     if (!text)
-        text = state.config ? (*state.config).*field : QString();
+        text = signIn.config ? (*signIn.config).*field : QString();
     return *text;
 }
 
 } // namespace
 
 Settings::Settings() {
-    const std::optional<ConfigModel>& config = signedInState().config;
+    const std::optional<ConfigModel>& config = askSignIn().config;
     if (!config)
         return;
     logo = config->logo;
@@ -57,7 +64,7 @@ const QColor& Settings::mainColor() {
 }
 
 SignedInState& Settings::signedInState() {
-    return SignedInState::current();
+    return askSignIn().state;
 }
 
 QString Settings::slogan() {

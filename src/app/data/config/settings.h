@@ -2,14 +2,28 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
+class QObject;
 class SignedInState;
+struct ConfigModel;
 
 // The values the screens, totals and documents take from the vendor's configuration, read from
 // the signed-in state registered at the moment a Settings is made. Making one while nobody is
 // signed in throws pos::NotRegistered.
 class Settings {
 public:
+    // The one thing Settings asks of the sign-in: the state registered now (also as the QObject
+    // the fixed texts are kept for) and its configuration. The signed-in state answers it as it
+    // is made, so the request layer needs nothing above it; the answer throws pos::NotRegistered
+    // while nobody is signed in, and so does asking before any state was made.
+    struct SignIn {
+        SignedInState& state;
+        QObject& session;
+        const std::optional<ConfigModel>& config;
+    };
+    static inline SignIn (*signIn)() = nullptr;
+
     Settings();
 
     QString logo;

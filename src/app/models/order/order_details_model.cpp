@@ -1,7 +1,5 @@
 #include "app/models/order/order_details_model.h"
 
-#include "app/core/constants/permission_keys.h"
-#include "app/core/functions/permissions.h"
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
 
@@ -112,7 +110,7 @@ QString Order::formatedDate() const {
 bool Order::isClientReceiptAvailable() const {
     if (active == 1 && cashCollected == 0)
         return true;
-    return checkPermission({permission::admin});
+    return holdsAdmin != nullptr && holdsAdmin();
 }
 
 OrderDetailsModel OrderDetailsModel::fromJson(const reading::Value& json) {

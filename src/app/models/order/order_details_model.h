@@ -106,6 +106,10 @@ struct Order : OrderTrail {
     // An active order whose cash is not yet collected; past that, only the admin permission may
     // still print it.
     bool isClientReceiptAvailable() const;
+
+    // Whether the signed-in user holds the admin permission: the one thing the receipt rule asks
+    // of the sign-in. The signed-in state answers it as it is made; unanswered, nobody holds it.
+    static inline bool (*holdsAdmin)() = nullptr;
 };
 
 // The reply of the order-details endpoint; an error object reads as a model without an order.

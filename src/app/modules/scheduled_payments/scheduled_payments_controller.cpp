@@ -1,8 +1,10 @@
 #include "app/modules/scheduled_payments/scheduled_payments_controller.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/dates.h"
 #include "app/core/functions/dialogs.h"
 #include "app/core/functions/number_input.h"
+#include "app/core/functions/permissions.h"
 #include "app/data/online/data_parser.h"
 #include "app/services/navigation/route_openers.h"
 #include "platform/core/dialog_service.h"
@@ -171,4 +173,17 @@ void ScheduledPaymentsController::openOrder(qint64 id) const {
 
 QString ScheduledPaymentsController::dateFormat(const QDateTime& moment) const {
     return pos::getDate(moment);
+}
+
+std::vector<PaymentMethod> ScheduledPaymentsController::offeredMethods() {
+    std::vector<PaymentMethod> methods{PaymentMethod::cash, PaymentMethod::visa};
+    if (checkPermission({permission::callcenter, permission::supervisor})) {
+        methods.push_back(PaymentMethod::cashOnDelivery);
+        methods.push_back(PaymentMethod::scheduled);
+    }
+    return methods;
+}
+
+bool ScheduledPaymentsController::mayPrintOrders() {
+    return checkPermission({permission::cashier, permission::admin, permission::supervisor});
 }

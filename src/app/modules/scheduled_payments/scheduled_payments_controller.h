@@ -2,6 +2,7 @@
 
 #include "app/core/functions/latest_load.h"
 #include "app/core/functions/resend_guard.h"
+#include "app/enums/payment_method.h"
 #include "app/models/order/order_model.h"
 #include "app/models/order/order_payment.h"
 #include "app/models/public/customer_search_model.h"
@@ -56,6 +57,12 @@ public:
 
     // A date as the requests, the date boxes and the dialog show it.
     QString dateFormat(const QDateTime& moment) const;
+
+    // The payment methods this user may choose, in the drop-down's order: cash and visa, and for
+    // the call centre and supervisors also cash on delivery and scheduled payment.
+    static std::vector<PaymentMethod> offeredMethods();
+    // Whether this user may print the listed orders: cashiers, administrators and supervisors.
+    static bool mayPrintOrders();
 
     pos::Observable<std::vector<OrderModel>> orders;
     OptInt orderId;

@@ -1,7 +1,9 @@
 #include "app/modules/treasury_review/treasury_review_controller.h"
 
+#include "app/core/constants/permission_keys.h"
 #include "app/core/functions/dates.h"
 #include "app/core/functions/dialogs.h"
+#include "app/core/functions/permissions.h"
 #include "app/data/online/data_parser.h"
 #include "app/data/online/delivery_men_remote_data_source.h"
 #include "app/services/navigation/route_openers.h"
@@ -264,4 +266,8 @@ double TreasuryReviewController::deliveryReceipt() const {
 
 QString TreasuryReviewController::dateFormat(const QDateTime& moment) const {
     return pos::getDate(moment);
+}
+
+bool TreasuryReviewController::mayFilterByOrderType() {
+    return checkPermission({permission::admin});
 }

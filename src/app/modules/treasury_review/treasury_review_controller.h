@@ -68,6 +68,8 @@ public:
 
     // A date as the requests and the date boxes show it.
     QString dateFormat(const QDateTime& moment) const;
+    // Only an administrator filters by order type.
+    static bool mayFilterByOrderType();
 
     pos::Observable<QDateTime> fromDate;
     pos::Observable<QDateTime> toDate;

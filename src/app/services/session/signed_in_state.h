@@ -5,6 +5,7 @@
 #include "platform/core/observable.h"
 
 #include <QObject>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
     // The signed-in user's name as the bars show it: first and last name with a blank between,
     // the employee's unless the owner signed in.
     QString userName() const;
+
+    // Whether the user holds any of `keys` (the names of permission_keys.h): the owner holds
+    // every key; an employee holds the keys its role's modules text contains; nobody holds any
+    // key before the profile has been read.
+    bool holdsAny(const QStringList& keys) const;
+    // Restaurant mode, as the configuration says; a restaurant while none has been read.
+    bool isRestaurant() const;
 
     // Makes `replacement` the configuration every rule and screen reads from now on, and tells
     // whoever follows it. Readers ask at each use, so only what was drawn from it needs the signal.

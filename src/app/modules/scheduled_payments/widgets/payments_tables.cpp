@@ -2,7 +2,6 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/constants/order_choices.h"
-#include "app/core/functions/permissions.h"
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/default_alert.h"
@@ -40,8 +39,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == kPrintableRole)
-            return checkPermission(
-                {QStringLiteral("cashier"), QStringLiteral("admin"), QStringLiteral("supervisor")});
+            return ScheduledPaymentsController::mayPrintOrders();
         return RecordsModel::data(index, role);
     }
 };

@@ -2,7 +2,7 @@
 
 #include "app/core/constants/styles.h"
 #include "app/core/functions/dates.h"
-#include "app/core/functions/permissions.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/date_picker.h"
 #include "app/core/widgets/drop_down_button.h"
@@ -22,22 +22,13 @@ constexpr int kDialogWidth = 420;
 
 } // namespace
 
-std::vector<PaymentMethod> StorePayment::offeredMethods() {
-    std::vector<PaymentMethod> methods{PaymentMethod::cash, PaymentMethod::visa};
-    if (checkPermission({QStringLiteral("callcenter"), QStringLiteral("supervisor")})) {
-        methods.push_back(PaymentMethod::cashOnDelivery);
-        methods.push_back(PaymentMethod::scheduled);
-    }
-    return methods;
-}
-
 StorePayment::StorePayment(OrderPayment payment, QWidget* parent)
     : QWidget(parent)
     , payment_(std::move(payment))
     , form_(new pos::Form) {
     setObjectName(QStringLiteral("storePayment"));
     setMinimumWidth(kDialogWidth);
-    const std::vector<PaymentMethod> offered = offeredMethods();
+    const std::vector<PaymentMethod> offered = ScheduledPaymentsController::offeredMethods();
     const PaymentMethod stored = paymentMethodFromWire(payment_.paymentMethod);
     if (std::find(offered.begin(), offered.end(), stored) != offered.end())
         state_.paymentMethod = stored;
@@ -126,9 +117,7 @@ StorePayment::StorePayment(OrderPayment payment, QWidget* parent)
                                 .style = pos::styles{}.normalCustom(Qt::white)});
     save_->setObjectName(QStringLiteral("saveButton"));
     column->addWidget(save_);
-    connect(&state_.controller->isSaving, &pos::ObservableBase::changed, save_,
-            [this] { save_->setEnabled(!state_.controller->isSaving()); });
-    save_->setEnabled(!state_.controller->isSaving());
+    pos::disableWhile(save_, state_.controller->isSaving);
 }
 
 void StorePayment::edited() {

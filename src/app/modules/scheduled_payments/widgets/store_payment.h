@@ -45,9 +45,6 @@ public:
     QCheckBox* paidBox() const { return paidBox_; }
     QPushButton* saveButton() const { return save_; }
 
-    // The methods this user may choose, in the drop-down's order.
-    static std::vector<PaymentMethod> offeredMethods();
-
 private:
     void edited();
     void pickDate();

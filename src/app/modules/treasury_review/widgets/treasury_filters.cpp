@@ -164,7 +164,7 @@ TreasuryFilters::TreasuryFilters(TreasuryReviewController& controller, QWidget* 
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
     column->addWidget(range_);
-    if (checkPermission({QStringLiteral("admin")}))
+    if (TreasuryReviewController::mayFilterByOrderType())
         column->addWidget(orderTypeFilter(c, true));
     column->addWidget(statusFilter(c, true));
     column->addWidget(cashierFilter(c, true));

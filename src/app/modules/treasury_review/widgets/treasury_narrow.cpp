@@ -69,11 +69,8 @@ TreasuryNarrow::TreasuryNarrow(TreasuryReviewController& controller, QWidget* pa
     column->addWidget(new TreasuryTotals(c, false));
 
     const auto showFilters = [this] { filters_->setVisible(controller_.orders().empty()); };
-    connect(&c.orders, &pos::ObservableBase::changed, this, showFilters);
-    connect(&c.fromDate, &pos::ObservableBase::changed, this, &TreasuryNarrow::showDates);
-    connect(&c.toDate, &pos::ObservableBase::changed, this, &TreasuryNarrow::showDates);
-    showFilters();
-    showDates();
+    pos::follow(c.orders, this, showFilters);
+    pos::follow({&c.fromDate, &c.toDate}, this, [this] { showDates(); });
 }
 
 QWidget* TreasuryNarrow::filterColumn() {
@@ -89,7 +86,7 @@ QWidget* TreasuryNarrow::filterColumn() {
     column->addWidget(fromBox_);
     column->addWidget(toBox_);
     column->addWidget(statusFilter(c, false));
-    if (checkPermission({QStringLiteral("admin")}))
+    if (TreasuryReviewController::mayFilterByOrderType())
         column->addWidget(orderTypeFilter(c, false));
     column->addWidget(cashierFilter(c, false));
     auto* search =
