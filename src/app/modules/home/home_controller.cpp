@@ -11,6 +11,7 @@
 #include "app/enums/new_order_params.h"
 #include "app/models/employee/profile_reply.h"
 #include "app/services/navigation/route_openers.h"
+#include "app/services/orders/orders_changed.h"
 #include "platform/core/task_launcher.h"
 
 #include <QPointer>
@@ -42,6 +43,8 @@ HomeController::HomeController(SignedInState& state, QObject* parent)
         pos::launch(getOrders(), "refreshing the orders");
         pos::launch(getPOSRequiredData(), "refreshing the tables and waiters");
     });
+    connect(&OrdersChanged::instance(), &OrdersChanged::changed, this,
+            [this] { pos::launch(getOrders(), "the board after orders changed"); });
 }
 
 void HomeController::onInit() {

@@ -7,12 +7,11 @@
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 #include "app/models/reading/text_numbers.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/printing/invoice_printer.h"
 #include "app/services/navigation/route_openers.h"
+#include "app/services/orders/orders_changed.h"
 #include "platform/core/dialog_service.h"
-#include "platform/core/navigation/registry.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>
@@ -342,8 +341,7 @@ QCoro::Task<> NewOrderController::finishPlacedOrder(qint64 placedId, bool isPrin
 void NewOrderController::reloadBoard() const {
     if (isMarketCashier())
         return;
-    if (HomeController* board = pos::Registry::tryFind<HomeController>())
-        pos::launch(board->getOrders(), "the board after an order");
+    OrdersChanged::instance().tell();
 }
 
 void NewOrderController::unsetData() {

@@ -2,10 +2,9 @@
 
 #include "app/core/functions/dialogs.h"
 #include "app/data/online/data_parser_orders.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/printing/invoice_printer.h"
+#include "app/services/orders/orders_changed.h"
 #include "platform/core/document/print_service.h"
-#include "platform/core/navigation/registry.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>
@@ -64,11 +63,10 @@ QCoro::Task<> PrintingWindowController::printClientInvoice() {
     QPointer<PrintingWindowController> guard(this);
     if (!(co_await print(&InvoicePrinter::printClientInvoice)))
         co_return;
-    // The order has left the board, whether or not its window is still open.
-    HomeController* board = pos::Registry::tryFind<HomeController>();
-    if (!board)
+    // The order has left the board, whether or not its window is still open. With no board to
+    // read its orders again, the window stays open.
+    if (!OrdersChanged::instance().tell())
         co_return;
-    pos::launch(board->getOrders(), "orders after a receipt");
     if (guard)
         Q_EMIT finished();
 }

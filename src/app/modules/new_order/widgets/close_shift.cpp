@@ -7,9 +7,8 @@
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/label.h"
 #include "app/data/online/data_parser.h"
-#include "app/modules/home/home_controller.h"
 #include "app/modules/printing/invoice_printer.h"
-#include "platform/core/navigation/registry.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 
@@ -101,15 +100,17 @@ QCoro::Task<> CloseShift::sendClosing(Number inHand) {
     showDefaultAlert(new CloseShiftPrintPreview(*closed));
 }
 
-CloseShiftPreview::CloseShiftPreview(CloseShiftModel model, HomeController* home, QWidget* parent)
+CloseShiftPreview::CloseShiftPreview(CloseShiftModel model, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("closeShiftPreview"));
     setMinimumWidth(340);
     auto* column = new QVBoxLayout(this);
     const pos::styles s;
+    // The owner's name; an employee's shift names nobody.
     QString cashier;
-    if (home && home->vendorProfile())
-        cashier = home->vendorProfile()->name();
+    const SignedInState* signedIn = SignedInState::tryCurrent();
+    if (signedIn && signedIn->vendorProfile())
+        cashier = signedIn->vendorProfile()->name();
     const QStringList lines{QStringLiteral("الكاشير: ") + cashier,
                             QStringLiteral("موجود في الدرج: ") + model.inHand.text(),
                             QStringLiteral("اجمالي الطلبات: ") + model.total.text(),
@@ -141,7 +142,7 @@ CloseShiftPrintPreview::CloseShiftPrintPreview(CloseShiftModel model, QWidget* p
     printHalf->addWidget(print, 0, Qt::AlignCenter);
     printHalf->addStretch(1);
     row->addLayout(printHalf, 1);
-    row->addWidget(new CloseShiftPreview(model_, pos::Registry::tryFind<HomeController>()), 1);
+    row->addWidget(new CloseShiftPreview(model_), 1);
 }
 
 void openCloseShift() {

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <qcoro/qcorotask.h>
 
-class HomeController;
 class QPushButton;
 
 namespace pos {
@@ -46,7 +45,7 @@ private:
 class CloseShiftPreview : public QWidget {
     Q_OBJECT
 public:
-    CloseShiftPreview(CloseShiftModel model, HomeController* home, QWidget* parent = nullptr);
+    explicit CloseShiftPreview(CloseShiftModel model, QWidget* parent = nullptr);
 };
 
 // The figures dialog: "طباعة", which prints the close-shift ticket as often as it is pressed,
