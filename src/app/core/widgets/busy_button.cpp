@@ -5,9 +5,7 @@
 namespace pos {
 
 void disableWhile(QWidget* button, const Observable<bool>& running) {
-    button->setEnabled(!running());
-    QObject::connect(&running, &ObservableBase::changed, button,
-                     [button, &running] { button->setEnabled(!running()); });
+    follow(running, button, [button](bool busy) { button->setEnabled(!busy); });
 }
 
 } // namespace pos

@@ -47,9 +47,7 @@ QWidget* whileLoading(const Observable<bool>& isLoading, QWidget* content) {
     centred->addWidget(new ProgressIndicator, 0, Qt::AlignCenter);
     stack->addWidget(waiting);
     stack->addWidget(content);
-    auto follow = [stack, &isLoading] { stack->setCurrentIndex(isLoading() ? 0 : 1); };
-    QObject::connect(&isLoading, &ObservableBase::changed, stack, follow);
-    follow();
+    follow(isLoading, stack, [stack](bool loading) { stack->setCurrentIndex(loading ? 0 : 1); });
     return stack;
 }
 

@@ -13,9 +13,7 @@ LoadingSwitch::LoadingSwitch(QWidget* content, const Observable<bool>& isLoading
     centre->addWidget(new ProgressIndicator, 0, Qt::AlignCenter);
     addWidget(loading);
     addWidget(content);
-    setCurrentIndex(isLoading() ? 0 : 1);
-    connect(&isLoading, &ObservableBase::changed, this,
-            [this, &isLoading] { setCurrentIndex(isLoading() ? 0 : 1); });
+    follow(isLoading, this, [this](bool loading) { setCurrentIndex(loading ? 0 : 1); });
 }
 
 } // namespace pos

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kMargin = 8;
+constexpr int kOrdersMargin = 8;
 constexpr int kPickerWidth = 168;
 
 } // namespace
@@ -39,8 +39,8 @@ DeliveryManOrdersView::DeliveryManOrdersView()
     setObjectName(QStringLiteral("deliveryManOrdersView"));
     QVBoxLayout* column = pos::barScreen(this);
     auto* page = new QVBoxLayout;
-    page->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    page->setSpacing(kMargin);
+    page->setContentsMargins(kOrdersMargin, kOrdersMargin, kOrdersMargin, kOrdersMargin);
+    page->setSpacing(kOrdersMargin);
     column->addLayout(page, 1);
 
     filters_->setSpacing(10);
@@ -50,14 +50,12 @@ DeliveryManOrdersView::DeliveryManOrdersView()
     page->addWidget(body_, 1);
     pos::disableWhile(search_, controller_->isSearching);
 
-    connect(&controller_->deliveryMen, &pos::ObservableBase::changed, this, [this] {
+    connect(&controller_->orders, &pos::ObservableBase::changed, this,
+            &DeliveryManOrdersView::showOrders);
+    pos::follow(controller_->deliveryMen, this, [this] {
         showPicker();
         showOrders();
     });
-    connect(&controller_->orders, &pos::ObservableBase::changed, this,
-            &DeliveryManOrdersView::showOrders);
-    showPicker();
-    showOrders();
 }
 
 // The picker offers the men as they stand now, showing the one chosen.

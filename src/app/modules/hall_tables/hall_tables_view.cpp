@@ -42,8 +42,7 @@ HallTablesView::HallTablesView()
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(tiles_);
     column->addWidget(scroller, 1);
-    connect(&controller_->tables, &pos::ObservableBase::changed, this, &HallTablesView::showTables);
-    showTables();
+    pos::follow(controller_->tables, this, [this] { showTables(); });
 }
 
 void HallTablesView::showTables() {

@@ -90,8 +90,7 @@ OrderLogsView::OrderLogsView()
     connect(search_, &QToolButton::clicked, this,
             [this] { pos::launch(controller_->getLogs(), "order log"); });
     pos::disableWhile(search_, controller_->isSearching);
-    connect(&controller_->logs, &pos::ObservableBase::changed, this, &OrderLogsView::showLogs);
-    showLogs();
+    pos::follow(controller_->logs, this, [this] { showLogs(); });
 }
 
 void OrderLogsView::showLogs() {

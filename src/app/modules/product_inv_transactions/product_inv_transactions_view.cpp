@@ -120,9 +120,7 @@ ProductInvTransactionsView::ProductInvTransactionsView()
 
     auto& c = *controller_;
     pos::follow({&c.productDetail, &c.isLoading}, this, [this] { showPage(); });
-    connect(&c.productDetail, &pos::ObservableBase::changed, this,
-            &ProductInvTransactionsView::showReply);
-    showReply();
+    pos::follow(c.productDetail, this, [this] { showReply(); });
 }
 
 // The tables' models read the lists below, which go before the child widgets would.

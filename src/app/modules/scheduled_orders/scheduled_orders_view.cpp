@@ -89,11 +89,7 @@ ScheduledOrdersView::ScheduledOrdersView()
     scroller->setWidget(sections_);
     page->addWidget(scroller, 1);
 
-    connect(&controller_->days, &pos::ObservableBase::changed, this,
-            &ScheduledOrdersView::showSections);
-    connect(&controller_->orders, &pos::ObservableBase::changed, this,
-            &ScheduledOrdersView::showSections);
-    showSections();
+    pos::follow({&controller_->days, &controller_->orders}, this, [this] { showSections(); });
 }
 
 void ScheduledOrdersView::showSections() {

@@ -85,8 +85,7 @@ QWidget* TreasuryReviewView::wideLayout() {
                                                             : QStringLiteral("arrow_back"),
                                          Qt::black));
     };
-    connect(&c.filtersVisible, &pos::ObservableBase::changed, wide, showPanel);
-    showPanel();
+    pos::follow(c.filtersVisible, wide, showPanel);
     return wide;
 }
 
@@ -111,7 +110,6 @@ QWidget* TreasuryReviewView::results() {
     const auto showLoading = [&c, shown, loading, list] {
         shown->setCurrentWidget(c.isLoading() ? loading : list);
     };
-    connect(&c.isLoading, &pos::ObservableBase::changed, shown, showLoading);
-    showLoading();
+    pos::follow(c.isLoading, shown, showLoading);
     return shown;
 }

@@ -107,9 +107,7 @@ InventoryTransactionDetails::InventoryTransactionDetails(qint64 transactionId)
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
     column_->addWidget(new pos::CustomizedAppbar(true));
-    connect(&state_->isLoading, &pos::ObservableBase::changed, this,
-            &InventoryTransactionDetails::rebuild);
-    rebuild();
+    pos::follow(state_->isLoading, this, [this] { rebuild(); });
     pos::launch(state_->initData(), "inventory transaction");
 }
 

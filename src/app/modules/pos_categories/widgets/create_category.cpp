@@ -44,11 +44,8 @@ CreateCategory::CreateCategory(std::optional<CategoryModel> category, std::funct
         setFixedWidth(*width);
     setMinimumWidth(560);
     auto& s = *state_;
-    for (pos::ObservableBase* shown : std::initializer_list<pos::ObservableBase*>{
-             &s.isLoading, &s.isPos, &s.isInventory, &s.image})
-        connect(shown, &pos::ObservableBase::changed, this, &CreateCategory::rebuild);
     connect(&s, &CreateCategoryState::saved, this, [this] { pos::Overlay::closeContaining(this); });
-    rebuild();
+    pos::follow({&s.isLoading, &s.isPos, &s.isInventory, &s.image}, this, [this] { rebuild(); });
     pos::launch(s.getData(), "the category form's categories");
 }
 

@@ -39,8 +39,7 @@ TreasuryTotals::TreasuryTotals(const TreasuryReviewController& controller, bool 
     grid_->setSpacing(0);
     grid_->setColumnStretch(0, 1);
     grid_->setColumnStretch(1, 1);
-    connect(&controller.orders, &pos::ObservableBase::changed, this, &TreasuryTotals::fill);
-    fill();
+    pos::follow(controller.orders, this, [this] { fill(); });
 }
 
 void TreasuryTotals::fill() {
