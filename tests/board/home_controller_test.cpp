@@ -359,7 +359,7 @@ private Q_SLOTS:
         QVERIFY(backend->waitForRequests(1));
         board::signOut();
         QVERIFY(!pos::Registry::isRegistered<HomeController>());
-        QTest::qWait(400);
+        QVERIFY(backend->waitUntilAnswered());
         QCOMPARE(pathsOf(*backend), std::vector<QString>{kProfile});
     }
 

@@ -212,7 +212,7 @@ private Q_SLOTS:
         backend.reply("GET", "v1/slow", late);
         QCOMPARE(transportFailure(ApiRequest::getRequest("v1/slow")), Kind::Timeout);
         // The late answer finds its client gone and is dropped quietly.
-        QTest::qWait(1500);
+        QVERIFY(backend.waitUntilAnswered());
         QCOMPARE(backend.requests().size(), size_t(1));
     }
 };

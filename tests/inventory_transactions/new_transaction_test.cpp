@@ -295,7 +295,7 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QStringLiteral("فاتورة شراء")), qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("سكر")));
         } else {
-            QTest::qWait(200);
+            QVERIFY(backend_->waitUntilAnswered());
             QCOMPARE(capture.files().size(), 0);
         }
     }

@@ -412,7 +412,7 @@ private Q_SLOTS:
         QVERIFY(page->findChild<QLabel*>(QStringLiteral("notEnoughData"))->isVisible());
         QVERIFY(!page->findChild<QToolButton*>(QStringLiteral("openMapsSite")));
         QVERIFY(!page->findChild<pos::StaticMapImage*>());
-        QTest::qWait(300);
+        QVERIFY(pos::test::waitForRequestsToEnd());
         QVERIFY(backend_->requests().empty());
     }
 

@@ -102,7 +102,7 @@ private Q_SLOTS:
         screen.open(openDeliveryMen);
         QVERIFY(screen.backend.waitForRequests(2));
         screen.leave();
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
         QCOMPARE(alertShown(), QString());
     }
 };

@@ -207,7 +207,7 @@ private Q_SLOTS:
         screen.open(openUsers);
         QVERIFY(screen.backend.waitForRequests(1));
         screen.leave();
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
 
         screen.backend.reply("GET", kList, 200, kTwo);
         screen.backend.reply("GET", kRoles, {200, kRolesReply, "application/json", 150});
@@ -216,14 +216,14 @@ private Q_SLOTS:
         screen.open(openUsers);
         chooseFromMenu(screen.cards(2)[0], QStringLiteral("تعديل"));
         pos::test::tapOutside(topOverlay());
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
         chooseFromMenu(screen.cards(2)[0], QStringLiteral("تعديل"));
         auto* dialog = content<CreateUser>();
         QTRY_VERIFY(!dialog->state().isLoading());
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QVERIFY(!dialog->saveButton()->isEnabled());
         screen.leave();
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
         QCOMPARE(screen.backend.requestsTo(kStore).size(), 1u);
     }
 };

@@ -107,7 +107,7 @@ private Q_SLOTS:
         screen.open(openZones);
         QVERIFY(screen.backend.waitForRequests(1));
         screen.leave();
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
 
         screen.backend.reply("GET", kZonesList, 200, kZonesReply);
         screen.backend.reply(
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(pos::test::pressOverlayButton(topOverlay(), QStringLiteral("حذف")));
         pos::test::tapOutside(topOverlay());
         screen.leave();
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
         QCOMPARE(screen.backend.requestsTo(kZonesList).size(), 2u);
     }
 };

@@ -140,7 +140,7 @@ private Q_SLOTS:
         picker.chooseCategory(category(4));
         picker.chooseCategory(category(5));
         QVERIFY(world.backend.waitForRequests(2));
-        QTest::qWait(150); // the first reply is in and dropped
+        QVERIFY(pos::test::waitForRequestsLeft(1)); // the first reply is in and dropped
         QVERIFY(picker.meals().empty());
         QVERIFY(picker.isLoading());
         QTRY_VERIFY(!picker.isLoading());
@@ -150,7 +150,7 @@ private Q_SLOTS:
         picker.chooseCategory(category(4));
         picker.chooseCategory(category(5));
         QTRY_COMPARE(ids(picker.meals()), std::vector<qint64>{5});
-        QTest::qWait(700);
+        QVERIFY(world.backend.waitUntilAnswered());
         QCOMPARE(ids(picker.meals()), std::vector<qint64>{5});
         QVERIFY(!picker.isLoading());
         QVERIFY(world.alerts().isEmpty());

@@ -134,8 +134,7 @@ private Q_SLOTS:
         QTRY_COMPARE(entries(view).size(), 3);
         side::click(entries(view)[0]);
         side::click(entries(view)[1]);
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        QTest::qWait(100);
+        QVERIFY(world.backend.waitUntilAnswered());
         QCOMPARE(view->controller()->selectedDeliveryManId(), std::optional<qint64>(7));
         QCOMPARE(view->cards()->cardCount(), 2);
         QCOMPARE(view->controller()->centerLatLng(), (pos::MapPosition{90.0, -170.0}));
@@ -189,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(!view->mapButton());
         side::click(entries(view)[0]);
         QTRY_COMPARE(view->cards()->cardCount(), 2);
-        QTest::qWait(200);
+        QVERIFY(world.backend.waitUntilAnswered());
         QVERIFY(world.mapRequests().empty());
         QCOMPARE(entries(view)[0]->width(), 144);
         world.screenshot(QStringLiteral("tracking_narrow"));

@@ -47,14 +47,15 @@ private Q_SLOTS:
         TreasuryWorld world;
         world.backend.reply(
             "GET", "v1/vendor/vendor-employees",
-            {.status = 200, .body = R"([{"id":3,"f_name":"Sara"}])", .delayMs = 200});
+            {.status = 200, .body = R"([{"id":3,"f_name":"Sara"}])", .delayMs = 1000});
         world.backend.reply("GET", "v1/vendor/pos/restaurants", 200,
                             R"({"data":[{"id":5},{"id":6}]})");
         TreasuryReviewController c{world.clock};
         c.onInit();
         QCOMPARE(c.cashCollectedFilter(), OptInt(0));
         QVERIFY(world.backend.waitForRequests(2));
-        QTest::qWait(100); // the hall workers wait for the employees' answer
+        // The delivery men are in; the hall workers wait for the employees' answer.
+        QVERIFY(pos::test::waitForRequestsLeft(1));
         QCOMPARE(world.backend.requests().size(), 2u);
         QVERIFY(pos::test::waitForRequestsToEnd());
         QTRY_COMPARE(c.restaurants.size(), 2u);
@@ -165,22 +166,24 @@ private Q_SLOTS:
         QCOMPARE(c.selectedOrderIds(), std::vector<qint64>{4});
     }
 
-    // Totals by type, the delivery fees of any order, and the settlement with the delivery men.
+    // Totals by type, the delivery fees of any order, and the settlement with the delivery men,
+    // with the decimal amounts and fees the back-end sends.
     void totals() {
         TreasuryWorld world;
-        world.backend.reply("GET", kOrders, 200,
-                            list({order(1, "delivery", 200, R"(,"address":{"deliveryFee":20})"),
-                                  order(2, "delivery", 100, R"(,"address":{"deliveryFee":10})"),
-                                  order(3, "take_away", 50)}));
+        world.backend.reply(
+            "GET", kOrders, 200,
+            list({order(1, "delivery", 200.25, R"(,"address":{"deliveryFee":20.5})"),
+                  order(2, "delivery", 100.1, R"(,"address":{"deliveryFee":10.25})"),
+                  order(3, "take_away", 50.5), order(4, "pos", 0.15)}));
         TreasuryReviewController c{world.clock};
         pos::test::await(c.getOrders());
-        QCOMPARE(c.total(QStringLiteral("delivery")), 300.0);
-        QCOMPARE(c.total(QStringLiteral("take_away")), 50.0);
-        QCOMPARE(c.total(QStringLiteral("pos")), 0.0);
-        QCOMPARE(c.total(), 350.0);
-        QCOMPARE(c.totalDeliveryFee(), 30.0);
+        QCOMPARE(c.total(QStringLiteral("delivery")), 300.35);
+        QCOMPARE(c.total(QStringLiteral("take_away")), 50.5);
+        QCOMPARE(c.total(QStringLiteral("pos")), 0.15);
+        QCOMPARE(c.total(), 351.0);
+        QCOMPARE(c.totalDeliveryFee(), 30.75);
         QCOMPARE(c.totalDeliveryRestaurant(), 10.0);
-        QCOMPARE(c.deliveryReceipt(), 280.0);
+        QCOMPARE(c.deliveryReceipt(), 279.6);
     }
 
     // "نعم" closes the confirmation and posts the ticked orders, then the list reloads; an

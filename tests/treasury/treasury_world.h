@@ -38,7 +38,7 @@ inline QByteArray order(int id, const char* type, double amount, const char* ext
                           R"("coupon_discount_amount":0,"total_tax_amount":0%4})")
         .arg(id)
         .arg(QLatin1String(type))
-        .arg(amount, 0, 'f', 1)
+        .arg(amount, 0, 'f', 2)
         .arg(QLatin1String(extra))
         .toUtf8();
 }

@@ -157,7 +157,7 @@ private Q_SLOTS:
         pos::test::topOverlay()->close();
         QTRY_VERIFY(!shown.shift);
         QVERIFY(TillWorld::settle());
-        QTest::qWait(250);
+        QVERIFY(shown.world.backend.waitUntilAnswered());
         QCOMPARE(shown.posted(), size_t(1));
         QVERIFY(pos::test::showingOverlays().isEmpty());
     }

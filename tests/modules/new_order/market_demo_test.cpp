@@ -9,6 +9,7 @@
 #include "support/core/await.h"
 #include "support/core/pdf_text.h"
 #include "support/core/printing_fixture.h"
+#include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/demo_app.h"
 #include "support/ui/screenshots.h"
@@ -56,7 +57,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTRY_VERIFY(!till().units().empty());
-        QTest::qWait(200);
+        QVERIFY(pos::test::waitForRequestsToEnd());
 
         for (const QChar c : QStringLiteral("6221000000036"))
             QTest::keyClick(window.windowHandle(), c.toLatin1());

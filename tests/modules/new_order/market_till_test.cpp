@@ -512,7 +512,7 @@ private Q_SLOTS:
         shown.window.reset();
         pos::RouteStack::instance().back();
         QVERIFY(TillWorld::settle());
-        QTest::qWait(250);
+        QVERIFY(shown.world.backend.waitUntilAnswered());
         QCOMPARE(shown.world.backend.requestsTo(till::kPlaceOrder).size(), size_t(1));
         QVERIFY(shown.world.backend.requestsTo(till::kOrderDetails).empty());
     }

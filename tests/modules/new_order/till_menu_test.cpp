@@ -218,7 +218,7 @@ private Q_SLOTS:
         pos::RouteStack::instance().back();
         pos::RouteStack::instance().back();
         QTRY_VERIFY(!TillWorld::routes().contains(QStringLiteral("/new-order")));
-        QTest::qWait(500);
+        QVERIFY(screen_->world.backend.waitUntilAnswered());
         QVERIFY(TillWorld::settle());
     }
 };

@@ -328,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(world_->backend.waitForRequests(1));
         pos::RouteStack::instance().back();
         QVERIFY(TillWorld::settle());
-        QTest::qWait(250);
+        QVERIFY(world_->backend.waitUntilAnswered());
         QCOMPARE(TillWorld::routes(), QStringList{"/home"});
         QVERIFY(world_->backend.requestsTo(till::kOrderDetails).empty());
         QVERIFY(world_->dialogs.alerts.isEmpty());

@@ -285,8 +285,7 @@ private Q_SLOTS:
         showDefaultAlert(form);
         QVERIFY(w.world.backend.waitForRequests(2));
         pos::test::closeOverlays();
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        QTest::qWait(350);
+        QVERIFY(w.world.backend.waitUntilAnswered());
     }
 };
 

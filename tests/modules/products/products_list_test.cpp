@@ -130,7 +130,7 @@ private Q_SLOTS:
         price->selectAll();
         w.type(price, QStringLiteral("123"));
         QTRY_COMPARE(w.changeBodies().size(), 2);
-        QTest::qWait(100);
+        QVERIFY(w.world.backend.waitUntilAnswered());
         QCOMPARE(w.changeBodies(), (QStringList{priceChange(1), priceChange(123)}));
 
         QVERIFY(pos::test::waitForRequestsToEnd());
@@ -231,8 +231,7 @@ private Q_SLOTS:
         w.open<ProductsView>(QStringLiteral("/products"), false);
         QVERIFY(w.world.backend.waitForRequests(3));
         w.world.leave();
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        QTest::qWait(350);
+        QVERIFY(w.world.backend.waitUntilAnswered());
     }
 };
 

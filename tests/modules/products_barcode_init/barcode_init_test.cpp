@@ -221,8 +221,7 @@ private Q_SLOTS:
         w.open<ProductsBarcodeInitView>(QStringLiteral("/products-barcode-init"));
         QTRY_COMPARE(w.world.backend.requestsTo(productsOf(7)).size(), 1u);
         w.world.leave();
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        QTest::qWait(350);
+        QVERIFY(w.world.backend.waitUntilAnswered());
     }
 };
 

@@ -328,7 +328,7 @@ private Q_SLOTS:
         clickReport(view->range()->searchButton());
         QVERIFY(world.waitForSent(2));
         clickReport(view->range()->searchButton());
-        QTest::qWait(600);
+        QVERIFY(pos::test::waitForRequestsLeft(1)); // the first reply is in and dropped
         QVERIFY(view->body()->showsLoading());
         QTRY_VERIFY(!view->body()->showsLoading());
         QCOMPARE(view->table()->model()->rowCount(), 0);

@@ -264,8 +264,7 @@ private Q_SLOTS:
         screen.window.reset();
         pos::RouteStack::instance().back();
         pos::test::flushDeletes();
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
         QCOMPARE(screen.backend.requestsTo(kReturnPlace).size(), size_t(1));
         QVERIFY(screen.dialogs.alerts.isEmpty());
     }
@@ -282,8 +281,7 @@ private Q_SLOTS:
         screen.window.reset();
         pos::RouteStack::instance().back();
         pos::test::flushDeletes();
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        QTest::qWait(250);
+        QVERIFY(screen.backend.waitUntilAnswered());
         QVERIFY(screen.dialogs.alerts.isEmpty());
     }
 };

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(form);
         typeIntoField(form, "dinningField", typed);
         pressButton(form, "saveButton");
-        QTest::qWait(100);
+        QVERIFY(world.backend.waitUntilAnswered());
         // A refused save draws the form anew, from the record as edited.
         form = shownForm(page);
         QCOMPARE(named<pos::formTextField>(form, "dinningField")->errorText(), error);
@@ -177,7 +177,7 @@ private Q_SLOTS:
             window.open();
             QVERIFY(world.backend.waitForRequests(3));
             window.back();
-            QTest::qWait(400);
+            QVERIFY(world.backend.waitUntilAnswered());
             QCOMPARE(Settings().deliveryCharge, 25.0);
         }
         world.backend.reply("GET", kConfigGet, 200, configReply());
@@ -190,7 +190,7 @@ private Q_SLOTS:
         pressButton(form, "saveButton");
         QVERIFY(world.backend.waitForRequests(7));
         window.back();
-        QTest::qWait(400);
+        QVERIFY(world.backend.waitUntilAnswered());
         QVERIFY(world.alerts().isEmpty());
         QCOMPARE(Settings().deliveryCharge, 25.0);
     }

@@ -1,6 +1,7 @@
 #include "support/core/fake_backend.h"
 
 #include "app/data/online/api_request.h"
+#include "support/core/requests_in_flight.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -89,6 +90,11 @@ bool FakeBackend::waitForRequests(size_t count, int timeoutMs) const {
     return QTest::qWaitFor([&] { return requests_.size() >= count; }, timeoutMs);
 }
 
+bool FakeBackend::waitUntilAnswered(int timeoutMs) const {
+    return QTest::qWaitFor([this] { return unanswered_ == 0; }, timeoutMs) &&
+           waitForRequestsToEnd();
+}
+
 ScriptedReply FakeBackend::next(const QByteArray& method, const QString& path) {
     const auto found = scripts_.find({method, path});
     if (found == scripts_.end())
@@ -113,6 +119,7 @@ void FakeBackend::handle(const http::HttpRequest& request, const http::PendingRe
                          request.body});
 
     const ScriptedReply reply = next(request.method, path);
+    ++unanswered_;
     if (reply.forwarded && upstream_.isValid())
         forward(request, reply,
                 [this, pending](const ScriptedReply& relayed) { answer(relayed, pending); });
@@ -127,9 +134,10 @@ void FakeBackend::answer(const ScriptedReply& reply, const http::PendingReply& p
         if (reply.dropConnection)
             pending.drop();
         else if (reply.trickleMs > 0)
-            trickle(response, pending, reply.trickleMs);
+            return trickle(response, pending, reply.trickleMs);
         else
             pending.send(response);
+        --unanswered_;
     };
     if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, this, send);
@@ -191,10 +199,11 @@ void FakeBackend::trickle(const http::HttpResponse& response, const http::Pendin
     qsizetype sent = bytes.size() - response.body.size();
     pending.write(bytes.left(sent));
     auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, timer, [timer, bytes, pending, sent]() mutable {
+    connect(timer, &QTimer::timeout, timer, [this, timer, bytes, pending, sent]() mutable {
         if (!pending.isConnected() || sent >= bytes.size()) {
             pending.drop();
             timer->deleteLater();
+            --unanswered_;
             return;
         }
         pending.write(bytes.mid(sent++, 1));

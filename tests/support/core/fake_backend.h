@@ -102,6 +102,11 @@ public:
     void clearRequests() { requests_.clear(); }
     // Runs the event loop until `count` requests have arrived in all (false after `timeoutMs`).
     bool waitForRequests(size_t count, int timeoutMs = 5000) const;
+    // Runs the event loop until every request that came has had its answer written or its
+    // connection dropped, delayed and trickled ones included, and the client has done with what
+    // came back (waitForRequestsToEnd): the moment a late reply would have done its harm, so a
+    // check that nothing happened after it means something. False after `timeoutMs`.
+    bool waitUntilAnswered(int timeoutMs = 10000) const;
 
 private:
     struct Script {
@@ -122,6 +127,8 @@ private:
     http::HttpServer server_;
     std::vector<RecordedRequest> requests_;
     std::map<std::pair<QByteArray, QString>, Script> scripts_;
+    // Requests whose answer is still held back (delayed, trickling or at the upstream).
+    int unanswered_ = 0;
     ScriptedReply defaultReply_{404, R"({"message":"no scripted reply"})"};
     std::optional<InstallationSettings> savedSettings_;
     QUrl upstream_;

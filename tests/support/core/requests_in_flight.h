@@ -7,23 +7,28 @@
 
 namespace pos::test {
 
-// Runs the event loop until every exchange of the client has ended: their replies live under the
-// application until then, and they are decoded and read into records on the thread pool, whose
-// results come back as posted events. A test that leaves work going on its own waits for it
+// Runs the event loop until `open` exchanges of the client are left unfinished and the work of
+// the others is done: their replies live under the application until they end, and they are
+// decoded and read into records on the thread pool, whose results come back as posted events.
+// With `open` 0, every exchange has ended: a test that leaves work going on its own waits for it
 // before it ends.
-inline bool waitForRequestsToEnd() {
-    const auto idle = [] {
-        return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty() &&
+inline bool waitForRequestsLeft(int open) {
+    const auto settled = [open] {
+        return QCoreApplication::instance()->findChildren<QNetworkReply*>().size() == open &&
                QThreadPool::globalInstance()->activeThreadCount() == 0;
     };
-    // Idle for a few turns of the loop in a row: a result the pool handed back can start the
+    // Settled for a few turns of the loop in a row: a result the pool handed back can start the
     // next request only once its event has been delivered.
     int quietTurns = 0;
-    return QTest::qWaitFor([&idle, &quietTurns] {
+    return QTest::qWaitFor([&settled, &quietTurns] {
         QCoreApplication::sendPostedEvents();
-        quietTurns = idle() ? quietTurns + 1 : 0;
+        quietTurns = settled() ? quietTurns + 1 : 0;
         return quietTurns >= 3;
     });
+}
+
+inline bool waitForRequestsToEnd() {
+    return waitForRequestsLeft(0);
 }
 
 } // namespace pos::test
