@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kTableMinimumWidth = 600;
+constexpr int kTreasuryTableMinimumWidth = 600;
 // Two lines of text: a payment state or a date with its time wraps rather than being cut.
 constexpr int kTreasuryRowHeight = 64;
 constexpr int kHeaderHeight = 56;
@@ -129,7 +129,7 @@ pos::DataTable* treasuryOrdersTable(TreasuryReviewController& c) {
     // The longest words of a row: a date with its time ("2024-03-05 10:00") and "التحصيل".
     widths[TreasuryOrdersModel::time] = W::large;
     widths[TreasuryOrdersModel::collected] = W::large;
-    auto* table = new pos::DataTable(widths, kTableMinimumWidth, kTreasuryRowHeight);
+    auto* table = new pos::DataTable(widths, kTreasuryTableMinimumWidth, kTreasuryRowHeight);
     table->setObjectName(QStringLiteral("treasuryTable"));
     table->setModel(new TreasuryOrdersModel(c, table));
     // Thirteen headings share the width: the longer ones take two lines rather than be cut.
