@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -68,6 +69,10 @@ QWidget* TreasuryReviewView::wideLayout() {
     row->setSpacing(0);
     auto* panel = scrolling(new TreasuryFilters(c));
     panel->setObjectName(QStringLiteral("filterPanel"));
+    // The filters keep the width they need, which the panel cannot scroll to; the results give
+    // way, their table scrolling sideways.
+    panel->setMinimumWidth(panel->widget()->minimumSizeHint().width() +
+                           panel->verticalScrollBar()->sizeHint().width());
     auto* arrow = new QPushButton;
     arrow->setObjectName(QStringLiteral("filtersArrow"));
     arrow->setFlat(true);
