@@ -8,11 +8,15 @@
 
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int kReportMargin = 8;
 constexpr int kReportTableMinimumWidth = 600;
+// Room for a date or an amount with its currency ("4192.50 ج.م") in every column: a narrower
+// window scrolls the table sideways instead of cutting the figures.
+constexpr int kReportColumnMinimumWidth = 100;
 constexpr int kReportRowHeight = 48;
 constexpr int kReportHeadingHeight = 90;
 
@@ -57,7 +61,8 @@ QWidget* ReportView::_buildOrdersList(const pos::Observable<bool>& isLoading,
                                       QAbstractItemModel* rows) {
     table_ = new pos::DataTable(
         std::vector<pos::ColumnWidth>(size_t(rows->columnCount()), pos::ColumnWidth::medium),
-        kReportTableMinimumWidth, kReportRowHeight);
+        std::max(kReportTableMinimumWidth, kReportColumnMinimumWidth * rows->columnCount()),
+        kReportRowHeight);
     table_->setModel(rows);
     // Ten long headings share the sales tables' width: they wrap rather than lose their ends.
     QHeaderView* header = table_->horizontalHeader();
