@@ -1,11 +1,32 @@
 #include "app/core/widgets/buttons.h"
+#include "app/core/widgets/drop_down_box.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/sizer.h"
+#include "app/core/widgets/switch_button.h"
 #include "support/core/test_registry.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTest>
+
+namespace {
+
+// Pixels of the focus mark's dark green in `widget`'s picture.
+int markPixels(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - 0x1B) < 24 && std::abs(c.green() - 0x5E) < 24 &&
+                     std::abs(c.blue() - 0x20) < 24;
+        }
+    return count;
+}
+
+} // namespace
 
 class LabelsButtonsTest : public QObject {
     Q_OBJECT
@@ -64,6 +85,50 @@ private Q_SLOTS:
         QVERIFY(!elided.wordWrap());
         QVERIFY(wrapped.wordWrap());
         QCOMPARE(elided.text(), longText);
+    }
+    // Tab and Backtab show where the keyboard is on each of the kit's controls; a click's focus
+    // leaves no mark, and the mark goes with the focus.
+    void theKeyboardsFocusIsMarked() {
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        auto* start = new QLineEdit;
+        layout->addWidget(start);
+        auto* combo = new pos::DropDownBox;
+        combo->addItems({QStringLiteral("نقدي"), QStringLiteral("فيزا")});
+        const QList<QWidget*> controls{
+            new pos::appButton({.caption = QStringLiteral("حفظ"), .height = 40, .width = 100}),
+            new pos::appButton({.caption = QStringLiteral("الغاء"),
+                                .color = pos::redColor,
+                                .height = 40,
+                                .width = 100}),
+            new pos::iconButton({.icon = QStringLiteral("add")}),
+            new pos::textButton({.text = QStringLiteral("تعديل")}),
+            new pos::SwitchButton,
+            combo};
+        for (QWidget* control : controls)
+            layout->addWidget(control);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QApplication::setActiveWindow(&row);
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+
+        for (QWidget* control : controls) {
+            QVERIFY2(markPixels(control) == 0, qPrintable(control->metaObject()->className()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(control->hasFocus());
+            QVERIFY2(markPixels(control) > 20, qPrintable(control->metaObject()->className()));
+        }
+        QTest::keyClick(controls.last(), Qt::Key_Backtab);
+        QTRY_VERIFY(controls[controls.size() - 2]->hasFocus());
+        QCOMPARE(markPixels(controls.last()), 0);
+        QVERIFY(markPixels(controls[controls.size() - 2]) > 20);
+
+        for (QWidget* control : controls) {
+            control->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(control->hasFocus());
+            QVERIFY2(markPixels(control) == 0, qPrintable(control->metaObject()->className()));
+        }
     }
 };
 

@@ -1,10 +1,12 @@
 #include "app/core/widgets/buttons.h"
 
+#include "app/core/widgets/focus_mark.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/sizer.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 
 namespace pos {
 namespace {
@@ -38,8 +40,22 @@ void onClick(QPushButton* button, std::function<void()> callback) {
 
 } // namespace
 
+KitButton::KitButton(const QString& text, int radius, QWidget* parent)
+    : QPushButton(text, parent)
+    , radius_(radius) {
+    followKeyboardFocus(this);
+}
+
+void KitButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasKeyboardFocus(this))
+        return;
+    QPainter painter(this);
+    paintFocusMark(painter, QRectF(rect()), radius_);
+}
+
 appButton::appButton(const AppButtonOptions& options, QWidget* parent)
-    : QPushButton(options.caption, parent) {
+    : KitButton(options.caption, 10, parent) {
     const QColor color = options.color.value_or(mainColor);
     const TextStyle style = options.style.value_or(styles{}.subtitleWhite);
     setFont(style.font());
@@ -85,7 +101,7 @@ appButton* searchButton(std::function<void()> onTap) {
 }
 
 iconButton::iconButton(const IconButtonOptions& options, QWidget* parent)
-    : QPushButton(parent) {
+    : KitButton(QString(), 5, parent) {
     setFixedSize(40, 40);
     setStyleSheet(buttonSheet(Qt::white, options.color, options.color, 5));
     setIcon(materialIcon(options.icon, options.color, 20));
@@ -94,7 +110,7 @@ iconButton::iconButton(const IconButtonOptions& options, QWidget* parent)
 }
 
 textButton::textButton(const TextButtonOptions& options, QWidget* parent)
-    : QPushButton(options.text, parent) {
+    : KitButton(options.text, 5, parent) {
     const TextStyle style = options.style.value_or(styles{}.normal);
     setFont(style.font());
     setFlat(true);

@@ -19,8 +19,18 @@ struct AppButtonOptions {
     std::optional<QString> icon{};
 };
 
+// The kit's push buttons, which mark a focus the keyboard gave them.
+class KitButton : public QPushButton {
+protected:
+    KitButton(const QString& text, int radius, QWidget* parent);
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int radius_;
+};
+
 // The filled, rounded action button.
-class appButton : public QPushButton {
+class appButton : public KitButton {
 public:
     explicit appButton(const AppButtonOptions& options, QWidget* parent = nullptr);
 };
@@ -35,7 +45,7 @@ struct IconButtonOptions {
 };
 
 // A white 40 by 40 box holding an icon in the border's colour.
-class iconButton : public QPushButton {
+class iconButton : public KitButton {
 public:
     explicit iconButton(const IconButtonOptions& options, QWidget* parent = nullptr);
 };
@@ -47,7 +57,7 @@ struct TextButtonOptions {
 };
 
 // A flat button that is only its text.
-class textButton : public QPushButton {
+class textButton : public KitButton {
 public:
     explicit textButton(const TextButtonOptions& options, QWidget* parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "app/core/widgets/switch_button.h"
 
 #include "app/core/constants/colors.h"
+#include "app/core/widgets/focus_mark.h"
 
 #include <QPainter>
 
@@ -13,6 +14,7 @@ SwitchButton::SwitchButton(const SwitchButtonOptions& options, QWidget* parent)
     , onChanged_(options.onChanged) {
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
+    followKeyboardFocus(this);
     connect(this, &QAbstractButton::clicked, this, &SwitchButton::toggleByUser);
 }
 
@@ -41,6 +43,8 @@ void SwitchButton::toggleByUser() {
 void SwitchButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintSwitch(painter, rect(), value_, isDown() || waiting_, isEnabled(), layoutDirection());
+    if (hasKeyboardFocus(this))
+        paintFocusMark(painter, QRectF(rect()), height() / 2.0);
 }
 
 void paintSwitch(QPainter& painter, const QRectF& bounds, bool on, bool down, bool enabled,
