@@ -3,18 +3,24 @@
 #include "app/core/widgets/search_component.h"
 #include "app/core/widgets/searchable_drop_down.h"
 #include "app/core/widgets/switch_button.h"
+#include "app/my_app.h"
 #include "platform/ui/overlay_host.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 #include "support/ui/typing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -23,6 +29,41 @@ QStringList listed(QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
+}
+
+// The rows of `image` between `left` and `right` that hold a dark pixel: the text's ink.
+std::pair<int, int> inkRows(const QImage& image, int left, int right) {
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {top, bottom};
+}
+
+// How many rows of ink `text` has in `font`, drawn with room all around.
+int freeInkHeight(const QString& text, const QFont& font) {
+    QImage image(600, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(20, 100), text);
+    painter.end();
+    const auto [top, bottom] = inkRows(image, 0, image.width());
+    return bottom - top + 1;
+}
+
+// Whether `target` took the wheel; one it leaves goes on to the panel under it.
+bool wheelTaken(QWidget* target, int steps) {
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    return wheel.isAccepted();
 }
 
 } // namespace
@@ -115,6 +156,82 @@ private Q_SLOTS:
         QCOMPARE(dropDown->shownText(), QStringLiteral("نقدي"));
         dropDown->setValue(std::nullopt);
         QCOMPARE(dropDown->shownText(), QStringLiteral("طريقة الدفع"));
+    }
+
+    // The closed box keeps its 28 pixels and shows its text's whole ink: the dots under a final
+    // "ي" and the top of "ط" included.
+    void dropDownShowsItsTextWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("take-away") << QStringLiteral("تيك اواي");
+        QTest::newRow("retail") << QStringLiteral("قطاعي");
+        QTest::newRow("main branch") << QStringLiteral("الفرع الرئيسي");
+    }
+    void dropDownShowsItsTextWhole() {
+        QFETCH(QString, text);
+        MyApp::applyTheme();
+        QWidget row;
+        row.resize(240, 80);
+        auto* layout = new QHBoxLayout(&row);
+        auto* dropDown =
+            new pos::DropDownButtonWidget<int>({.value = 1,
+                                                .items = {{1, text}, {2, QString()}},
+                                                .caption = QStringLiteral("نوع الطلب الرئيسي")});
+        layout->addWidget(dropDown);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        pos::DropDownBox* box = dropDown->comboBox();
+        QCOMPARE(box->parentWidget()->height(), 28);
+
+        // The text's ink: what differs from the same box showing nothing.
+        const QImage shown = box->grab().toImage();
+        dropDown->setValue(2);
+        const QImage empty = box->grab().toImage();
+        int top = shown.height();
+        int bottom = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != empty.pixel(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const QString what = QStringLiteral("%1: rows %2 to %3 of %4")
+                                 .arg(text)
+                                 .arg(top)
+                                 .arg(bottom)
+                                 .arg(box->height());
+        QVERIFY2(top > 0 && bottom < box->height() - 1, qPrintable(what));
+        QVERIFY2(bottom - top + 1 >= freeInkHeight(text, box->font()), qPrintable(what));
+    }
+
+    // A closed drop-down leaves the wheel to the panel it sits in; only a focused one turns.
+    void dropDownTakesTheWheelOnlyWithTheFocus() {
+        QScrollArea panel;
+        panel.resize(300, 200);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        auto* dropDown = new pos::DropDownButtonWidget<int>(
+            {.value = 1, .items = {{1, QStringLiteral("نقدي")}, {2, QStringLiteral("فيزا")}}});
+        auto* elsewhere = new QLineEdit;
+        column->addWidget(elsewhere);
+        column->addWidget(dropDown);
+        column->addSpacing(1000);
+        panel.setWidget(body);
+        panel.setWidgetResizable(true);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QComboBox* box = dropDown->comboBox();
+        panel.activateWindow();
+        elsewhere->setFocus();
+        QTRY_VERIFY(elsewhere->hasFocus());
+
+        QVERIFY(!wheelTaken(box, 1));
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!box->hasFocus());
+
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        QVERIFY(wheelTaken(box, 1));
+        QCOMPARE(box->currentIndex(), 1);
     }
 
     void searchComponentReactsOnlyToItsButton() {

@@ -3,7 +3,6 @@
 #include "app/core/constants/styles.h"
 #include "app/core/widgets/label.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -14,7 +13,7 @@ DropDownButtonBase::DropDownButtonBase(const QString& caption, const QStringList
                                        std::optional<int> width, QWidget* parent)
     : QWidget(parent)
     , caption_(caption)
-    , combo_(new QComboBox(this)) {
+    , combo_(new DropDownBox(this)) {
     combo_->addItems(texts);
     combo_->setPlaceholderText(caption_);
     combo_->setFrame(false);

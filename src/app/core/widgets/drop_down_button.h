@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/core/widgets/drop_down_box.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QComboBox;
 
 namespace pos {
 
@@ -20,7 +20,7 @@ template <typename T> struct DropDownItem {
 class DropDownButtonBase : public QWidget {
     Q_OBJECT
 public:
-    QComboBox* comboBox() const { return combo_; }
+    DropDownBox* comboBox() const { return combo_; }
     // The text shown in the box: the chosen item's, or the caption while none is chosen.
     QString shownText() const;
 
@@ -33,7 +33,7 @@ protected:
 
 private:
     QString caption_;
-    QComboBox* combo_;
+    DropDownBox* combo_;
     int shown_ = -1;
 };
 

@@ -9,6 +9,7 @@
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/date_picker.h"
 #include "app/core/widgets/default_alert.h"
+#include "app/core/widgets/drop_down_box.h"
 #include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
@@ -23,7 +24,6 @@
 #include "platform/core/task_launcher.h"
 #include "platform/ui/overlay.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -494,7 +494,7 @@ void clientCart::openDiscount() {
             till->discount.set(pos::readNumberInput(text).value_or(Number(0)).toDouble());
     });
     row->addWidget(field, 1);
-    auto* type = new QComboBox;
+    auto* type = new pos::DropDownBox;
     type->setObjectName(QStringLiteral("discountType"));
     type->addItem(QStringLiteral("نسبة"), QStringLiteral("percentage"));
     type->addItem(QStringLiteral("كمية"), QStringLiteral("amount"));

@@ -4,6 +4,7 @@
 #include "app/core/constants/permission_keys.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/drop_down_box.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/network_image.h"
 #include "app/core/widgets/progress_indicator.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/painted_texts.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -215,7 +215,7 @@ QWidget* menue::topBar() {
     });
     row->addWidget(search, 1);
 
-    auto* branch = new QComboBox;
+    auto* branch = new pos::DropDownBox;
     branch->setObjectName(QStringLiteral("branch"));
     branch->setEnabled(checkPermission({permission::callcenter}));
     pos::follow({&c.restaurants, &c.selectedRestaurant}, branch, [this, branch] {
