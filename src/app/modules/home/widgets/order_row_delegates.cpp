@@ -14,21 +14,6 @@ constexpr int kButtonMargin = 6;
 
 } // namespace
 
-void PaymentDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    if (!index.data(OrderRowsModel::scheduledRole).toBool()) {
-        paintCell(painter, cell);
-        return;
-    }
-    QTextCharFormat markFormat;
-    markFormat.setForeground(pos::redColor);
-    markFormat.setFontPointSize(14);
-    const qsizetype markLength = OrderRowsModel::scheduledMark.size();
-    paintCell(painter, cell, {{int(cell.text.size() - markLength), int(markLength), markFormat}});
-}
-
 ActionsDelegate::ActionsDelegate(QObject* parent)
     : pos::CellDelegate(parent)
     , view_(pos::materialIcon(QStringLiteral("visibility"), pos::secondaryColor))

@@ -1,17 +1,8 @@
 #pragma once
 
-#include "app/core/widgets/text_cell_delegate.h"
+#include "app/core/widgets/cell_delegate.h"
 
 #include <QIcon>
-
-// The payment state, with a scheduled order's mark in red after it: one text, laid out once, so
-// that the two wrap together when the column is narrow.
-class PaymentDelegate : public pos::TextCellDelegate {
-public:
-    using pos::TextCellDelegate::TextCellDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-};
 
 // The view and print buttons at the two ends of the actions cell.
 class ActionsDelegate : public pos::CellDelegate {

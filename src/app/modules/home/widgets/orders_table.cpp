@@ -1,6 +1,8 @@
 #include "app/modules/home/widgets/orders_table.h"
 
+#include "app/core/constants/colors.h"
 #include "app/core/widgets/counter_delegate.h"
+#include "app/core/widgets/marked_text_delegate.h"
 #include "app/core/widgets/text_cell_delegate.h"
 #include "app/modules/home/widgets/order_row_delegates.h"
 
@@ -29,7 +31,9 @@ OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
     auto* counters = new pos::CounterDelegate([this](int row) { rows_->rowDrawn(row); }, this);
     setItemDelegateForColumn(OrderRowsModel::orderTimeColumn, counters);
     setItemDelegateForColumn(OrderRowsModel::deliveryTimeColumn, counters);
-    setItemDelegateForColumn(OrderRowsModel::paymentColumn, new PaymentDelegate(this));
+    setItemDelegateForColumn(
+        OrderRowsModel::paymentColumn,
+        new pos::MarkedTextDelegate({OrderRowsModel::scheduledMark, pos::redColor, 14}, this));
     auto* actions = new ActionsDelegate(this);
     setItemDelegateForColumn(OrderRowsModel::actionsColumn, actions);
     connect(actions, &ActionsDelegate::viewPressed, this, &OrdersTable::openRequested);

@@ -5,6 +5,7 @@
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/default_alert.h"
+#include "app/core/widgets/marked_text_delegate.h"
 #include "app/core/widgets/records_model.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/printing/widgets/printing_window.h"
@@ -23,6 +24,9 @@ constexpr int kPaymentsRowHeight = 48;
 constexpr int kPrintableRole = Qt::UserRole + 1;
 
 using W = pos::ColumnWidth;
+
+// After a scheduled order's payment state, drawn in red.
+const QString scheduledMark = QStringLiteral("  (مجدول)");
 
 QString withCurrency(const QString& amount) {
     return amount + QLatin1Char(' ') + pos::installationSettings().currencySuffix;
@@ -118,7 +122,7 @@ pos::DataTable* scheduledOrdersTable(ScheduledPaymentsController& c) {
                                 ? QStringLiteral("تم الدفع")
                                 : QStringLiteral("لم يتم الدفع");
              if (o.scheduleAt)
-                 text += QStringLiteral("  (مجدول)");
+                 text += scheduledMark;
              return text;
          },
          [](const OrderModel& o) { return withCurrency(pos::decimalText(o.orderAmount)); },
@@ -129,6 +133,8 @@ pos::DataTable* scheduledOrdersTable(ScheduledPaymentsController& c) {
         0,
         new pos::ActionCellDelegate(
             {pos::CellPart::textButton({}, [&c](int row) { c.showOrderPayments(row); })}, table));
+    table->setItemDelegateForColumn(
+        3, new pos::MarkedTextDelegate({scheduledMark, pos::redColor, 14}, table));
     auto print = pos::CellPart::iconButton(QStringLiteral("print"), pos::mainColor, [&c](int row) {
         showPrintingWindow(int(c.orders()[size_t(row)].id.value_or(0)));
     });
