@@ -10,11 +10,14 @@
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace pos {
 namespace {
 
 constexpr int kCaptionPoints = 12;
+// How far from the box's start edge the caption's gap begins, and the room kept at its end.
+constexpr int kCaptionInset = 10;
 constexpr int kPhoneLength = 11;
 
 Qt::InputMethodHints hintsFor(KeyboardType type) {
@@ -159,6 +162,15 @@ void formTextField::showError(const QString& error) {
     errorLine_->setVisible(hasError());
     setFixedHeight(hasError() ? height_ * 3 / 2 : height_);
     update();
+}
+
+QSize formTextField::minimumSizeHint() const {
+    QSize least = QWidget::minimumSizeHint();
+    if (!label_.isEmpty()) {
+        const qreal caption = QFontMetricsF(captionFont(font())).horizontalAdvance(label_);
+        least.setWidth(std::max(least.width(), int(std::ceil(caption)) + kCaptionInset * 2 + 8));
+    }
+    return least;
 }
 
 QRect formTextField::outline() const {

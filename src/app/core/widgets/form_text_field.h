@@ -66,6 +66,9 @@ public:
     QLineEdit* input() const { return input_; }
     void setObsecure(bool obsecure);
 
+    // Never narrower than its caption on the top edge, which is then always whole.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

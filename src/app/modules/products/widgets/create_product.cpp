@@ -206,17 +206,22 @@ QWidget* CreateProduct::buildBody() {
     }
     column->addWidget(kindBoxes());
     s.formKey.attach([form = QPointer<pos::Form>(form)] { return !form || form->validate(); });
-    column->addLayout(pos::formButtons({.onSave = [&s] { pos::launch(s.save(), "a product"); },
-                                        .onCancel = [this] { pos::confirmDiscard(this); },
-                                        .saving = &s.saving,
-                                        .saveName = QStringLiteral("saveProduct"),
-                                        .cancelName = QStringLiteral("cancelProduct")}));
 
+    // The inputs scroll; the buttons stay under them, whole, however long the form grows.
+    auto* body = new QWidget;
+    auto* parts = new QVBoxLayout(body);
+    parts->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(form);
-    return scroll;
+    parts->addWidget(scroll, 1);
+    parts->addLayout(pos::formButtons({.onSave = [&s] { pos::launch(s.save(), "a product"); },
+                                       .onCancel = [this] { pos::confirmDiscard(this); },
+                                       .saving = &s.saving,
+                                       .saveName = QStringLiteral("saveProduct"),
+                                       .cancelName = QStringLiteral("cancelProduct")}));
+    return body;
 }
 
 QWidget* CreateProduct::unitPickers() {
