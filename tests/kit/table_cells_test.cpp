@@ -1,5 +1,6 @@
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/data_table.h"
+#include "app/core/widgets/marked_text_delegate.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "support/core/test_registry.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStyleOptionHeader>
 #include <QTest>
 
 namespace {
@@ -304,6 +306,65 @@ private Q_SLOTS:
         QTRY_VERIFY(heading->height() >= oneLine + lineHeight);
         table.resize(800, 300);
         QTRY_COMPARE(heading->height(), oneLine);
+    }
+
+    // A narrow column still holds its caption's longest word: wrapped, "عامل التوصيل" keeps the
+    // alef of "التوصيل"; the others give it the room, and the row still fills the table.
+    void aColumnHoldsItsCaptionsLongestWord() {
+        QStandardItemModel model(1, 4);
+        model.setHorizontalHeaderLabels({QStringLiteral("عامل التوصيل"), QStringLiteral("الاسم"),
+                                         QStringLiteral("العنوان"), QStringLiteral("الهاتف")});
+        pos::DataTable table({W::small, W::large, W::large, W::large}, 200, 40);
+        table.setModel(&model);
+        table.resize(300, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QHeaderView* heading = table.horizontalHeader();
+        const int word = heading->fontMetrics().horizontalAdvance(QStringLiteral("التوصيل"));
+        QStyleOptionHeader section;
+        section.initFrom(heading);
+        section.rect = QRect(0, 0, table.columnWidth(0), heading->height());
+        section.text = QStringLiteral("عامل التوصيل");
+        const QRect room =
+            heading->style()->subElementRect(QStyle::SE_HeaderLabel, &section, heading);
+        QVERIFY2(room.width() >= word, qPrintable(QString::number(room.width())));
+        int sum = 0;
+        for (int c = 0; c < 4; ++c)
+            sum += table.columnWidth(c);
+        QCOMPARE(sum, table.viewport()->width());
+        QVERIFY(table.columnWidth(1) > table.columnWidth(0));
+    }
+
+    // A cell ending in the mark draws the mark, and only it, in the mark's colour.
+    void aMarkTakesItsOwnColour() {
+        const QString mark = QStringLiteral("  (مجدول)");
+        QStandardItemModel model(2, 1);
+        model.setItem(0, new QStandardItem(QStringLiteral("لم يتم الدفع") + mark));
+        model.setItem(1, new QStandardItem(QStringLiteral("لم يتم الدفع")));
+        pos::DataTable table({W::large}, 200, 48);
+        table.setModel(&model);
+        table.setItemDelegate(new pos::MarkedTextDelegate({mark, Qt::red, 14}, &table));
+        table.resize(400, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QImage shown = table.viewport()->grab().toImage();
+        const auto inkIn = [&shown](const QRect& cell, bool red) {
+            int count = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    const bool reddish = c.red() > 180 && c.green() < 100 && c.blue() < 100;
+                    const bool dark = qGray(c.rgb()) < 100;
+                    count += red ? reddish : dark;
+                }
+            return count;
+        };
+        const QRect marked = table.visualRect(model.index(0, 0));
+        const QRect plain = table.visualRect(model.index(1, 0));
+        QVERIFY(inkIn(marked, true) > 20);
+        QVERIFY(inkIn(marked, false) > 20);
+        QCOMPARE(inkIn(plain, true), 0);
+        QVERIFY(inkIn(plain, false) > 20);
     }
 
 private:

@@ -137,15 +137,67 @@ void DataTable::spreadColumns() {
     if (total == 0)
         return;
     const int width = std::max(viewport()->width(), minimumWidth_);
-    int used = 0;
-    for (size_t column = 0; column < widths_.size(); ++column) {
-        // The last column takes what rounding left over, so the row fills the width exactly.
-        const int share =
-            column + 1 == widths_.size() ? width - used : width * int(widths_[column]) / total;
-        setColumnWidth(int(column), share);
-        used += share;
+    // Columns share the width by their sizes, except that none is narrower than its caption's
+    // longest word: a word cut at both ends loses its first and last letters. What such a column
+    // takes beyond its share comes out of the others'; when there is not enough, the table
+    // scrolls sideways.
+    const std::vector<int> least = leastColumnWidths();
+    std::vector<bool> held(widths_.size(), false);
+    std::vector<int> shares(widths_.size(), 0);
+    for (bool changed = true; changed;) {
+        changed = false;
+        int room = width;
+        int parts = 0;
+        for (size_t c = 0; c < widths_.size(); ++c) {
+            if (held[c])
+                room -= least[c];
+            else
+                parts += int(widths_[c]);
+        }
+        int used = 0;
+        size_t lastFree = widths_.size();
+        for (size_t c = 0; c < widths_.size(); ++c)
+            if (!held[c])
+                lastFree = c;
+        for (size_t c = 0; c < widths_.size(); ++c) {
+            if (held[c]) {
+                shares[c] = least[c];
+                continue;
+            }
+            // The last free column takes what rounding left over, so the row fills the width.
+            shares[c] = c == lastFree ? std::max(room - used, 0)
+                                      : std::max(room, 0) * int(widths_[c]) / std::max(parts, 1);
+            used += shares[c];
+            if (shares[c] < least[c]) {
+                held[c] = true;
+                changed = true;
+            }
+        }
     }
+    for (size_t column = 0; column < widths_.size(); ++column)
+        setColumnWidth(int(column), shares[column]);
     fitHeading();
+}
+
+std::vector<int> DataTable::leastColumnWidths() const {
+    std::vector<int> least(widths_.size(), 0);
+    QHeaderView* header = horizontalHeader();
+    if (!model())
+        return least;
+    const QFontMetrics metrics(header->font());
+    QStyleOptionHeader section;
+    section.initFrom(header);
+    section.rect = QRect(0, 0, 200, header->height());
+    const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &section, header);
+    const int margins = section.rect.width() - room.width();
+    for (size_t column = 0; column < widths_.size(); ++column) {
+        const QString caption = model()->headerData(int(column), Qt::Horizontal).toString();
+        int longest = 0;
+        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, metrics.horizontalAdvance(word));
+        least[column] = longest == 0 ? 0 : longest + margins + 2;
+    }
+    return least;
 }
 
 // A caption wider than its column goes on over more lines instead of being cut at both ends;

@@ -43,6 +43,7 @@ protected:
 
 private:
     void spreadColumns();
+    std::vector<int> leastColumnWidths() const;
     void fitHeading();
 
     std::vector<ColumnWidth> widths_;
