@@ -9,6 +9,7 @@
 #include "app/modules/hall_tables/hall_tables_controller.h"
 #include "app/modules/hall_tables/hall_tables_view.h"
 #include "app/modules/hall_tables/widgets/table_tile.h"
+#include "app/my_app.h"
 #include "platform/core/navigation/route_entry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "side_screen_world.h"
@@ -61,7 +62,7 @@ private Q_SLOTS:
         tableTile* occupied = tiles(view)[0];
         tableTile* free = tiles(view)[1];
         QVERIFY(!occupied->isFree());
-        QCOMPARE(occupied->text(), QStringLiteral("T1\n#12"));
+        QCOMPARE(occupied->text(), QStringLiteral("T1\n\u2066#12\u2069"));
         QVERIFY(free->isFree());
         QCOMPARE(free->text(), QStringLiteral("T2"));
         QTRY_VERIFY(occupied->width() > 0);
@@ -85,6 +86,45 @@ private Q_SLOTS:
         world.screenshot(QStringLiteral("hall_tables_narrow"));
         // Coming back reads nothing again.
         QCOMPARE(world.sent().size(), 1);
+    }
+
+    // An occupied tile shows its name and its order's "#" and number whole, at the sizes a wide,
+    // a small wide and a narrow window give it; the number reads left to right after "#".
+    void tileLinesAreWhole_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1400 wide") << QSize(270, 90);
+        QTest::newRow("720 wide") << QSize(132, 44);
+        QTest::newRow("650 wide") << QSize(206, 69);
+    }
+    void tileLinesAreWhole() {
+        QFETCH(QSize, size);
+        MyApp::applyTheme();
+        MasterData table;
+        table.name = QStringLiteral("طاولة جانبية");
+        table.isAvailable = false;
+        table.orderId = 1001;
+        tableTile tile(table);
+        tile.setLayoutDirection(Qt::RightToLeft);
+        tile.resize(size);
+        const QImage image = tile.grab().toImage();
+        // Rows holding white ink, in bands: the two lines, each clear of the tile's edges.
+        std::vector<std::pair<int, int>> bands;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            // Clear of the rounded corners, where the window's ground shows.
+            for (int x = 10; x < image.width() - 10 && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) > 200;
+            if (!ink)
+                continue;
+            if (!bands.empty() && bands.back().second == y - 1)
+                bands.back().second = y;
+            else
+                bands.emplace_back(y, y);
+        }
+        QVERIFY(bands.size() >= 2);
+        QVERIFY(bands.front().first > 0);
+        QVERIFY(bands.back().second < image.height() - 1);
+        QCOMPARE(tile.lines().last(), QStringLiteral("\u2066#1001\u2069"));
     }
 
     // From the third character each change searches; only the latest search's hits show.
