@@ -1,6 +1,7 @@
 #include "app/core/widgets/drop_down_box.h"
 
 #include "app/core/widgets/focus_mark.h"
+#include "platform/ui/painted_texts.h"
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -56,10 +57,14 @@ void DropDownBox::paintEvent(QPaintEvent*) {
     const QString text = shownText();
     const QRectF room = textRect();
     const QString shown = QFontMetricsF(font()).elidedText(text, Qt::ElideRight, room.width());
-    painter.drawText(room,
-                     int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)) | Qt::AlignTop |
-                         Qt::TextSingleLine,
-                     shown);
+    const Qt::Alignment start = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
+    painter.drawText(room, int(start | Qt::AlignTop) | Qt::TextSingleLine, shown);
+    painted_texts::note(painter, {.text = text,
+                                  .shown = shown,
+                                  .room = room,
+                                  .font = font(),
+                                  .alignment = start | Qt::AlignTop,
+                                  .bounds = QRectF(rect())});
     if (hasKeyboardFocus(this))
         paintFocusMark(painter, QRectF(rect()), 4);
 }
