@@ -153,6 +153,40 @@ private Q_SLOTS:
         QVERIFY(fixture.window().minimumSizeHint().width() < 700);
     }
 
+    // From the narrow width up, the owner's every menu title is whole and the version is one
+    // line: the row tightens instead of squeezing them; wide enough, it is drawn in full.
+    void menuTitlesStayWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("700") << 700 << false;
+        QTest::newRow("720") << 720 << false;
+        QTest::newRow("800") << 800 << false;
+        QTest::newRow("900") << 900 << false;
+        QTest::newRow("1400") << 1400 << true;
+    }
+    void menuTitlesStayWhole() {
+        QFETCH(int, width);
+        QFETCH(bool, full);
+        BarFixture fixture;
+        fixture.signIn(QStringLiteral("owner"), false);
+        fixture.window().resize(width, 700);
+        flushDeletes();
+        QCoreApplication::processEvents();
+        const QList<QToolButton*> menus =
+            fixture.bar().findChildren<QToolButton*>(QStringLiteral("menu"));
+        QCOMPARE(menus.size(), 5);
+        for (QToolButton* menu : menus) {
+            QVERIFY2(menu->width() >= menu->sizeHint().width(), qPrintable(menu->text()));
+            const QRect shown(menu->mapTo(&fixture.bar(), QPoint()), menu->size());
+            QVERIFY2(fixture.bar().rect().contains(shown), qPrintable(menu->text()));
+            if (full)
+                QCOMPARE(menu->font().pointSizeF(), 14.0);
+        }
+        auto* version = fixture.bar().findChild<QLabel*>(QStringLiteral("version"));
+        QVERIFY(version && !version->wordWrap());
+        QVERIFY(version->width() >= version->sizeHint().width());
+    }
+
     void versionBelow700() {
         BarFixture fixture;
         QCOMPARE(shownText(fixture.bar(), "version"), QStringLiteral("#v.0.0.5"));

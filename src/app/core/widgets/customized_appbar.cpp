@@ -28,6 +28,20 @@ const QString versionText = QStringLiteral("#v.0.0.5");
 
 const QString menuItemsStyle = QStringLiteral("QMenu::item{height:48px;padding:0 16px}");
 
+// How tight the wide row is drawn. Between the narrow width and the width the full row needs, the
+// row tightens a step at a time, so that every menu title stays whole down to the narrow width:
+// smaller menu and version faces, then smaller gaps, then without the white circle. The user's
+// name gives way before any of them, ending in an ellipsis.
+struct RowFit {
+    qreal points;
+    int gap;
+    int padding;
+    bool circle;
+};
+constexpr RowFit rowFits[] = {{14, 10, 4, true}, {12, 10, 4, true}, {11, 4, 2, true},
+                              {10, 4, 2, false}, {9, 4, 2, false},  {8, 2, 1, false}};
+constexpr int rowFitCount = int(std::size(rowFits));
+
 // The menu's items are read when it opens, not when the bar was drawn.
 void fillWhenShown(QMenu* popup, const MainMenu& menu) {
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, &menu] {
@@ -41,13 +55,17 @@ void fillWhenShown(QMenu* popup, const MainMenu& menu) {
 }
 
 // A face on the bar, its caption in white, that opens its pop-up menu.
-QToolButton* barMenuButton(const QString& caption, QWidget* parent) {
+QToolButton* barMenuButton(const QString& caption, QWidget* parent,
+                           const RowFit& fit = rowFits[0]) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("menu"));
     button->setText(caption);
-    button->setFont(styles{}.smallWhite.font());
-    button->setStyleSheet(QStringLiteral("QToolButton{color:white;border:none;padding:0 4px}"
-                                         "QToolButton::menu-indicator{image:none}"));
+    QFont face = styles{}.smallWhite.font();
+    face.setPointSizeF(fit.points);
+    button->setFont(face);
+    button->setStyleSheet(QStringLiteral("QToolButton{color:white;border:none;padding:0 %1px}"
+                                         "QToolButton::menu-indicator{image:none}")
+                              .arg(fit.padding));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* popup = new QMenu(button);
     popup->setStyleSheet(menuItemsStyle);
@@ -55,8 +73,8 @@ QToolButton* barMenuButton(const QString& caption, QWidget* parent) {
     return button;
 }
 
-QToolButton* menuButton(const MainMenu& menu, QWidget* parent) {
-    auto* button = barMenuButton(menu.caption, parent);
+QToolButton* menuButton(const MainMenu& menu, QWidget* parent, const RowFit& fit) {
+    auto* button = barMenuButton(menu.caption, parent, fit);
     fillWhenShown(button->menu(), menu);
     return button;
 }
@@ -116,8 +134,14 @@ QSize CustomizedAppbar::sizeHint() const {
 
 void CustomizedAppbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (isMobile(window()) != builtNarrow_)
-        rebuild();
+    // A bar whose session has gone (its page is on its way out) keeps the row it has: the menus
+    // it would read depend on who is signed in.
+    if (SignedInState::tryCurrent()) {
+        if (isMobile(window()) != builtNarrow_)
+            rebuild();
+        else
+            fitRow();
+    }
     if (drawerButton_) {
         const int margin = layout_->contentsMargins().left();
         const int x = layoutDirection() == Qt::RightToLeft
@@ -149,18 +173,49 @@ void CustomizedAppbar::showSignedIn() {
 
 // A menu may be the sender of the change (sign-out), so the old row goes when control returns.
 void CustomizedAppbar::rebuild() {
+    builtAccess_ = access();
+    fit_ = 0;
+    neededWidths_.clear();
+    replaceRow();
+    fitRow();
+}
+
+void CustomizedAppbar::replaceRow() {
     if (row_) {
         row_->hide();
         row_->deleteLater();
     }
-    builtAccess_ = access();
     row_ = buildRow();
     layout_->insertWidget(0, row_);
     if (drawerButton_)
         drawerButton_->raise();
+    if (neededWidths_.size() <= size_t(fit_))
+        neededWidths_.resize(size_t(fit_) + 1, 0);
+    // Measured as it will be drawn: the menus' style sheets pad them once polished.
+    row_->ensurePolished();
+    neededWidths_[size_t(fit_)] = row_->minimumSizeHint().width();
+}
+
+// The loosest row whose least width the bar holds; the tightest when none does. A narrow row has
+// one menu face and no version, and stays as it is.
+void CustomizedAppbar::fitRow() {
+    if (builtNarrow_)
+        return;
+    const QMargins margins = layout_->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    while (fit_ + 1 < rowFitCount && neededWidths_[size_t(fit_)] > room) {
+        ++fit_;
+        replaceRow();
+    }
+    while (fit_ > 0 && neededWidths_[size_t(fit_ - 1)] <= room) {
+        --fit_;
+        replaceRow();
+    }
 }
 
 QWidget* CustomizedAppbar::buildRow() {
+    const RowFit& fit = rowFits[fit_];
+    const auto gap = [&fit] { return new sizer(fit.gap); };
     auto* row = new QWidget(this);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
@@ -174,21 +229,25 @@ QWidget* CustomizedAppbar::buildRow() {
                                       .width = 144,
                                       .style = styles{}.smallCustomized(Qt::white)});
     line->addWidget(newInvoice);
-    line->addWidget(new sizer);
+    line->addWidget(gap());
     builtNarrow_ = isMobile(window());
     line->addWidget(buildMenuRow());
-    line->addWidget(new sizer);
+    line->addWidget(gap());
     if (builtNarrow_) {
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("versionBox"));
         line->addWidget(box);
     } else {
-        auto* version = new labelStyle(versionText, styles{}.smallWhite);
+        TextStyle face = styles{}.smallWhite;
+        face.size = fit.points;
+        auto* version = new labelStyle(versionText, face);
         version->setObjectName(QStringLiteral("version"));
+        // One line, never broken at its dots.
+        version->setWordWrap(false);
         line->addWidget(version);
     }
     line->addStretch(1);
-    line->addWidget(new sizer);
+    line->addWidget(gap());
     bell_ = new notificationBell(signedIn_ ? int(signedIn_->notifiedOrderIds().size()) : 0);
     connect(bell_, &QToolButton::clicked, bell_,
             [] { BoardDialogs::instance()->showNotifications(); });
@@ -200,9 +259,11 @@ QWidget* CustomizedAppbar::buildRow() {
         gear->setObjectName(QStringLiteral("gear"));
         line->addWidget(gear);
     }
-    line->addWidget(new sizer);
-    line->addWidget(new whiteCircle);
-    line->addWidget(new sizer);
+    if (fit.circle) {
+        line->addWidget(gap());
+        line->addWidget(new whiteCircle);
+    }
+    line->addWidget(gap());
     // One line, ending in an ellipsis when the row has no room for all of it.
     name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite,
                            {.maxLines = 1});
@@ -222,8 +283,9 @@ QWidget* CustomizedAppbar::buildMenuRow() {
         line->addWidget(allMenusButton(menus));
         return menus;
     }
+    line->setSpacing(rowFits[fit_].gap / 2);
     for (const MainMenu* menu : shownMenus())
-        line->addWidget(menuButton(*menu, menus));
+        line->addWidget(menuButton(*menu, menus, rowFits[fit_]));
     return menus;
 }
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -33,6 +34,8 @@ private:
     QString access() const;
     void showSignedIn();
     void rebuild();
+    void replaceRow();
+    void fitRow();
     QWidget* buildRow();
     QWidget* buildMenuRow();
 
@@ -46,6 +49,9 @@ private:
     QLabel* name_ = nullptr;
     QToolButton* drawerButton_ = nullptr;
     bool builtNarrow_ = false;
+    // How tight the row is drawn, and the least width the row needs at each fit tried so far.
+    int fit_ = 0;
+    std::vector<int> neededWidths_;
     // access() as the row was built.
     QString builtAccess_;
 };
