@@ -3,9 +3,11 @@
 #include "support/ui/typing.h"
 #include "till_world.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,7 +80,35 @@ private Q_SLOTS:
         QVERIFY(completer);
         QTRY_VERIFY(completer->popup()->isVisible());
         QCOMPARE(completer->popup()->model()->rowCount(), 2);
-        QCOMPARE(completer->popup()->width(), 800);
+        // 80 % of the window at most, and no further than the window's edge from the input's
+        // leading edge.
+        QVERIFY(completer->popup()->width() <= 800);
+        const auto insideTheWindow = [step, completer] {
+            QWidget* window = step->window();
+            return QRect(window->mapToGlobal(QPoint()), window->size())
+                .contains(completer->popup()->geometry());
+        };
+        QVERIFY(insideTheWindow());
+        // Narrow, the zone input lies under the client's: its list still ends inside the window.
+        step->window()->resize(650, 900);
+        QCoreApplication::processEvents();
+        completer->popup()->hide();
+        zone->clear();
+        pos::test::typeText(zone, QStringLiteral("a"));
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QVERIFY(insideTheWindow());
+        completer->popup()->hide();
+        // Nor does the forward button lie over a saved address's icons.
+        auto* forward = step->findChild<QAbstractButton*>(QStringLiteral("forward"));
+        const QRect button(forward->mapTo(step, QPoint()), forward->size());
+        for (QWidget* card : step->findChildren<QWidget*>(QStringLiteral("addressCard")))
+            for (QAbstractButton* icon : card->findChildren<QAbstractButton*>()) {
+                // The part of it a user sees, inside the scrolling list.
+                const QRect seen = icon->visibleRegion().boundingRect();
+                if (icon->isVisible() && !seen.isEmpty())
+                    QVERIFY(
+                        !QRect(icon->mapTo(step, seen.topLeft()), seen.size()).intersects(button));
+            }
         pos::test::typeText(zone, QStringLiteral("d"));
         QTRY_COMPARE(completer->popup()->model()->rowCount(), 1);
         Q_EMIT completer->activated(completer->popup()->model()->index(0, 0));

@@ -27,6 +27,10 @@ FloatingButton::FloatingButton(const QString& icon, std::function<void()> onTap,
     place();
 }
 
+int FloatingButton::reservedHeight() {
+    return kButtonSize + 2 * kButtonMargin;
+}
+
 bool FloatingButton::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() &&
         (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))

@@ -12,6 +12,10 @@ class FloatingButton : public QToolButton {
 public:
     FloatingButton(const QString& icon, std::function<void()> onTap, QWidget* parent);
 
+    // The strip at the bottom of its parent that the button and its margins take: a pane keeps
+    // its actions out of it, so that the button never lies over one.
+    static int reservedHeight();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

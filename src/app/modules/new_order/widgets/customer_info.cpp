@@ -24,7 +24,12 @@ customerInfo::customerInfo(NewOrderController& controller, QWidget* parent)
     column->addWidget(new pos::CustomizedAppbar(true));
 
     auto* bodyHost = new QWidget;
-    body_ = new QStackedLayout(bodyHost);
+    // The step's panels end above the forward button, which would otherwise lie over a saved
+    // address's icons in a narrow window.
+    auto* bodyColumn = new QVBoxLayout(bodyHost);
+    bodyColumn->setContentsMargins(0, 0, 0, pos::FloatingButton::reservedHeight());
+    body_ = new QStackedLayout;
+    bodyColumn->addLayout(body_);
     auto* waiting = new QWidget;
     auto* waitingLayout = new QVBoxLayout(waiting);
     waitingLayout->addWidget(new pos::ProgressIndicator, 0, Qt::AlignCenter);

@@ -22,6 +22,7 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -52,9 +53,14 @@ pos::formTextField* deliveryPanelZoneInput(NewOrderController& c, QWidget* host)
                              return;
                          }
                          // The list starts at the input's leading edge, whichever way the
-                         // text runs.
+                         // text runs, and ends inside the window: an input in the window's
+                         // far half gets a narrower list.
                          QWidget* edit = completer->widget();
-                         const int width = int(host->window()->width() * 0.8);
+                         QWidget* window = host->window();
+                         const QRect placed(edit->mapTo(window, QPoint()), edit->size());
+                         const int room = edit->isRightToLeft() ? placed.right() + 1
+                                                                : window->width() - placed.left();
+                         const int width = std::min(int(window->width() * 0.8), room);
                          const int x = edit->isRightToLeft() ? edit->width() - width : 0;
                          completer->complete(QRect(x, 0, width, edit->height()));
                      });

@@ -208,10 +208,14 @@ QWidget* MarketPosView::totals() {
     for (const QString& caption :
          {QStringLiteral("اجمالي الوجبات"), QStringLiteral("الخدمة"), QStringLiteral("التوصيل"),
           QStringLiteral("ضريبة القيمة المضافة"), QStringLiteral("الإجمالي")}) {
+        // A narrow column wraps a caption ("ضريبة القيمة المضافة") over two lines; a figure is
+        // never cut.
+        pos::TextStyle wrapped = s.normal;
+        wrapped.overflow = pos::TextOverflow::wrap;
         auto* line = new QHBoxLayout;
-        line->addWidget(new pos::labelStyle(caption, s.normal));
-        line->addStretch(1);
-        auto* value = new pos::labelStyle({}, s.normal);
+        line->addWidget(new pos::labelStyle(caption, wrapped), 1);
+        auto* value = new pos::labelStyle({}, wrapped);
+        value->setWordWrap(false);
         value->setObjectName(QStringLiteral("marketTotalRow"));
         totalRows_.push_back(value);
         line->addWidget(value);
