@@ -1,4 +1,6 @@
 #include "app/core/widgets/card_grid.h"
+#include "app/core/widgets/label.h"
+#include "app/core/widgets/switch_button.h"
 #include "app/my_app.h"
 #include "support/core/test_registry.h"
 
@@ -54,6 +56,32 @@ private Q_SLOTS:
 
         grid.setCards(cards(1));
         QCOMPARE(grid.cards().size(), 1);
+    }
+    // A long last line (an e-mail) has the room under the switch and the menu: it ends in an
+    // ellipsis only when the whole card is too narrow for it.
+    void aLastLineUsesTheRoomUnderTheButtons() {
+        auto* toggle = new pos::SwitchButton;
+        auto* card =
+            new pos::InfoCard({.icon = QStringLiteral("person"),
+                               .lines = {{.text = QStringLiteral("مشرف الصالة")},
+                                         {.text = QStringLiteral("01000000102")},
+                                         {.text = QStringLiteral("supervisor@tendro.example")}},
+                               .toggle = toggle});
+        card->resize(410, 132);
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        QCoreApplication::processEvents();
+        pos::TextLabel* email = nullptr;
+        for (auto* label : card->findChildren<pos::TextLabel*>())
+            if (label->text().contains(QLatin1Char('@')))
+                email = label;
+        QVERIFY(email);
+        QVERIFY2(email->width() >= email->sizeHint().width(),
+                 qPrintable(QString::number(email->width())));
+        const QRect button(toggle->mapTo(card, QPoint()), toggle->size());
+        const QRect line(email->mapTo(card, QPoint()), email->size());
+        QVERIFY(!button.intersects(line));
+        delete card;
     }
 };
 

@@ -146,7 +146,15 @@ void BarChart::paintEvent(QPaintEvent*) {
         axisWidth = std::max(axisWidth, metrics.horizontalAdvance(tick));
     axisWidth += kBarGap;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const int labelHeight = metrics.height() + kBarGap;
+    // Labels wider than a bar's slot (the dates of a week in a narrow chart) go on two rows, every
+    // other one lower, so that each has two slots' room instead of ending in an ellipsis.
+    int widestLabel = 0;
+    for (const BarChartRow& row : rows_)
+        widestLabel = std::max(widestLabel, metrics.horizontalAdvance(row.label));
+    const qreal plotWidth = width() - axisWidth;
+    const bool staggered =
+        !rows_.empty() && widestLabel + kBarGap > plotWidth / qreal(rows_.size());
+    const int labelHeight = metrics.height() * (staggered ? 2 : 1) + kBarGap;
     const QRectF plot = QRectF(rect()).adjusted(rtl ? 0 : axisWidth, metrics.height() / 2.0,
                                                 rtl ? -axisWidth : 0, -labelHeight);
     if (plot.width() <= 0 || plot.height() <= 0)
@@ -185,9 +193,12 @@ void BarChart::paintEvent(QPaintEvent*) {
             painter.fillPath(path, color_);
         }
         painter.setPen(Qt::black);
-        const QRectF labelBox(slotLeft, plot.bottom() + kBarGap / 2.0, slot, metrics.height());
+        const qreal room = staggered ? 2 * slot : slot;
+        const qreal lower = staggered && i % 2 == 1 ? metrics.height() : 0;
+        const QRectF labelBox(centre - room / 2, plot.bottom() + kBarGap / 2.0 + lower, room,
+                              metrics.height());
         painted_texts::drawText(painter, labelBox, Qt::AlignCenter,
-                                metrics.elidedText(rows_[i].label, Qt::ElideRight, int(slot)),
+                                metrics.elidedText(rows_[i].label, Qt::ElideRight, int(room)),
                                 rows_[i].label);
     }
 }

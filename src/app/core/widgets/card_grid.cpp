@@ -58,6 +58,7 @@ QWidget* line(const CardLine& shown, bool title) {
 InfoCard::InfoCard(InfoCardOptions options, QWidget* parent)
     : QFrame(parent)
     , badge_(badge(options.icon))
+    , title_(new QWidget)
     , text_(new QWidget)
     , menuButton_(new QToolButton)
     , toggle_(options.toggle)
@@ -70,12 +71,13 @@ InfoCard::InfoCard(InfoCardOptions options, QWidget* parent)
     grid_->setVerticalSpacing(4);
     grid_->setColumnStretch(1, 1);
 
+    auto* first = new QVBoxLayout(title_);
+    first->setContentsMargins(0, 0, 0, 0);
     auto* column = new QVBoxLayout(text_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addStretch();
     for (size_t i = 0; i < options.lines.size(); ++i) {
-        column->addWidget(line(options.lines[i], i == 0));
+        (i == 0 ? first : column)->addWidget(line(options.lines[i], i == 0));
         lines_ << options.lines[i].caption + options.lines[i].text;
     }
     column->addStretch();
@@ -99,22 +101,29 @@ void InfoCard::setCompact(bool compact) {
     place();
 }
 
-// Side by side: badge, lines, switch, menu. Compact: the lines over the whole card, the rest in
-// a row under them.
+// Side by side: badge, the first line, switch, menu, with the other lines under the first over
+// the rest of the card (an e-mail then has the room under the buttons). Compact: the lines over
+// the whole card, the rest in a row under them.
 void InfoCard::place() {
-    for (QWidget* part :
-         {badge_, text_, static_cast<QWidget*>(toggle_), static_cast<QWidget*>(menuButton_)})
+    for (QWidget* part : {badge_, title_, text_, static_cast<QWidget*>(toggle_),
+                          static_cast<QWidget*>(menuButton_)})
         if (part)
             grid_->removeWidget(part);
-    const int row = compact_ ? 1 : 0;
-    grid_->addWidget(badge_, row, 0, Qt::AlignVCenter);
-    if (compact_)
-        grid_->addWidget(text_, 0, 0, 1, 4);
-    else
-        grid_->addWidget(text_, 0, 1);
+    if (compact_) {
+        grid_->addWidget(title_, 0, 0, 1, 4);
+        grid_->addWidget(text_, 1, 0, 1, 4);
+        grid_->addWidget(badge_, 2, 0, Qt::AlignVCenter);
+        if (toggle_)
+            grid_->addWidget(toggle_, 2, 2, Qt::AlignVCenter);
+        grid_->addWidget(menuButton_, 2, 3, Qt::AlignVCenter);
+        return;
+    }
+    grid_->addWidget(badge_, 0, 0, 2, 1, Qt::AlignVCenter);
+    grid_->addWidget(title_, 0, 1);
     if (toggle_)
-        grid_->addWidget(toggle_, row, 2, Qt::AlignVCenter);
-    grid_->addWidget(menuButton_, row, 3, Qt::AlignVCenter);
+        grid_->addWidget(toggle_, 0, 2, Qt::AlignVCenter);
+    grid_->addWidget(menuButton_, 0, 3, Qt::AlignVCenter);
+    grid_->addWidget(text_, 1, 1, 1, 3);
 }
 
 QMenu* InfoCard::menu() const {

@@ -58,6 +58,8 @@ private:
 
     QStringList lines_;
     QWidget* badge_;
+    // The first line, beside the buttons; the others under it, over the card's whole width.
+    QWidget* title_;
     QWidget* text_;
     QToolButton* menuButton_;
     SwitchButton* toggle_;

@@ -2,12 +2,18 @@
 
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/counter_delegate.h"
+#include "app/core/widgets/text_cell_delegate.h"
 #include "app/services/navigation/route_openers.h"
+
+#include <QHeaderView>
+#include <algorithm>
 
 namespace {
 
 constexpr int kCanceledListMinimumWidth = 600;
 constexpr int kCanceledListRowHeight = 56;
+// A cell's padding above and below its text, as the tables' style sheet sets it, and a little air.
+constexpr int kCellPadding = 12;
 
 std::vector<pos::ColumnWidth> widthsFor(size_t columns) {
     std::vector<pos::ColumnWidth> widths(columns, pos::ColumnWidth::small);
@@ -26,6 +32,11 @@ OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clo
     setModel(rows_);
     // Eleven or twelve headings share the least width.
     setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
+    // Their cells too: a state ("لم يتم التوصيل") or a time goes on over a second line, which
+    // the rows are high enough to hold, instead of ending in an ellipsis on the first.
+    setItemDelegate(new pos::TextCellDelegate(this));
+    verticalHeader()->setDefaultSectionSize(
+        std::max(kCanceledListRowHeight, 2 * fontMetrics().lineSpacing() + kCellPadding));
     const int code = rows_->columnOf(OrderColumn::code);
     if (code >= 0)
         setItemDelegateForColumn(

@@ -6,10 +6,16 @@
 #include "app/core/widgets/text_cell_delegate.h"
 #include "app/modules/home/widgets/order_row_delegates.h"
 
+#include <QHeaderView>
+#include <algorithm>
+
 namespace {
 
 constexpr int kBoardMinimumWidth = 600;
 constexpr int kBoardRowHeight = 64;
+constexpr qreal kMarkPoints = 14;
+// A cell's padding above and below its text, as the tables' style sheet sets it, and a little air.
+constexpr int kCellPadding = 12;
 
 using W = pos::ColumnWidth;
 // Right to left as the columns read: code, lines, the two counters, status, type, customer,
@@ -33,7 +39,16 @@ OrdersTable::OrdersTable(pos::Clock& clock, QWidget* parent)
     setItemDelegateForColumn(OrderRowsModel::deliveryTimeColumn, counters);
     setItemDelegateForColumn(
         OrderRowsModel::paymentColumn,
-        new pos::MarkedTextDelegate({OrderRowsModel::scheduledMark, pos::redColor, 14}, this));
+        new pos::MarkedTextDelegate({OrderRowsModel::scheduledMark, pos::redColor, kMarkPoints},
+                                    this));
+    // A narrow payment column puts the scheduled mark on a second line, in its larger face: the
+    // rows hold two such lines whole.
+    QFont mark = font();
+    mark.setPointSizeF(kMarkPoints);
+    verticalHeader()->setDefaultSectionSize(
+        std::max(kBoardRowHeight,
+                 2 * std::max(fontMetrics().lineSpacing(), QFontMetrics(mark).lineSpacing()) +
+                     kCellPadding));
     auto* actions = new ActionsDelegate(this);
     setItemDelegateForColumn(OrderRowsModel::actionsColumn, actions);
     connect(actions, &ActionsDelegate::viewPressed, this, &OrdersTable::openRequested);

@@ -54,15 +54,20 @@ QWidget* row(const QStringList& parts) {
     return box;
 }
 
-// Two parts at the row's two ends.
+// Two parts at the row's two ends, each on one line: a wrapping label measured its width a pixel
+// short of what it draws and cut its last letter.
 QWidget* apart(const QString& first, const QString& last) {
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kRowGap);
-    layout->addWidget(line(first));
+    auto* start = static_cast<QLabel*>(line(first));
+    auto* end = static_cast<QLabel*>(line(last, Qt::AlignLeft | Qt::AlignAbsolute));
+    start->setWordWrap(false);
+    end->setWordWrap(false);
+    layout->addWidget(start);
     layout->addStretch();
-    layout->addWidget(line(last, Qt::AlignLeft | Qt::AlignAbsolute));
+    layout->addWidget(end);
     return box;
 }
 

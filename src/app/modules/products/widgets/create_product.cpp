@@ -125,7 +125,8 @@ CreateProduct::CreateProduct(std::optional<MealModel> meal, std::function<void()
     , column_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("createProduct"));
     pos::whiteBackground(this);
-    setMinimumSize(640, 560);
+    // Narrow enough for a dialog in a 650-wide window, with the dialog's margins.
+    setMinimumSize(520, 560);
     auto& s = *state_;
     for (pos::ObservableBase* shown : std::initializer_list<pos::ObservableBase*>{
              &s.loading, &s.inventoryProduct, &s.posProduct, &s.units, &s.subUnits, &s.unit,

@@ -38,10 +38,12 @@ void keepPlace(QLabel* label, int lines) {
     label->setSizePolicy(policy);
 }
 
-const QString kBarcodeSteps = QStringLiteral("خطوات تكويد عنصر: \n") +
+// No line ends in a blank: a right-to-left label moves such a line by the blank's width towards
+// its start edge, and cut off its first letter there.
+const QString kBarcodeSteps = QStringLiteral("خطوات تكويد عنصر:\n") +
                               QStringLiteral("1- يجب عليك اختيار المنتج من القائمة\n") +
-                              QStringLiteral("2- سكان الباركود \n") +
-                              QStringLiteral("3- اضغط زر حفظ \n");
+                              QStringLiteral("2- سكان الباركود\n") +
+                              QStringLiteral("3- اضغط زر حفظ");
 
 QWidget* barcodeBranchPicker(ProductsBarcodeInitController& c, std::optional<int> width) {
     auto* picker = pos::branchPicker(
