@@ -135,10 +135,10 @@ private Q_SLOTS:
     // into the row below.
     void textsStayInTheirCells_data() {
         QTest::addColumn<int>("width");
-        // At the narrowest the state alone fills the cell's two lines and ends in an ellipsis.
+        // At the narrowest the mark goes on the cell's second line, which the row holds whole.
         QTest::addColumn<bool>("markShown");
         QTest::newRow("wide") << 1400 << true;
-        QTest::newRow("narrowest") << 600 << false;
+        QTest::newRow("narrowest") << 600 << true;
     }
     void textsStayInTheirCells() {
         QFETCH(int, width);
