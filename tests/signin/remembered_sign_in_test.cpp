@@ -38,11 +38,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("keychainAvailable");
         QTest::addColumn<bool>("olderPair");
         QTest::addColumn<bool>("remembered");
-        QTest::newRow("ticked") << true << true << false << true;
-        QTest::newRow("ticked over an older pair") << true << true << true << true;
-        QTest::newRow("unticked") << false << true << false << false;
-        QTest::newRow("unticked forgets an older pair") << false << true << true << false;
-        QTest::newRow("ticked without a keychain") << true << false << false << false;
+        QTest::addColumn<int>("removals");
+        QTest::newRow("ticked") << true << true << false << true << 0;
+        QTest::newRow("ticked over an older pair") << true << true << true << true << 0;
+        // Nothing was ever stored: the keychain is not asked to delete anything.
+        QTest::newRow("unticked") << false << true << false << false << 0;
+        QTest::newRow("unticked forgets an older pair") << false << true << true << false << 1;
+        QTest::newRow("ticked without a keychain") << true << false << false << false << 0;
     }
 
     // What a sign-in leaves behind, and what the next start makes of it.
@@ -51,6 +53,7 @@ private Q_SLOTS:
         QFETCH(bool, keychainAvailable);
         QFETCH(bool, olderPair);
         QFETCH(bool, remembered);
+        QFETCH(int, removals);
         SignInWorld world;
         world.acceptToken();
         if (olderPair)
@@ -68,6 +71,7 @@ private Q_SLOTS:
             if (keychainAvailable)
                 QVERIFY(world.credentials.store().entries.isEmpty());
         }
+        QCOMPARE(world.credentials.store().removals, removals);
         QFile file(world.keyValues.path());
         if (file.open(QIODevice::ReadOnly))
             QVERIFY(!file.readAll().contains(password.toUtf8()));

@@ -18,6 +18,7 @@ QCoro::Task<bool> MemoryCredentialStore::write(QString key, QString secret) {
 }
 
 QCoro::Task<bool> MemoryCredentialStore::remove(QString key) {
+    ++removals;
     if (!available)
         co_return false;
     entries.remove(key);

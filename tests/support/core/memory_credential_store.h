@@ -16,6 +16,8 @@ public:
 
     bool available = true;
     QHash<QString, QString> entries;
+    // Every removal asked, found or not: asking a real keychain starts its session bus.
+    int removals = 0;
 };
 
 } // namespace pos::test

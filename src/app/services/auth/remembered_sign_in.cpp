@@ -33,6 +33,10 @@ QCoro::Task<> rememberSignInInfo(QString email, QString password) {
 }
 
 QCoro::Task<> forgetSignInInfo() {
+    // The e-mail is kept only beside a stored password, so without it there is nothing to
+    // delete, and asking the keychain would only start its session bus for nothing.
+    if (!pos::keyValueStore().value(pos::KeyValueStore::email))
+        co_return;
     pos::keyValueStore().remove(pos::KeyValueStore::email);
     co_await pos::credentialStore().remove(passwordEntry());
 }
