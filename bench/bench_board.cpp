@@ -1,14 +1,14 @@
 // The board's table: a reply of 1,000 list-form orders from its bytes to a laid-out table painted
-// offscreen, beside a bare table view showing the same 1,000 rows as plain text; and a filter
-// change, where a reply of the orders of one status replaces the rows and the table is painted.
-// The same two again for the whole wide board's body (filter strip, delivery-men panel, table)
-// fed through the board's controller, as the screen is. And the board's real reload: the
-// controller asks a loopback back-end (on a thread of its own) for the orders, the reply is
-// decoded and read on the worker pool, the rows are shown and painted; timed from the request to
-// the painted board (the window painting itself, as it does on screen), with the window thread's
-// own CPU time and its longest busy stretch (the longest gap a 1 ms watchdog timer sees, by the
-// clock and by the thread's CPU time) beside a bare table painting the same rows from records
-// already read.
+// offscreen, and from the records already read, beside a bare table view over the least model
+// showing the same 1,000 records as plain text; and a filter change, where a reply of the orders of
+// one status replaces the rows and the table is painted. The same two again for the whole wide
+// board's body (filter strip, delivery-men panel, table) fed through the board's controller, as the
+// screen is. And the board's real reload: the controller asks a loopback back-end (on a thread of
+// its own) for the orders, the reply is decoded and read on the worker pool, the rows are shown and
+// painted; timed from the request to the painted board (the window painting itself, as it does on
+// screen), with the window thread's own CPU time and its longest busy stretch (the longest gap a 1
+// ms watchdog timer sees, by the clock and by the thread's CPU time) beside a bare table painting
+// the same rows from records already read.
 #include "app/data/online/api_request.h"
 #include "app/models/order/order_model.h"
 #include "app/modules/home/home_controller.h"
@@ -26,7 +26,6 @@
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <qcoro/qcorotask.h>
 
 namespace {
@@ -50,26 +49,6 @@ void BM_BoardFromBytes(benchmark::State& state) {
     for (auto _ : state) {
         table.rows().setOrders(bench::readOrders(allOrders()));
         bench::paint(table);
-    }
-}
-
-void BM_BareTableFromBytes(benchmark::State& state) {
-    const char* keys[] = {"order_code",   "order_note", "created_at",     "picked_up",
-                          "order_status", "order_type", "payment_method", "payment_status",
-                          "order_amount", "otp"};
-    bench::BareTable bare(kWindow);
-    QStandardItemModel& model = bare.model;
-    for (auto _ : state) {
-        const nlohmann::json json = nlohmann::json::parse(allOrders());
-        model.clear();
-        model.setColumnCount(10);
-        for (const nlohmann::json& order : json) {
-            QList<QStandardItem*> row;
-            for (const char* key : keys)
-                row.append(new QStandardItem(bench::text(order[key])));
-            model.appendRow(row);
-        }
-        bench::paint(bare.table);
     }
 }
 
@@ -144,70 +123,6 @@ void BM_BoardScreenFilterChange(benchmark::State& state) {
     boardScreen(state, allOrders(), confirmedOrders());
 }
 
-// The window thread's CPU time, which the pool's work does not count in.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// The longest stretch the window thread's loop did not come round, by a timer that wants to run
-// every millisecond: by the clock, and by the thread's own CPU time, which leaves out the time
-// the system gave its core to another process.
-class Watchdog {
-public:
-    struct Stretches {
-        double byClock = 0;
-        double busy = 0;
-    };
-
-    Watchdog() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-    }
-    void start() {
-        longest_ = {};
-        clock_.start();
-        last_ = 0;
-        lastCpu_ = threadSeconds();
-        timer_.start();
-    }
-    // In milliseconds.
-    Stretches stop() {
-        tick();
-        timer_.stop();
-        return longest_;
-    }
-
-private:
-    void tick() {
-        const qint64 now = clock_.nsecsElapsed();
-        const double cpu = threadSeconds();
-        longest_.byClock = std::max(longest_.byClock, double(now - last_) * 1e-6);
-        longest_.busy = std::max(longest_.busy, (cpu - lastCpu_) * 1e3);
-        last_ = now;
-        lastCpu_ = cpu;
-    }
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
-    double lastCpu_ = 0;
-    Stretches longest_;
-};
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
-
 // A loopback back-end on its own thread, answering the orders with `body()` and anything else
 // with an empty list, so that serving 4 MB costs the window thread nothing.
 class OrdersServer {
@@ -266,18 +181,18 @@ void boardReload(benchmark::State& state, const std::string* before, const std::
     auto board = std::make_unique<HomeDesktop>(home);
     board->resize(kWindow);
     board->show();
-    PaintCounter painted(*board->findChild<QTableView*>()->viewport());
+    bench::PaintCounter painted(*board->findChild<QTableView*>()->viewport());
     const std::vector<OrderModel> shownBefore =
         before ? bench::readOrders(*before) : std::vector<OrderModel>{};
-    Watchdog watchdog;
+    bench::Watchdog watchdog;
     double windowThread = 0;
-    Watchdog::Stretches longest;
+    bench::Watchdog::Stretches longest;
     for (auto _ : state) {
         state.PauseTiming();
         home.orders.set(shownBefore);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const double cpu = threadSeconds();
+        const double cpu = bench::threadSeconds();
         watchdog.start();
         const int paintsBefore = painted.count;
         QCoro::Task<> reload = home.getOrders();
@@ -285,10 +200,10 @@ void boardReload(benchmark::State& state, const std::string* before, const std::
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The window paints itself in an event of its own, after the rows were set.
         QCoreApplication::processEvents();
-        const Watchdog::Stretches stretches = watchdog.stop();
+        const bench::Watchdog::Stretches stretches = watchdog.stop();
         longest.byClock = std::max(longest.byClock, stretches.byClock);
         longest.busy = std::max(longest.busy, stretches.busy);
-        windowThread += threadSeconds() - cpu;
+        windowThread += bench::threadSeconds() - cpu;
         if (home.orders().size() != (&after == &allOrders() ? 1000u : 250u) ||
             painted.count == paintsBefore) {
             state.SkipWithError("the board did not show the reply's orders");
@@ -311,22 +226,54 @@ void BM_BoardReloadFilterChange(benchmark::State& state) {
     boardReload(state, &allOrders(), confirmedOrders());
 }
 
-// The yardstick of the reload's window-thread share: a bare table view shown over a plain item
-// model, filled from the same 1,000 records already read (ten texts a row) and painted.
+// Ten texts of an order, as a bare table shows them.
+QString orderCell(const OrderModel& order, int column) {
+    switch (column) {
+    case 0:
+        return order.orderCode;
+    case 1:
+        return order.orderNote.value_or(QString());
+    case 2:
+        return order.createdAt.value_or(QString());
+    case 3:
+        return QString::number(order.active);
+    case 4:
+        return order.orderStatus.value_or(QString());
+    case 5:
+        return order.orderType.value_or(QString());
+    case 6:
+        return order.paymentMethod.value_or(QString());
+    case 7:
+        return order.paymentStatus.value_or(QString());
+    case 8:
+        return QString::number(order.orderAmount);
+    default:
+        return order.distance;
+    }
+}
+
+// The yardstick of the board's rows: a bare table view shown over the least model, given the
+// same 1,000 records already read (ten texts a row) and painted.
 void BM_BareTableFromRecords(benchmark::State& state) {
     const std::vector<OrderModel> orders = bench::readOrders(allOrders());
-    bench::BareTable bare(kWindow);
+    bench::BareTable<OrderModel> bare(kWindow, 10, orderCell);
     for (auto _ : state) {
-        bare.model.clear();
-        bare.model.setColumnCount(10);
-        for (const OrderModel& order : orders)
-            bench::appendTexts(
-                bare.model,
-                {order.orderCode, order.orderNote.value_or(QString()),
-                 order.createdAt.value_or(QString()), QString::number(order.active),
-                 order.orderStatus.value_or(QString()), order.orderType.value_or(QString()),
-                 order.paymentMethod.value_or(QString()), order.paymentStatus.value_or(QString()),
-                 QString::number(order.orderAmount), order.distance});
+        bare.model.setRecords(orders);
+        bench::paint(bare.table);
+    }
+}
+
+// The same for a filter change, as the board's rows-only filter change does it.
+void BM_BareTableFilterChange(benchmark::State& state) {
+    const std::vector<OrderModel> all = bench::readOrders(allOrders());
+    const std::vector<OrderModel> confirmed = bench::readOrders(confirmedOrders());
+    bench::BareTable<OrderModel> bare(kWindow, 10, orderCell);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bare.model.setRecords(all);
+        bench::paint(bare.table);
+        state.ResumeTiming();
+        bare.model.setRecords(confirmed);
         bench::paint(bare.table);
     }
 }
@@ -338,7 +285,6 @@ void BM_BoardScreenFilterChangeRowsOnly(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BoardFromBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareTableFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardFilterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardFilterChangeRowsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardScreenFromBytes)->Unit(benchmark::kMillisecond);
@@ -347,5 +293,6 @@ BENCHMARK(BM_BoardScreenFilterChangeRowsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardReload)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BoardReloadFilterChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareTableFromRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTableFilterChange)->Unit(benchmark::kMillisecond);
 
 BENCH_WIDGETS_MAIN()

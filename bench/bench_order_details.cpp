@@ -1,6 +1,6 @@
 // The order-details screen: a reply of one order with 200 lines from its bytes to the painted
 // wide screen (summary, cards and the six-column lines), beside a bare table view showing the
-// same 200 lines in six columns of plain text.
+// same 200 lines in six columns of plain text read beforehand.
 #include "app/modules/home/home_controller.h"
 #include "app/modules/order_details/order_details_controller.h"
 #include "app/modules/order_details/order_details_view.h"
@@ -86,23 +86,17 @@ void BM_OrderDetailsFromBytes(benchmark::State& state) {
     flushDeletes();
 }
 
-void BM_BareLinesTableFromBytes(benchmark::State& state) {
-    bench::BareTable bare(kWindow);
-    QStandardItemModel& model = bare.model;
+// The yardstick: the same lines' texts, read beforehand, laid out and painted by a bare table.
+void BM_BareLinesTable(benchmark::State& state) {
+    const nlohmann::json order = nlohmann::json::parse(reply());
+    std::vector<QStringList> lines;
+    for (const nlohmann::json& line : order["order"]["details"])
+        lines.push_back({bench::text(line["food_id"]), bench::text(line["food_details"]["name"]),
+                         bench::text(line["notes"]), bench::text(line["add_ons"][0]["name"]),
+                         bench::text(line["quantity"]), bench::text(line["price"])});
+    bench::TextTable bare(kWindow, 6, bench::textCell);
     for (auto _ : state) {
-        const nlohmann::json json = nlohmann::json::parse(reply());
-        model.clear();
-        model.setColumnCount(6);
-        for (const nlohmann::json& line : json["order"]["details"]) {
-            QList<QStandardItem*> row;
-            row.append(new QStandardItem(bench::text(line["food_id"])));
-            row.append(new QStandardItem(bench::text(line["food_details"]["name"])));
-            row.append(new QStandardItem(bench::text(line["notes"])));
-            row.append(new QStandardItem(bench::text(line["add_ons"][0]["name"])));
-            row.append(new QStandardItem(bench::text(line["quantity"])));
-            row.append(new QStandardItem(bench::text(line["price"])));
-            model.appendRow(row);
-        }
+        bare.model.setRecords(lines);
         bench::paint(bare.table);
     }
 }
@@ -110,6 +104,6 @@ void BM_BareLinesTableFromBytes(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OrderDetailsFromBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLinesTableFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLinesTable)->Unit(benchmark::kMillisecond);
 
 BENCH_WIDGETS_MAIN()

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -144,20 +143,29 @@ void BM_PickerTableFromProducts(benchmark::State& state) {
     }
 }
 
+QString productCell(const MealModel& meal, int column) {
+    switch (column) {
+    case 0:
+        return meal.name.value_or(QString());
+    case 1:
+        return pos::decimalText(meal.price.value_or(0));
+    case 2:
+        return meal.wholeSalePrice->text();
+    case 3:
+        return meal.wholeSaleQty->text();
+    default:
+        return meal.barcode.value_or(QString());
+    }
+}
+
 void BM_BareTableFromProducts(benchmark::State& state) {
-    bench::BareTable bare(kWindow);
-    auto& model = bare.model;
+    bench::BareTable<MealModel> bare(kWindow, 5, productCell);
     for (auto _ : state) {
-        model.clear();
-        model.setColumnCount(5);
-        for (const MealModel& meal : products()) {
-            model.appendRow({new QStandardItem(meal.name.value_or(QString())),
-                             new QStandardItem(pos::decimalText(meal.price.value_or(0))),
-                             new QStandardItem(meal.wholeSalePrice->text()),
-                             new QStandardItem(meal.wholeSaleQty->text()),
-                             new QStandardItem(meal.barcode.value_or(QString()))});
-        }
-        paint(bare.table);
+        state.PauseTiming();
+        std::vector<MealModel> copy = products();
+        state.ResumeTiming();
+        bare.model.setRecords(std::move(copy));
+        bench::paint(bare.table);
     }
 }
 

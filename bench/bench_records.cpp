@@ -1,6 +1,7 @@
 // Reading replies into records as the client does (decoding, then reading on several threads) and
-// on one thread alone, beside a bare parse of the same bytes by nlohmann/json, and the decoding
-// alone: a board reply of 1,000 list-form orders and a catalogue reply of 20,000 products.
+// on one thread alone, beside a bare parse of the same bytes by simdjson (the yardstick) and by
+// nlohmann/json, and the decoding alone: a board reply of 1,000 list-form orders and a catalogue
+// reply of 20,000 products.
 #include "app/data/online/reply_reading.h"
 #include "app/models/menue/meal_model.h"
 #include "app/models/order/order_model.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 namespace {
 
@@ -51,6 +53,21 @@ void parseOnly(benchmark::State& state, const std::string& bytes) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
+// The least a reader can do: simdjson's own parse into its document, with one parser kept from
+// run to run, reading nothing.
+void bareParse(benchmark::State& state, const std::string& bytes) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(bytes).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("simdjson refused the bytes");
+            return;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+
 void decodeOnly(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state)
         benchmark::DoNotOptimize(reading::Document::parse(bytes));
@@ -85,6 +102,9 @@ template <class T> void decodeAndRead(benchmark::State& state, const std::string
 void BM_ParseOrders(benchmark::State& state) {
     parseOnly(state, orders());
 }
+void BM_BareParseOrders(benchmark::State& state) {
+    bareParse(state, orders());
+}
 void BM_DecodeOrders(benchmark::State& state) {
     decodeOnly(state, orders());
 }
@@ -110,6 +130,7 @@ void BM_ReadProductsOneThread(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ParseOrders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOrders)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadOrdersOneThread)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,6 @@
 #include "platform/core/navigation/route_stack.h"
 #include "support.h"
 
-#include <QStandardItemModel>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -89,18 +88,14 @@ void BM_BareDataTableOfTheSameTexts(benchmark::State& state) {
             texts.push_back(line);
         }
     }
-    QStandardItemModel model;
+    bench::RecordTableModel<QStringList> model(columns, bench::textCell);
     pos::DataTable table(std::vector<pos::ColumnWidth>(size_t(columns), pos::ColumnWidth::medium),
                          600, 48);
     table.setModel(&model);
     table.resize(kReportScreen);
     table.show();
     for (auto _ : state) {
-        model.clear();
-        model.setColumnCount(columns);
-        for (const QStringList& line : texts)
-
-            bench::appendTexts(model, line);
+        model.setRecords(texts);
         bench::paint(table);
     }
 }

@@ -1,68 +1,66 @@
-// Process start to the first shown window, offscreen: the application up to its sign-in screen,
-// beside a bare widget window started the same way, and the same bare window showing one line of
-// text, started in turn. Each measurement starts this executable again as the child ("--child
-// app", "--child bare" or "--child bare-text") and stops when the child reports its window
-// painted, so its exit is not counted. The application's child starts as the program's main does.
-#include "app/app_start.h"
-#include "app/modules/login/login_view.h"
-#include "app/my_app.h"
-#include "platform/ui/route_host.h"
+// Process start to the first painted window, offscreen: the program itself (the client's own
+// executable, started as a cashier starts it, with installation settings and an empty profile)
+// up to its painted sign-in form, beside the least widget program's bare window started the same
+// way, and the same bare window showing one line of text. The client says when it is painted
+// because POS_REPORT_FIRST_PAINT asks it to; the timing stops at that line, so no exit is counted.
 #include "support.h"
 
-#include <QLabel>
-#include <QStandardPaths>
-#include <cstdio>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
-// Once the window's first paint has been handled, reports whether it is the expected one and
-// ends the loop.
-void reportWhenPainted(QWidget& window, const std::function<bool()>& ready) {
-    bench::whenPainted(window, [ready] {
-        std::puts(ready() ? "shown" : "wrong screen");
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
-}
-
-int runStartupChild(int argc, char** argv, const char* kind) {
-    // The child reads settings like the application, never the user's own.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("pos-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("pos-bench"));
-    if (std::strcmp(kind, "bare") == 0 || std::strcmp(kind, "bare-text") == 0) {
-        QWidget window;
-        window.resize(1280, 800);
-        // The least a window showing text costs: the system's font list, read the first time
-        // any text is measured, and one face's glyphs.
-        if (std::strcmp(kind, "bare-text") == 0)
-            (new QLabel(QStringLiteral("تسجيل دخول"), &window))->move(40, 40);
-        window.show();
-        reportWhenPainted(window, [] { return true; });
-        return QApplication::exec();
+// The client's settings and an empty home for what it keeps per user.
+class ClientHome {
+public:
+    ClientHome() {
+        QFile ini(dir_.filePath(QStringLiteral("pos.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[General]\napiBaseUrl=http://127.0.0.1:9/api/\n"
+                      "inspectorPassword=bench-inspector\n");
     }
-    // The rest is what the program's main does.
-    return pos::runApplication([](MyApp& window) {
-        reportWhenPainted(window, [&window] {
-            return qobject_cast<LoginView*>(window.routeHost()->currentPage()) != nullptr;
-        });
-    });
-}
+    QStringList arguments() const {
+        return {QStringLiteral("--settings"), dir_.filePath(QStringLiteral("pos.ini"))};
+    }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("POS_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("HOME"), dir_.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir_.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                           dir_.filePath(QStringLiteral("cache")));
+        return environment;
+    }
 
-// Each iteration starts the three children in turn, so that a machine that speeds up or slows
-// down over the run weighs on all three alike. The iteration's time is the sign-in window's; the
-// bare windows' stand beside it as counters, with the sign-in window's time over the bare one's.
+private:
+    QTemporaryDir dir_;
+};
+
+// Each iteration starts the three programs in turn, so that a machine that speeds up or slows
+// down over the run weighs on all three alike. The iteration's time is the client's; the bare
+// windows' stand beside it as counters, with the client's time over the bare window's.
 void BM_StartupSignInWindow(benchmark::State& state) {
-    const char* kinds[] = {"bare", "bare-text", "app"};
+    const QString client = qEnvironmentVariable("POS_CLIENT");
+    if (client.isEmpty()) {
+        state.SkipWithError("POS_CLIENT names no client program: run through scripts/bench");
+        return;
+    }
+    const ClientHome home;
     double sums[3] = {};
     for (auto _ : state) {
         double times[3] = {};
-        QByteArray said = "shown";
-        for (int i = 0; i < 3 && said == "shown"; ++i)
-            said = bench::runChild(kinds[i], &times[i]);
-        if (said != "shown") {
-            state.SkipWithError(("the child said: " + said.toStdString()).c_str());
+        const QByteArray bare = bench::runProgram(bench::bareWindowProgram(), {}, &times[0]);
+        const QByteArray text =
+            bench::runProgram(bench::bareWindowProgram(), {QStringLiteral("--text")}, &times[1]);
+        const QByteArray signIn =
+            bench::runProgram(client, home.arguments(), &times[2], home.environment());
+        if (bare != "painted" || text != "painted" || signIn != "painted sign-in") {
+            state.SkipWithError(("the programs said: " + bare + " / " + text + " / " + signIn)
+                                    .toStdString()
+                                    .c_str());
             break;
         }
         for (int i = 0; i < 3; ++i)
@@ -83,4 +81,4 @@ BENCHMARK(BM_StartupSignInWindow)->UseManualTime()->Unit(benchmark::kMillisecond
 
 } // namespace
 
-BENCH_CHILD_PROCESS_MAIN(runStartupChild)
+BENCH_CORE_MAIN()

@@ -7,7 +7,6 @@
 #include "platform/core/navigation/route_stack.h"
 #include "support.h"
 
-#include <QStandardItemModel>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -89,8 +88,7 @@ void BM_BareDataTableOfTheSameRows(benchmark::State& state) {
         tableSize = probe.table()->size();
     }
     pos::RouteStack::instance().clear();
-    QStandardItemModel model;
-    model.setColumnCount(5);
+    bench::RecordTableModel<QStringList> model(5, bench::textCell);
     pos::DataTable table({pos::ColumnWidth::large, pos::ColumnWidth::small,
                           pos::ColumnWidth::medium, pos::ColumnWidth::medium,
                           pos::ColumnWidth::small},
@@ -98,20 +96,18 @@ void BM_BareDataTableOfTheSameRows(benchmark::State& state) {
     table.setModel(&model);
     table.resize(tableSize);
     table.show();
+    std::vector<QStringList> listed;
     for (const MealModel& product : stockProducts(1, kListed))
-
-        bench::appendTexts(model, texts(product));
+        listed.push_back(texts(product));
     std::vector<QStringList> page;
     for (const MealModel& product : stockProducts(kListed + 1, kPage - 1))
         page.push_back(texts(product));
     for (auto _ : state) {
         state.PauseTiming();
-        model.setRowCount(kListed);
+        model.setRecords(listed);
         bench::paint(table);
         state.ResumeTiming();
-        for (const QStringList& line : page)
-
-            bench::appendTexts(model, line);
+        model.appendRecords(page);
         bench::paint(table);
     }
 }

@@ -73,13 +73,9 @@ void BM_BareTableOfTheSameTexts(benchmark::State& state) {
             line << source.index(row, column).data().toString();
         texts.push_back(line);
     }
-    bench::BareTable bare(kResults);
+    bench::TextTable bare(kResults, TreasuryOrdersModel::columns, bench::textCell);
     for (auto _ : state) {
-        bare.model.clear();
-        bare.model.setColumnCount(TreasuryOrdersModel::columns);
-        for (const QStringList& line : texts)
-
-            bench::appendTexts(bare.model, line);
+        bare.model.setRecords(texts);
         bench::paint(bare.table);
     }
 }

@@ -9,21 +9,27 @@
 #include "platform/core/local_time_zone.h"
 #include "platform/core/navigation/binding.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/ui/first_paint.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QPixmap>
 #include <QProcess>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -41,25 +47,65 @@ public:
     }
 };
 
-// A plain table view over a plain item model, shown: the yardstick of the screens' tables.
-struct BareTable {
-    explicit BareTable(QSize size) {
+// The least table model there is, the yardstick of the screens' own models: rows of records,
+// each cell the text `cell` makes of its record when the view asks for it, and nothing else.
+template <typename Record> class RecordTableModel final : public QAbstractTableModel {
+public:
+    using Cell = QString (*)(const Record&, int column);
+
+    RecordTableModel(int columns, Cell cell)
+        : columns_(columns)
+        , cell_(cell) {}
+
+    void setRecords(std::vector<Record> records) {
+        beginResetModel();
+        records_ = std::move(records);
+        endResetModel();
+    }
+    void appendRecords(const std::vector<Record>& more) {
+        if (more.empty())
+            return;
+        beginInsertRows({}, int(records_.size()), int(records_.size() + more.size()) - 1);
+        records_.insert(records_.end(), more.begin(), more.end());
+        endInsertRows();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(records_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return cell_(records_[std::size_t(index.row())], index.column());
+    }
+
+private:
+    int columns_;
+    Cell cell_;
+    std::vector<Record> records_;
+};
+
+// A plain table view over the least model, shown: the yardstick of the screens' tables.
+template <typename Record> struct BareTable {
+    BareTable(QSize size, int columns, typename RecordTableModel<Record>::Cell cell)
+        : model(columns, cell) {
         table.setModel(&model);
         table.resize(size);
         table.show();
     }
 
-    QStandardItemModel model;
+    RecordTableModel<Record> model;
     QTableView table;
 };
 
-// One row of plain items with these texts.
-inline void appendTexts(QStandardItemModel& model, const QStringList& texts) {
-    QList<QStandardItem*> items;
-    for (const QString& text : texts)
-        items << new QStandardItem(text);
-    model.appendRow(items);
+// Rows of texts made beforehand, for a bare table that only lays them out and paints them.
+inline QString textCell(const QStringList& row, int column) {
+    return row.value(column);
 }
+using TextTable = BareTable<QStringList>;
 
 // JSON text decoded as the client decodes a reply.
 inline reading::Document parsed(std::string_view text) {
@@ -129,54 +175,113 @@ inline const char* childKind(int argc, char** argv) {
     return nullptr;
 }
 
-// Starts this program again as "--child KIND" followed by `arguments`, offscreen, and returns
-// the first line it prints, trimmed; `seconds` gets the time from the start to that line, so the
-// child's exit is not counted.
-inline QByteArray runChild(const char* kind, double* seconds = nullptr,
-                           const QStringList& arguments = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+// Starts `program` with `arguments`, offscreen and with `environment` added, and returns the first
+// line it prints, trimmed; `seconds` gets the time from the start to that line, so the program's
+// exit is not counted. The program is stopped then.
+inline QByteArray runProgram(const QString& program, const QStringList& arguments,
+                             double* seconds = nullptr,
+                             const QProcessEnvironment& environment = {}) {
+    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+    all.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    all.insert(environment);
     QProcess child;
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(all);
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(),
-                QStringList{QStringLiteral("--child"), QString::fromLatin1(kind)} + arguments);
+    child.start(program, arguments);
     QByteArray said;
     while (!said.contains('\n') && child.waitForReadyRead(30000))
         said += child.readAllStandardOutput();
     if (seconds)
         *seconds = clock.nsecsElapsed() / 1e9;
-    child.waitForFinished(30000);
-    return said.trimmed();
+    child.kill();
+    child.waitForFinished(10000);
+    return said.left(said.indexOf('\n')).trimmed();
 }
 
-// Calls `then` from the event loop once `window` has been painted into its backing store. The
-// window itself may be covered by opaque children that take its paint, so the first paint of
-// any widget in it counts: the whole window is painted in one pass, before `then` runs.
-inline void whenPainted(QWidget& window, std::function<void()> then) {
-    class FirstPaint : public QObject {
-    public:
-        FirstPaint(QWidget& window, std::function<void()> then)
-            : QObject(&window)
-            , window_(window)
-            , then_(std::move(then)) {
-            qApp->installEventFilter(this);
-        }
+// Starts this program again as "--child KIND" followed by `arguments`, as runProgram does.
+inline QByteArray runChild(const char* kind, double* seconds = nullptr,
+                           const QStringList& arguments = {}) {
+    return runProgram(QCoreApplication::applicationFilePath(),
+                      QStringList{QStringLiteral("--child"), QString::fromLatin1(kind)} + arguments,
+                      seconds);
+}
 
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint && then_ && watched->isWidgetType() &&
-                static_cast<QWidget*>(watched)->window() == &window_)
-                QTimer::singleShot(0, &window_, std::exchange(then_, {}));
-            return false;
-        }
+// The least widget program, built beside the benchmarks.
+inline QString bareWindowProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/bare-window");
+}
 
-    private:
-        QWidget& window_;
-        std::function<void()> then_;
+// A moment of the machine's steady clock, in nanoseconds, comparable across threads.
+inline qint64 steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The window thread's CPU time, which the pool's work does not count in.
+inline double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The longest stretch the window thread's loop did not come round, by a timer that wants to run
+// every millisecond: by the clock, and by the thread's own CPU time, which leaves out the time
+// the system gave its core to another process.
+class Watchdog {
+public:
+    struct Stretches {
+        double byClock = 0;
+        double busy = 0;
     };
-    new FirstPaint(window, std::move(then));
-}
+
+    Watchdog() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start() {
+        longest_ = {};
+        clock_.start();
+        last_ = 0;
+        lastCpu_ = threadSeconds();
+        timer_.start();
+    }
+    // In milliseconds.
+    Stretches stop() {
+        tick();
+        timer_.stop();
+        return longest_;
+    }
+
+private:
+    void tick() {
+        const qint64 now = clock_.nsecsElapsed();
+        const double cpu = threadSeconds();
+        longest_.byClock = std::max(longest_.byClock, double(now - last_) * 1e-6);
+        longest_.busy = std::max(longest_.busy, (cpu - lastCpu_) * 1e3);
+        last_ = now;
+        lastCpu_ = cpu;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    double lastCpu_ = 0;
+    Stretches longest_;
+};
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 } // namespace bench
 
@@ -200,6 +305,19 @@ inline void whenPainted(QWidget& window, std::function<void()> then) {
         pos::readLocalTimeZoneOnce();                                                              \
         if (const char* kind = bench::childKind(argc, argv))                                       \
             return runChild(argc, argv, kind);                                                     \
+        QCoreApplication app(argc, argv);                                                          \
+        benchmark::Initialize(&argc, argv);                                                        \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                    \
+            return 1;                                                                              \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }
+
+// The main of a benchmark program that needs no widgets.
+#define BENCH_CORE_MAIN()                                                                          \
+    int main(int argc, char** argv) {                                                              \
+        pos::readLocalTimeZoneOnce();                                                              \
         QCoreApplication app(argc, argv);                                                          \
         benchmark::Initialize(&argc, argv);                                                        \
         if (benchmark::ReportUnrecognizedArguments(argc, argv))                                    \

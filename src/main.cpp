@@ -1,4 +1,5 @@
 #include "app/app_start.h"
+#include "app/first_paint_report.h"
 #include "platform/core/local_time_zone.h"
 
 #include <QApplication>
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
     // The key-value store (QSettings) is ready once the application has its names.
     QCoreApplication::setOrganizationName(QStringLiteral("Tendro"));
     QCoreApplication::setApplicationName(QStringLiteral("pos"));
-    return pos::runApplication();
+    return pos::runApplication(pos::reportFirstPaintWhenAsked);
 }

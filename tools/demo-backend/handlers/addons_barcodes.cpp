@@ -54,10 +54,27 @@ QStringList barcodesOf(const json& product) {
                              : QStringList();
 }
 
+// Whether one of the product's comma-separated codes is `code`; read in place, as a lookup reads
+// every product.
+bool hasBarcode(const json& product, const std::string& code) {
+    const auto value = product.find("barcode");
+    if (code.empty() || value == product.end() || !value->is_string())
+        return false;
+    const std::string& codes = value->get_ref<const std::string&>();
+    for (std::size_t at = codes.find(code); at != std::string::npos;
+         at = codes.find(code, at + 1)) {
+        const std::size_t end = at + code.size();
+        if ((at == 0 || codes[at - 1] == ',') && (end == codes.size() || codes[end] == ','))
+            return true;
+    }
+    return false;
+}
+
 HttpResponse barcodeProduct(DemoState& state, const DemoRequest& request) {
-    const QString code = request.query(QStringLiteral("barcode")).value_or(QString()).trimmed();
+    const std::string code =
+        request.query(QStringLiteral("barcode")).value_or(QString()).trimmed().toStdString();
     for (const json& product : demo::table(state, "products"))
-        if (!code.isEmpty() && barcodesOf(product).contains(code))
+        if (hasBarcode(product, code))
             return jsonReply(200, {{"status", true}, {"data", product}});
     return jsonReply(200, {{"status", false}, {"message", "لا يوجد منتج بهذا الباركود"}});
 }
@@ -70,7 +87,7 @@ HttpResponse addBarcode(DemoState& state, const DemoRequest& request) {
     if (!product || code.isEmpty())
         return jsonReply(200, {{"status", false}, {"message", "بيانات غير صحيحة"}});
     for (const json& other : demo::table(state, "products"))
-        if (barcodesOf(other).contains(code))
+        if (hasBarcode(other, code.toStdString()))
             return jsonReply(200, {{"status", false}, {"message", "الباركود مستخدم"}});
     QStringList codes = barcodesOf(*product);
     codes << code;

@@ -13,7 +13,11 @@ QString textOf(const json& record, const char* key) {
 }
 
 bool flagMatches(const json& record, const char* key, const std::optional<QString>& wanted) {
-    return !wanted || wanted->isEmpty() || QString::number(record.value(key, 0)) == *wanted;
+    if (!wanted || wanted->isEmpty())
+        return true;
+    bool number = false;
+    const qint64 flag = wanted->toLongLong(&number);
+    return number && record.value(key, 0) == flag;
 }
 
 // The stock-count filter: 1 asks for the products whose count has been entered, 0 for the others.
@@ -54,32 +58,58 @@ HttpResponse deleteCategory(DemoState& state, const DemoRequest& request) {
     return demo::refused(404, QStringLiteral("الفئة غير موجودة"));
 }
 
+// The text a record holds under `key`, or null; read in place, as the product search reads every
+// product for each reply.
+const std::string* textIn(const json& record, const char* key) {
+    const auto value = record.find(key);
+    return value != record.end() && value->is_string() ? value->get_ptr<const std::string*>()
+                                                       : nullptr;
+}
+
+bool holds(const std::string* text, const std::string& part) {
+    return text && text->find(part) != std::string::npos;
+}
+
+bool hasValue(const json& record, const char* key, const json& wanted) {
+    const auto value = record.find(key);
+    return value != record.end() && *value == wanted;
+}
+
 HttpResponse categoryFood(DemoState& state, const DemoRequest& request) {
     const json category = json(request.pathId.value_or(0));
-    const QString key = request.query(QStringLiteral("key")).value_or(QString());
+    // A part of a text in UTF-8 is a part of its bytes, so the search needs no conversions.
+    const std::string key = request.query(QStringLiteral("key")).value_or(QString()).toStdString();
     const auto branch = demo::integer(request.query(QStringLiteral("restaurant_id")));
     const auto barcoded = demo::integer(request.query(QStringLiteral("barcoded")));
     const int page = int(demo::integer(request.query(QStringLiteral("page"))).value_or(1));
-    json list = json::array();
-    for (const json& product : demo::table(state, "products")) {
-        const bool inCategory = category == json(0) ||
-                                product.value("category_id", json()) == category ||
-                                product.value("sub_category_id", json()) == category;
-        const bool hasBarcode = !textOf(product, "barcode").isEmpty();
-        if (inCategory &&
-            (textOf(product, "name").contains(key) || textOf(product, "barcode").contains(key)) &&
-            (!branch || product.value("restaurant_id", json()) == json(*branch)) &&
-            (!barcoded || hasBarcode == (*barcoded == 1)) &&
-            flagMatches(product, "status", request.query(QStringLiteral("status"))) &&
-            stockMatches(product, request.query(QStringLiteral("stock_intiated"))) &&
-            flagMatches(product, "is_pos", request.query(QStringLiteral("is_pos"))) &&
-            flagMatches(product, "is_inventory", request.query(QStringLiteral("is_inventory"))))
-            list.push_back(product);
-    }
+    const auto status = request.query(QStringLiteral("status"));
+    const auto stock = request.query(QStringLiteral("stock_intiated"));
+    const auto isPos = request.query(QStringLiteral("is_pos"));
+    const auto isInventory = request.query(QStringLiteral("is_inventory"));
+    const int first = (page - 1) * kPageSize;
     json pageOf = json::array();
-    for (int i = (page - 1) * kPageSize; i >= 0 && i < int(list.size()) && i < page * kPageSize;
-         ++i)
-        pageOf.push_back(demo::withPictureAddress(list[i], request));
+    if (first < 0)
+        return jsonReply(200, pageOf);
+    int found = 0;
+    // The walk ends with the page: the products after it are never sent.
+    for (const json& product : demo::table(state, "products")) {
+        const bool inCategory = category == json(0) || hasValue(product, "category_id", category) ||
+                                hasValue(product, "sub_category_id", category);
+        if (!inCategory)
+            continue;
+        const std::string* barcode = textIn(product, "barcode");
+        const bool hasBarcode = barcode && !barcode->empty();
+        if ((key.empty() || holds(textIn(product, "name"), key) || holds(barcode, key)) &&
+            (!branch || hasValue(product, "restaurant_id", json(*branch))) &&
+            (!barcoded || hasBarcode == (*barcoded == 1)) &&
+            flagMatches(product, "status", status) && stockMatches(product, stock) &&
+            flagMatches(product, "is_pos", isPos) &&
+            flagMatches(product, "is_inventory", isInventory) && found++ >= first) {
+            pageOf.push_back(demo::withPictureAddress(product, request));
+            if (int(pageOf.size()) == kPageSize)
+                break;
+        }
+    }
     return jsonReply(200, pageOf);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QUrlQuery>
+#include <unordered_map>
 
 namespace demo {
 
@@ -12,11 +13,51 @@ json& table(DemoState& state, const char* name) {
     return value;
 }
 
+namespace {
+
+std::optional<qint64> idOf(const json& record) {
+    const auto id = record.find("id");
+    if (id == record.end() || !id->is_number_integer())
+        return std::nullopt;
+    return id->get<qint64>();
+}
+
+// Where each id of a table was last seen, so that the orders' lines find their products among
+// thousands without a walk each. An entry is only a hint: it is checked against the record it
+// points at, and the table is indexed again when it is wrong or missing.
+struct TableIndex {
+    std::unordered_map<qint64, std::size_t> positions;
+    std::size_t size = 0;
+};
+
+json* indexedRecord(json& table, const TableIndex& index, qint64 id) {
+    const auto found = index.positions.find(id);
+    if (found == index.positions.end() || found->second >= table.size())
+        return nullptr;
+    json& record = table[found->second];
+    return idOf(record) == id ? &record : nullptr;
+}
+
+void reindex(const json& table, TableIndex& index) {
+    index.positions.clear();
+    index.size = table.size();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (const auto id = idOf(table[i]))
+            index.positions.emplace(*id, i); // the first record with an id is the one found
+}
+
+} // namespace
+
 json* findById(json& table, qint64 id) {
-    for (json& record : table)
-        if (record.value("id", json()).is_number_integer() && record["id"].get<qint64>() == id)
-            return &record;
-    return nullptr;
+    if (!table.is_array())
+        return nullptr;
+    static std::unordered_map<const json*, TableIndex> indexes;
+    TableIndex& index = indexes[&table];
+    json* record = index.size == table.size() ? indexedRecord(table, index, id) : nullptr;
+    if (record)
+        return record;
+    reindex(table, index);
+    return indexedRecord(table, index, id);
 }
 
 bool eraseById(json& table, const std::optional<qint64>& id) {

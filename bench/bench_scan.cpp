@@ -1,0 +1,313 @@
+// The market till at scale: the large seed's 20,000 market products behind the till's picker, a
+// loopback back-end on a thread of its own answering as the real one would (a category with all
+// of them in one reply, a text search with the thousand it matches, a barcode lookup of any of
+// them). Measured on the window's thread as a cashier meets it:
+// - a barcode typed by the wedge (its keys sent to the window as a scanner types them, then
+//   Enter) to the new cart line painted, over many scans: the 95th percentile, and the longest
+//   stretch the window's thread was busy (the longest gap a 1 ms watchdog timer sees by the
+//   thread's CPU time);
+// - a category choice and a text search in the picker: from the moment the back-end sent its
+//   reply to the picker's list painted, with the longest busy stretch.
+#include "app/data/online/api_request.h"
+#include "app/modules/new_order/new_order_controller.h"
+#include "app/modules/new_order/widgets/market_pos_view.h"
+#include "app/modules/new_order/widgets/market_selected_items_list_widget.h"
+#include "app/modules/pickers/search_products_controller.h"
+#include "app/modules/pickers/widgets/search_products_widget.h"
+#include "http/http_server.h"
+#include "platform/core/installation_settings.h"
+#include "platform/core/task_launcher.h"
+#include "support.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QThread>
+#include <QWindow>
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+constexpr QSize kWindow(1400, 900);
+constexpr int kScans = 40;
+const char* const kSearch = "حليب";
+
+// The large seed's market products as replies.
+struct Catalogue {
+    Catalogue() {
+        QFile file(qEnvironmentVariable("POS_LARGE_SEED"));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const nlohmann::json seed = nlohmann::json::parse(file.readAll().toStdString());
+        categories = QByteArray::fromStdString(seed["categories"].dump());
+        nlohmann::json all = nlohmann::json::array();
+        nlohmann::json found = nlohmann::json::array();
+        for (const nlohmann::json& product : seed["products"]) {
+            if (product.value("restaurant_id", 0) != 2 || !product["barcode"].is_string() ||
+                product["barcode"].get<std::string>().rfind("6225", 0) != 0)
+                continue;
+            all.push_back(product);
+            if (product["name"].get<std::string>().find(kSearch) != std::string::npos)
+                found.push_back(product);
+            lookups.push_back(QByteArray::fromStdString(
+                nlohmann::json{{"status", true}, {"data", product}}.dump()));
+        }
+        category = QByteArray::fromStdString(all.dump());
+        search = QByteArray::fromStdString(found.dump());
+    }
+
+    QByteArray categories;
+    QByteArray category;
+    QByteArray search;
+    // By the product's number in its barcode.
+    std::vector<QByteArray> lookups;
+};
+
+// The loopback back-end, on a thread of its own so that serving megabytes costs the window's
+// thread nothing; it notes the moment it sent each reply.
+class ScaleServer {
+public:
+    explicit ScaleServer(const Catalogue& catalogue)
+        : catalogue_(catalogue) {
+        thread_.start();
+        context_.moveToThread(&thread_);
+        QMetaObject::invokeMethod(
+            &context_,
+            [this] {
+                server_ = std::make_unique<pos::http::HttpServer>(
+                    [this](const pos::http::HttpRequest& request,
+                           const pos::http::PendingReply& reply) {
+                        const QByteArray body = answer(request);
+                        sentNs.store(bench::steadyNs());
+                        reply.send(pos::http::HttpResponse::json(200, body));
+                    });
+                server_->listen();
+                port_ = server_->port();
+            },
+            Qt::BlockingQueuedConnection);
+        auto settings = pos::installationSettings();
+        settings.apiBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port_));
+        pos::setInstallationSettings(settings);
+        ApiRequest::resetClients();
+        ApiRequest::createSignedInClient(QStringLiteral("bench"));
+    }
+    ~ScaleServer() {
+        QMetaObject::invokeMethod(
+            &context_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+    std::atomic<qint64> sentNs{0};
+
+private:
+    QByteArray answer(const pos::http::HttpRequest& request) const {
+        const QByteArray& path = request.path;
+        const auto query = [&request](const char* name) {
+            for (const auto& [key, value] : request.queryItems())
+                if (key == QLatin1String(name))
+                    return value.value_or(QString());
+            return QString();
+        };
+        if (path.endsWith("categories"))
+            return catalogue_.categories;
+        if (path.endsWith("restaurants"))
+            return R"({"data":[{"id":2,"name":"ماركت التجربة"}]})";
+        if (path.contains("product/products/"))
+            return query("key") == QString::fromUtf8(kSearch) ? catalogue_.search
+                                                              : catalogue_.category;
+        if (path.endsWith("barcode-product")) {
+            const std::size_t n = query("barcode").mid(4).toULongLong();
+            if (n < catalogue_.lookups.size())
+                return catalogue_.lookups[n];
+            return R"({"status":false,"message":"لا يوجد منتج بهذا الباركود"})";
+        }
+        return "[]";
+    }
+
+    const Catalogue& catalogue_;
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<pos::http::HttpServer> server_;
+    quint16 port_ = 0;
+};
+
+// The viewport of the list shown in `part` of the window; a choice box's own list, in a window
+// of its own, is not it.
+QWidget* shownList(QWidget& part) {
+    for (QAbstractItemView* list : part.findChildren<QAbstractItemView*>())
+        if (list->window() == part.window())
+            return list->viewport();
+    qFatal("no list shown");
+}
+
+template <typename Done> void waitFor(Done done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// A signed-in market owner's till, shown, with its picker started.
+class ScaleTill {
+public:
+    explicit ScaleTill(const Catalogue& catalogue)
+        : server(catalogue) {
+        auto& stack = pos::RouteStack::instance();
+        stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
+        stack.clearAndPush(QStringLiteral("/home"));
+        bench::signInOwner(R"({"is_restaurant": 0, "is_stock_automatic": 0, "taxes": 14})");
+        till = std::make_unique<NewOrderController>(std::nullopt);
+        till->orderType.set(OrderTypes::takeaway);
+        view = std::make_unique<MarketPosView>(*till);
+        view->resize(kWindow);
+        view->show();
+        picker = &view->findChild<SearchProductsWidget*>()->controller();
+        waitFor([this] { return picker->selectedRestaurant().has_value(); });
+        cartView = shownList(*view->findChild<MarketSelectedItemsListWidget*>());
+        listView = shownList(*view->findChild<SearchProductsWidget*>());
+    }
+    ~ScaleTill() {
+        view.reset();
+        till.reset();
+        pos::RouteStack::instance().clear();
+    }
+
+    // Types the code as a wedge scanner does, then Enter.
+    void scan(const QString& code) {
+        QWindow* window = view->windowHandle();
+        for (const QChar c : code) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, c);
+            QCoreApplication::sendEvent(window, &press);
+            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, c);
+            QCoreApplication::sendEvent(window, &release);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(window, &enter);
+    }
+
+    ScaleServer server;
+    std::unique_ptr<NewOrderController> till;
+    std::unique_ptr<MarketPosView> view;
+    SearchProductsController* picker = nullptr;
+    QWidget* cartView = nullptr;
+    QWidget* listView = nullptr;
+};
+
+const Catalogue& catalogue() {
+    static const Catalogue products;
+    return products;
+}
+
+bool ready(benchmark::State& state) {
+    if (catalogue().lookups.size() < 20000) {
+        state.SkipWithError("no large seed: run through scripts/bench, which writes it");
+        return false;
+    }
+    return true;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0
+                          : values[std::min(values.size() - 1, std::size_t(share * values.size()))];
+}
+
+void BM_ScanToCartLinePainted(benchmark::State& state) {
+    if (!ready(state))
+        return;
+    ScaleTill shop(catalogue());
+    // 20,000 products behind the till: the picker shows them all.
+    shop.picker->chooseCategory(shop.picker->categories().front());
+    waitFor([&shop] { return shop.picker->meals().size() >= 20000; });
+    bench::PaintCounter painted(*shop.cartView);
+    // The paints counted when the new line came: the next one shows it.
+    int paintsAtLine = -1;
+    QObject::connect(&shop.till->cart, &QAbstractItemModel::rowsInserted, shop.view.get(),
+                     [&] { paintsAtLine = painted.count; });
+    bench::Watchdog watchdog;
+    std::vector<double> scans;
+    double longestBusy = 0;
+    int product = 0;
+    for (auto _ : state) {
+        std::vector<double> times;
+        watchdog.start();
+        for (int i = 0; i < kScans; ++i, ++product) {
+            char code[16];
+            std::snprintf(code, sizeof code, "6225%09d", product % 20000);
+            paintsAtLine = -1;
+            const qint64 start = bench::steadyNs();
+            shop.scan(QString::fromLatin1(code));
+            waitFor([&] { return paintsAtLine >= 0 && painted.count > paintsAtLine; });
+            // The loop comes round once the paint has been done.
+            times.push_back(double(bench::steadyNs() - start) * 1e-6);
+        }
+        longestBusy = std::max(longestBusy, watchdog.stop().busy);
+        state.SetIterationTime(percentile(times, 0.5) * 1e-3);
+        scans.insert(scans.end(), times.begin(), times.end());
+        state.PauseTiming();
+        shop.till->unsetData();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["p95_ms"] = percentile(scans, 0.95);
+    state.counters["median_ms"] = percentile(scans, 0.5);
+    state.counters["longest_busy_ms"] = longestBusy;
+}
+
+// A picker list filled by a reply: `ask` starts it, `expected` rows come.
+void pickerPainted(benchmark::State& state, const std::function<void(ScaleTill&)>& ask,
+                   std::size_t expected) {
+    if (!ready(state))
+        return;
+    ScaleTill shop(catalogue());
+    bench::PaintCounter painted(*shop.listView);
+    int paintsAtRows = -1;
+    QObject::connect(&shop.picker->meals, &pos::ObservableBase::changed, shop.view.get(),
+                     [&] { paintsAtRows = painted.count; });
+    bench::Watchdog watchdog;
+    std::vector<double> times;
+    double longestBusy = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shop.picker->meals.set({});
+        QCoreApplication::processEvents();
+        paintsAtRows = -1;
+        state.ResumeTiming();
+        watchdog.start();
+        ask(shop);
+        waitFor([&] {
+            return shop.picker->meals().size() == expected && paintsAtRows >= 0 &&
+                   painted.count > paintsAtRows;
+        });
+        const double ms = double(bench::steadyNs() - shop.server.sentNs.load()) * 1e-6;
+        longestBusy = std::max(longestBusy, watchdog.stop().busy);
+        times.push_back(ms);
+        state.SetIterationTime(ms * 1e-3);
+    }
+    state.counters["reply_to_painted_ms"] = percentile(times, 0.5);
+    state.counters["longest_busy_ms"] = longestBusy;
+}
+
+void BM_PickerCategoryPainted(benchmark::State& state) {
+    pickerPainted(
+        state,
+        [](ScaleTill& shop) { shop.picker->chooseCategory(shop.picker->categories().front()); },
+        20000);
+}
+
+void BM_PickerSearchPainted(benchmark::State& state) {
+    pickerPainted(
+        state,
+        [](ScaleTill& shop) {
+            shop.picker->setSearchText(QString::fromUtf8(kSearch));
+            pos::launch(shop.picker->search(), "product search");
+        },
+        1000);
+}
+
+} // namespace
+
+BENCHMARK(BM_ScanToCartLinePainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PickerCategoryPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PickerSearchPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+BENCH_WIDGETS_MAIN()
