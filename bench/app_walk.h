@@ -6,12 +6,16 @@
 // sign-in screen's controller.
 #include "app/modules/home/home_controller.h"
 #include "app/modules/login/login_controller.h"
+#include "app/my_app.h"
 #include "memory_reading.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/ui/route_host.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QNetworkReply>
 #include <QThreadPool>
 #include <QTimer>
@@ -40,14 +44,22 @@ public:
         return *this;
     }
 
-    // Once the sign-in form shows, the owner signs in without being remembered.
+    // The main window, once the application has shown it.
+    void shown(MyApp& window) { window_ = &window; }
+
+    // Once the sign-in form shows, the owner types the e-mail and the password into it and signs
+    // in without being remembered.
     AppWalk& signIn() {
         return then([this] {
-            if (topName() != QLatin1String("/login"))
+            if (!window_ || topName() != QLatin1String("/login"))
                 return false;
+            const QList<QLineEdit*> fields =
+                window_->routeHost()->currentPage()->findChildren<QLineEdit*>();
+            if (fields.size() < 2)
+                return false;
+            type(*fields[0], QStringLiteral("demo@tendro.example"));
+            type(*fields[1], QStringLiteral("demo1234"));
             LoginController& login = *pos::Registry::find<LoginController>();
-            login.email = QStringLiteral("demo@tendro.example");
-            login.password = QStringLiteral("demo1234");
             login.rememberMe.set(false);
             task_ = std::make_unique<QCoro::Task<>>(login.login());
             return true;
@@ -116,6 +128,16 @@ public:
     }
 
 private:
+    // As a keyboard types it.
+    static void type(QLineEdit& field, const QString& text) {
+        field.setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(&field, &press);
+        }
+    }
+
+    MyApp* window_ = nullptr;
     QTimer timer_;
     std::deque<Step> steps_;
     std::unique_ptr<QCoro::Task<>> task_;

@@ -123,7 +123,7 @@ int runAppChild(int argc, char** argv, const char* kind) {
         routeVisits(walk);
     else
         boardReloads(walk);
-    return pos::runApplication();
+    return pos::runApplication([&walk](MyApp& window) { walk.shown(window); });
 }
 
 double median(std::vector<double> values) {
@@ -166,7 +166,8 @@ void measureApp(benchmark::State& state, const char* kind,
             return;
         }
         double seconds = 0;
-        const QByteArray said = bench::runChild(kind, &seconds, settings.arguments());
+        // It prints once at the end of its walk, minutes on a busy machine.
+        const QByteArray said = bench::runChild(kind, &seconds, settings.arguments(), 900);
         std::vector<double> megabytes;
         for (const QByteArray& number : said.split(' '))
             megabytes.push_back(number.toDouble() / 1024);

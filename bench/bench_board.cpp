@@ -15,6 +15,7 @@
 #include "app/modules/home/widgets/home_desktop.h"
 #include "app/modules/home/widgets/orders_table.h"
 #include "http/http_server.h"
+#include "loopback_backend.h"
 #include "platform/core/installation_settings.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
@@ -123,55 +124,14 @@ void BM_BoardScreenFilterChange(benchmark::State& state) {
     boardScreen(state, allOrders(), confirmedOrders());
 }
 
-// A loopback back-end on its own thread, answering the orders with `body()` and anything else
-// with an empty list, so that serving 4 MB costs the window thread nothing.
-class OrdersServer {
-public:
-    explicit OrdersServer(std::function<const std::string&()> body)
-        : body_(std::move(body)) {
-        thread_.start();
-        context_.moveToThread(&thread_);
-        QMetaObject::invokeMethod(
-            &context_,
-            [this] {
-                server_ = std::make_unique<pos::http::HttpServer>(
-                    [this](const pos::http::HttpRequest& request,
-                           const pos::http::PendingReply& reply) {
-                        reply.send(pos::http::HttpResponse::json(
-                            200, request.path.endsWith("all-orders")
-                                     ? QByteArray::fromStdString(body_())
-                                     : QByteArray("[]")));
-                    });
-                server_->listen();
-                port_ = server_->port();
-            },
-            Qt::BlockingQueuedConnection);
-        auto settings = pos::installationSettings();
-        settings.apiBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port_));
-        pos::setInstallationSettings(settings);
-        ApiRequest::resetClients();
-        ApiRequest::createSignedInClient(QStringLiteral("bench"));
-    }
-    ~OrdersServer() {
-        QMetaObject::invokeMethod(
-            &context_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    }
-
-private:
-    std::function<const std::string&()> body_;
-    QThread thread_;
-    QObject context_;
-    std::unique_ptr<pos::http::HttpServer> server_;
-    quint16 port_ = 0;
-};
-
 // Reloads the board through its controller until the rows are painted, `before` shown first
 // outside the timing.
 void boardReload(benchmark::State& state, const std::string* before, const std::string& after) {
     const std::string* served = &after;
-    OrdersServer server([&served]() -> const std::string& { return *served; });
+    bench::LoopbackBackend server([&served](const pos::http::HttpRequest& request) {
+        return request.path.endsWith("all-orders") ? QByteArray::fromStdString(*served)
+                                                   : QByteArray("[]");
+    });
     auto& stack = pos::RouteStack::instance();
     stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
     stack.clearAndPush(QStringLiteral("/home"));

@@ -13,9 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QTableView>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 
 using bench::IdleBoard;
@@ -84,15 +82,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         clock_ = &clock;
-        QWindow* window = picker_->windowHandle();
-        for (const QChar c : kCode) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, c);
-            QCoreApplication::sendEvent(window, &press);
-            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, c);
-            QCoreApplication::sendEvent(window, &release);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(window, &enter);
+        bench::typeAsWedge(picker_->windowHandle(), kCode);
         wait([this] { return selectedAt_; });
         return {requestNs_ * 1e-9, (selectedNs_ - replyNs_) * 1e-9};
     }

@@ -8,21 +8,16 @@
 //   thread's CPU time);
 // - a category choice and a text search in the picker: from the moment the back-end sent its
 //   reply to the picker's list painted, with the longest busy stretch.
-#include "app/data/online/api_request.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/market_pos_view.h"
 #include "app/modules/new_order/widgets/market_selected_items_list_widget.h"
 #include "app/modules/pickers/search_products_controller.h"
 #include "app/modules/pickers/widgets/search_products_widget.h"
-#include "http/http_server.h"
-#include "platform/core/installation_settings.h"
+#include "loopback_backend.h"
 #include "platform/core/task_launcher.h"
 #include "support.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
-#include <QThread>
-#include <QWindow>
 #include <atomic>
 #include <cstdio>
 
@@ -63,74 +58,29 @@ struct Catalogue {
     std::vector<QByteArray> lookups;
 };
 
-// The loopback back-end, on a thread of its own so that serving megabytes costs the window's
-// thread nothing; it notes the moment it sent each reply.
-class ScaleServer {
-public:
-    explicit ScaleServer(const Catalogue& catalogue)
-        : catalogue_(catalogue) {
-        thread_.start();
-        context_.moveToThread(&thread_);
-        QMetaObject::invokeMethod(
-            &context_,
-            [this] {
-                server_ = std::make_unique<pos::http::HttpServer>(
-                    [this](const pos::http::HttpRequest& request,
-                           const pos::http::PendingReply& reply) {
-                        const QByteArray body = answer(request);
-                        sentNs.store(bench::steadyNs());
-                        reply.send(pos::http::HttpResponse::json(200, body));
-                    });
-                server_->listen();
-                port_ = server_->port();
-            },
-            Qt::BlockingQueuedConnection);
-        auto settings = pos::installationSettings();
-        settings.apiBaseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(port_));
-        pos::setInstallationSettings(settings);
-        ApiRequest::resetClients();
-        ApiRequest::createSignedInClient(QStringLiteral("bench"));
+// What the loopback back-end answers from the catalogue.
+QByteArray answer(const Catalogue& catalogue, const pos::http::HttpRequest& request) {
+    const QByteArray& path = request.path;
+    const auto query = [&request](const char* name) {
+        for (const auto& [key, value] : request.queryItems())
+            if (key == QLatin1String(name))
+                return value.value_or(QString());
+        return QString();
+    };
+    if (path.endsWith("categories"))
+        return catalogue.categories;
+    if (path.endsWith("restaurants"))
+        return R"({"data":[{"id":2,"name":"ماركت التجربة"}]})";
+    if (path.contains("product/products/"))
+        return query("key") == QString::fromUtf8(kSearch) ? catalogue.search : catalogue.category;
+    if (path.endsWith("barcode-product")) {
+        const std::size_t n = query("barcode").mid(4).toULongLong();
+        if (n < catalogue.lookups.size())
+            return catalogue.lookups[n];
+        return R"({"status":false,"message":"لا يوجد منتج بهذا الباركود"})";
     }
-    ~ScaleServer() {
-        QMetaObject::invokeMethod(
-            &context_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    }
-
-    std::atomic<qint64> sentNs{0};
-
-private:
-    QByteArray answer(const pos::http::HttpRequest& request) const {
-        const QByteArray& path = request.path;
-        const auto query = [&request](const char* name) {
-            for (const auto& [key, value] : request.queryItems())
-                if (key == QLatin1String(name))
-                    return value.value_or(QString());
-            return QString();
-        };
-        if (path.endsWith("categories"))
-            return catalogue_.categories;
-        if (path.endsWith("restaurants"))
-            return R"({"data":[{"id":2,"name":"ماركت التجربة"}]})";
-        if (path.contains("product/products/"))
-            return query("key") == QString::fromUtf8(kSearch) ? catalogue_.search
-                                                              : catalogue_.category;
-        if (path.endsWith("barcode-product")) {
-            const std::size_t n = query("barcode").mid(4).toULongLong();
-            if (n < catalogue_.lookups.size())
-                return catalogue_.lookups[n];
-            return R"({"status":false,"message":"لا يوجد منتج بهذا الباركود"})";
-        }
-        return "[]";
-    }
-
-    const Catalogue& catalogue_;
-    QThread thread_;
-    QObject context_;
-    std::unique_ptr<pos::http::HttpServer> server_;
-    quint16 port_ = 0;
-};
+    return "[]";
+}
 
 // The viewport of the list shown in `part` of the window; a choice box's own list, in a window
 // of its own, is not it.
@@ -150,7 +100,9 @@ template <typename Done> void waitFor(Done done) {
 class ScaleTill {
 public:
     explicit ScaleTill(const Catalogue& catalogue)
-        : server(catalogue) {
+        : server([&catalogue](const pos::http::HttpRequest& request) {
+            return answer(catalogue, request);
+        }) {
         auto& stack = pos::RouteStack::instance();
         stack.setPages({{QStringLiteral("/home"), std::make_shared<bench::IdleBoard>(), {}}});
         stack.clearAndPush(QStringLiteral("/home"));
@@ -171,20 +123,9 @@ public:
         pos::RouteStack::instance().clear();
     }
 
-    // Types the code as a wedge scanner does, then Enter.
-    void scan(const QString& code) {
-        QWindow* window = view->windowHandle();
-        for (const QChar c : code) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, c);
-            QCoreApplication::sendEvent(window, &press);
-            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, c);
-            QCoreApplication::sendEvent(window, &release);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(window, &enter);
-    }
+    void scan(const QString& code) { bench::typeAsWedge(view->windowHandle(), code); }
 
-    ScaleServer server;
+    bench::LoopbackBackend server;
     std::unique_ptr<NewOrderController> till;
     std::unique_ptr<MarketPosView> view;
     SearchProductsController* picker = nullptr;

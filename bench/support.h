@@ -16,11 +16,13 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QProcess>
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -177,10 +179,10 @@ inline const char* childKind(int argc, char** argv) {
 
 // Starts `program` with `arguments`, offscreen and with `environment` added, and returns the first
 // line it prints, trimmed; `seconds` gets the time from the start to that line, so the program's
-// exit is not counted. The program is stopped then.
+// exit is not counted. The program is stopped then, or after `waitSeconds` without a line.
 inline QByteArray runProgram(const QString& program, const QStringList& arguments,
-                             double* seconds = nullptr,
-                             const QProcessEnvironment& environment = {}) {
+                             double* seconds = nullptr, const QProcessEnvironment& environment = {},
+                             int waitSeconds = 30) {
     QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
     all.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     all.insert(environment);
@@ -190,7 +192,7 @@ inline QByteArray runProgram(const QString& program, const QStringList& argument
     clock.start();
     child.start(program, arguments);
     QByteArray said;
-    while (!said.contains('\n') && child.waitForReadyRead(30000))
+    while (!said.contains('\n') && child.waitForReadyRead(waitSeconds * 1000))
         said += child.readAllStandardOutput();
     if (seconds)
         *seconds = clock.nsecsElapsed() / 1e9;
@@ -201,15 +203,27 @@ inline QByteArray runProgram(const QString& program, const QStringList& argument
 
 // Starts this program again as "--child KIND" followed by `arguments`, as runProgram does.
 inline QByteArray runChild(const char* kind, double* seconds = nullptr,
-                           const QStringList& arguments = {}) {
+                           const QStringList& arguments = {}, int waitSeconds = 30) {
     return runProgram(QCoreApplication::applicationFilePath(),
                       QStringList{QStringLiteral("--child"), QString::fromLatin1(kind)} + arguments,
-                      seconds);
+                      seconds, {}, waitSeconds);
 }
 
 // The least widget program, built beside the benchmarks.
 inline QString bareWindowProgram() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/bare-window");
+}
+
+// Types `code` into the window as a wedge scanner does, key after key, then Enter.
+inline void typeAsWedge(QWindow* window, const QString& code) {
+    for (const QChar c : code) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, c);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, c);
+        QCoreApplication::sendEvent(window, &release);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(window, &enter);
 }
 
 // A moment of the machine's steady clock, in nanoseconds, comparable across threads.
@@ -297,6 +311,20 @@ public:
         return 0;                                                                                  \
     }
 
+namespace bench {
+
+// What a benchmark program's main does once its application is up.
+inline int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace bench
+
 // The main of a benchmark program measured in fresh processes: started as "--child KIND" it is
 // the child, `runChild(argc, argv, kind)`, with its own application; otherwise it runs the
 // benchmarks, which start the children.
@@ -306,12 +334,7 @@ public:
         if (const char* kind = bench::childKind(argc, argv))                                       \
             return runChild(argc, argv, kind);                                                     \
         QCoreApplication app(argc, argv);                                                          \
-        benchmark::Initialize(&argc, argv);                                                        \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                    \
-            return 1;                                                                              \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
-        benchmark::Shutdown();                                                                     \
-        return 0;                                                                                  \
+        return bench::runBenchmarks(argc, argv);                                                   \
     }
 
 // The main of a benchmark program that needs no widgets.
@@ -319,10 +342,5 @@ public:
     int main(int argc, char** argv) {                                                              \
         pos::readLocalTimeZoneOnce();                                                              \
         QCoreApplication app(argc, argv);                                                          \
-        benchmark::Initialize(&argc, argv);                                                        \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                    \
-            return 1;                                                                              \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
-        benchmark::Shutdown();                                                                     \
-        return 0;                                                                                  \
+        return bench::runBenchmarks(argc, argv);                                                   \
     }

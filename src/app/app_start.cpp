@@ -6,9 +6,28 @@
 
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace pos {
+namespace {
+
+// The allocator hands long blocks back to the system when they are freed. By default glibc maps
+// a long block on its own only until the first such block is freed; from then on blocks of up to
+// that size come from the heap, and a heap keeps what it has grown: every board of a thousand
+// orders (its reply, its documents, its records) left the heap larger than before. One fixed
+// threshold keeps every block of a mebibyte or more mapped on its own.
+void handLongBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+} // namespace
 
 int runApplication(const std::function<void(MyApp&)>& shown) {
+    handLongBlocksBack();
     MyApp::applyTheme();
     const QString refusal = loadInstallationSettings(QCoreApplication::arguments());
     // Without usable settings there is nothing to talk to: say why and do nothing else.

@@ -6,10 +6,10 @@ class MyApp;
 
 namespace pos {
 
-// What the program does once its QApplication and names are set: the theme, the installation
-// settings (or the window that refuses them), the main window with the desktop services, and
-// the event loop, whose exit status it returns. `shown` is called with the window right after it
-// is shown, before the loop runs.
+// What the program does once its QApplication and names are set: the allocator's settings, the
+// theme, the installation settings (or the window that refuses them), the main window with the
+// desktop services, and the event loop, whose exit status it returns. `shown` is called with the
+// window right after it is shown, before the loop runs.
 int runApplication(const std::function<void(MyApp&)>& shown = {});
 
 } // namespace pos

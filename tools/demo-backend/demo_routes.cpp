@@ -9,6 +9,7 @@ namespace {
 struct Route {
     bool signedIn;
     DemoHandler handler;
+    bool readsOnly = false;
 };
 
 std::map<std::pair<QByteArray, QString>, Route>& routes() {
@@ -40,8 +41,10 @@ pos::http::HttpResponse jsonReply(int status, const nlohmann::json& body) {
     return pos::http::HttpResponse::json(status, QByteArray::fromStdString(body.dump()));
 }
 
-bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler) {
-    routes()[{QByteArray(method), QString::fromUtf8(path)}] = {signedIn, std::move(handler)};
+bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler,
+                       bool readsOnly) {
+    routes()[{QByteArray(method), QString::fromUtf8(path)}] = {signedIn, std::move(handler),
+                                                               readsOnly};
     return true;
 }
 
@@ -75,5 +78,7 @@ pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::Http
         return jsonReply(404, {{"status", false}, {"message", "not found"}});
     if (found->second.signedIn && !state.isSignedIn(request))
         return jsonReply(401, {{"message", "Unauthenticated."}});
+    if (!found->second.readsOnly)
+        state.changed();
     return found->second.handler(state, DemoRequest{request, path, pathId});
 }

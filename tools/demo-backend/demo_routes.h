@@ -30,8 +30,10 @@ pos::http::HttpResponse jsonReply(int status, const nlohmann::json& body);
 // Registers a handler for one method and path (one segment may be "{id}", matching a number);
 // `signedIn` routes answer 401 without a token issued by this back-end. A path that starts with
 // "/" is a page of the back office's site, outside "/api/", and takes no token. Handler files
-// call it through DEMO_ROUTE at start-up.
-bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler);
+// call it through DEMO_ROUTE at start-up, or through DEMO_READ_ROUTE for a handler that changes
+// nothing: every other request advances the state's revision.
+bool registerDemoRoute(const char* method, const char* path, bool signedIn, DemoHandler handler,
+                       bool readsOnly = false);
 
 // Answers one request from the registered routes (404 for any other).
 pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::HttpRequest& request);
@@ -44,3 +46,7 @@ pos::http::HttpResponse routeDemoRequest(DemoState& state, const pos::http::Http
 #define DEMO_ROUTE(method, path, signedIn, handler)                                                \
     static const bool DEMO_ROUTE_CONCAT(demo_route_, __COUNTER__) =                                \
         registerDemoRoute(method, path, signedIn, handler);
+// DEMO_READ_ROUTE("GET", "v1/x", true, handler) for a handler that only reads the state.
+#define DEMO_READ_ROUTE(method, path, signedIn, handler)                                           \
+    static const bool DEMO_ROUTE_CONCAT(demo_route_, __COUNTER__) =                                \
+        registerDemoRoute(method, path, signedIn, handler, true);

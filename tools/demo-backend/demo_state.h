@@ -3,6 +3,7 @@
 #include "http/http_message.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,11 @@ public:
         : data_(std::move(data)) {}
 
     nlohmann::json& data() { return data_; }
+
+    // Advances with every request that may change the data, so that what is worked out from it
+    // (the catalogue's search index) holds for as long as the revision stays.
+    std::uint64_t revision() const { return revision_; }
+    void changed() { ++revision_; }
 
     // A new token for the account signed in with `email`.
     std::string issueToken(const std::string& email);
@@ -35,6 +41,7 @@ public:
 
 private:
     nlohmann::json data_;
+    std::uint64_t revision_ = 0;
     std::map<std::string, std::string> tokens_;
     Announcer announcer_;
 };

@@ -1,4 +1,5 @@
 #include "handlers/demo_tables.h"
+#include "handlers/product_index.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ QStringList barcodesOf(const json& product) {
                              : QStringList();
 }
 
-// Whether one of the product's comma-separated codes is `code`; read in place, as a lookup reads
-// every product.
+// Whether one of the product's comma-separated codes is `code`, read in place.
 bool hasBarcode(const json& product, const std::string& code) {
     const auto value = product.find("barcode");
     if (code.empty() || value == product.end() || !value->is_string())
@@ -73,9 +73,9 @@ bool hasBarcode(const json& product, const std::string& code) {
 HttpResponse barcodeProduct(DemoState& state, const DemoRequest& request) {
     const std::string code =
         request.query(QStringLiteral("barcode")).value_or(QString()).trimmed().toStdString();
-    for (const json& product : demo::table(state, "products"))
-        if (hasBarcode(product, code))
-            return jsonReply(200, {{"status", true}, {"data", product}});
+    const auto& byCode = demo::ProductIndex::of(state).byCode;
+    if (const auto found = byCode.find(code); found != byCode.end())
+        return jsonReply(200, {{"status", true}, {"data", *found->second}});
     return jsonReply(200, {{"status", false}, {"message", "لا يوجد منتج بهذا الباركود"}});
 }
 
@@ -112,6 +112,6 @@ DEMO_ROUTE("POST", "v1/vendor/addons", true, storeAddon)
 DEMO_ROUTE("PUT", "v1/vendor/addons/{id}", true, updateAddon)
 DEMO_ROUTE("DELETE", "v1/vendor/addons/{id}", true, deleteAddon)
 DEMO_ROUTE("POST", "v1/vendor/addons/{id}/status", true, addonStatus)
-DEMO_ROUTE("GET", "v1/categories/barcode-product", true, barcodeProduct)
+DEMO_READ_ROUTE("GET", "v1/categories/barcode-product", true, barcodeProduct)
 DEMO_ROUTE("POST", "v1/categories/add-barcode-product", true, addBarcode)
 DEMO_ROUTE("GET", "v1/categories/remove-barcode-product", true, removeBarcode)

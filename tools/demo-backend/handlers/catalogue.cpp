@@ -1,4 +1,5 @@
 #include "handlers/demo_tables.h"
+#include "handlers/product_index.h"
 
 namespace {
 
@@ -58,14 +59,6 @@ HttpResponse deleteCategory(DemoState& state, const DemoRequest& request) {
     return demo::refused(404, QStringLiteral("الفئة غير موجودة"));
 }
 
-// The text a record holds under `key`, or null; read in place, as the product search reads every
-// product for each reply.
-const std::string* textIn(const json& record, const char* key) {
-    const auto value = record.find(key);
-    return value != record.end() && value->is_string() ? value->get_ptr<const std::string*>()
-                                                       : nullptr;
-}
-
 bool holds(const std::string* text, const std::string& part) {
     return text && text->find(part) != std::string::npos;
 }
@@ -92,15 +85,14 @@ HttpResponse categoryFood(DemoState& state, const DemoRequest& request) {
         return jsonReply(200, pageOf);
     int found = 0;
     // The walk ends with the page: the products after it are never sent.
-    for (const json& product : demo::table(state, "products")) {
+    for (const demo::ProductIndex::Entry& entry : demo::ProductIndex::of(state).entries) {
+        if (!key.empty() && !holds(entry.name, key) && !holds(entry.barcode, key))
+            continue;
+        const json& product = *entry.product;
         const bool inCategory = category == json(0) || hasValue(product, "category_id", category) ||
                                 hasValue(product, "sub_category_id", category);
-        if (!inCategory)
-            continue;
-        const std::string* barcode = textIn(product, "barcode");
-        const bool hasBarcode = barcode && !barcode->empty();
-        if ((key.empty() || holds(textIn(product, "name"), key) || holds(barcode, key)) &&
-            (!branch || hasValue(product, "restaurant_id", json(*branch))) &&
+        const bool hasBarcode = entry.barcode && !entry.barcode->empty();
+        if (inCategory && (!branch || hasValue(product, "restaurant_id", json(*branch))) &&
             (!barcoded || hasBarcode == (*barcoded == 1)) &&
             flagMatches(product, "status", status) && stockMatches(product, stock) &&
             flagMatches(product, "is_pos", isPos) &&
@@ -229,9 +221,9 @@ HttpResponse deleteProduct(DemoState& state, const DemoRequest& request) {
 
 } // namespace
 
-DEMO_ROUTE("GET", "v1/vendor/categories", true, categories)
+DEMO_READ_ROUTE("GET", "v1/vendor/categories", true, categories)
 DEMO_ROUTE("DELETE", "v1/vendor/categories/{id}", true, deleteCategory)
-DEMO_ROUTE("GET", "v1/vendor/product/products/{id}", true, categoryFood)
+DEMO_READ_ROUTE("GET", "v1/vendor/product/products/{id}", true, categoryFood)
 DEMO_ROUTE("POST", "v1/vendor/product/store", true, storeProduct)
 DEMO_ROUTE("PUT", "v1/vendor/product/update", true, updateProduct)
 DEMO_ROUTE("PUT", "v1/vendor/product/change-price", true, changePrice)

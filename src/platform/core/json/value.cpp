@@ -84,6 +84,10 @@ simdjson::dom::parser& parserOfDepth(std::size_t maxDepth) {
     return limited;
 }
 
+// A reply this long is a long one: its document asks for huge pages, and the parser that read it
+// gives back what it grew for it.
+constexpr std::size_t kLongText = std::size_t(1) << 20;
+
 // Asks the system to back whole 2 MiB stretches of [start, start + length) with huge pages.
 void preferHugePages(void* start, std::size_t length) {
     constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
@@ -99,8 +103,7 @@ void preferHugePages(void* start, std::size_t length) {
 // most of a long reply's decoding time otherwise. The document allocates as the parser would;
 // should that fail, the parser tries again and reports it.
 void prepareForLongText(simdjson::dom::document& document, std::size_t length) {
-    constexpr std::size_t longText = std::size_t(1) << 20;
-    if (length < longText || document.allocate(length) != simdjson::SUCCESS)
+    if (length < kLongText || document.allocate(length) != simdjson::SUCCESS)
         return;
     // The buffers hold at least this much, as document::allocate sizes them.
     preferHugePages(document.tape.get(), length * sizeof(std::uint64_t));
@@ -114,6 +117,15 @@ std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::e
     prepareForLongText(tape->document, bytes.size());
     const simdjson::error_code result =
         parser.parse_into_document(tape->document, bytes.data(), bytes.size()).error();
+    // Its buffers grew to the reply's length, several times the text, and each of the pool's
+    // threads keeps its parsers for good: a board of a thousand orders left them holding tens of
+    // megabytes a thread. Short replies keep reusing them as they are.
+    if (bytes.size() >= kLongText) {
+        // Should this fail, the next parse grows them again.
+        const simdjson::error_code shrunk =
+            parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, parser.max_depth());
+        (void)shrunk;
+    }
     if (error != nullptr)
         *error = result;
     return result == simdjson::SUCCESS ? tape : nullptr;
