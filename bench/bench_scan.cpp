@@ -7,7 +7,8 @@
 //   stretch the window's thread was busy (the longest gap a 1 ms watchdog timer sees by the
 //   thread's CPU time);
 // - a category choice and a text search in the picker: from the moment the back-end sent its
-//   reply to the picker's list painted, with the longest busy stretch.
+//   reply to the picker's list painted (its transfer, decoding and reading on the pool
+//   included), with the window thread's own part and the longest busy stretch.
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/market_pos_view.h"
 #include "app/modules/new_order/widgets/market_selected_items_list_widget.h"
@@ -202,10 +203,14 @@ void pickerPainted(benchmark::State& state, const std::function<void(ScaleTill&)
     ScaleTill shop(catalogue());
     bench::PaintCounter painted(*shop.listView);
     int paintsAtRows = -1;
-    QObject::connect(&shop.picker->meals, &pos::ObservableBase::changed, shop.view.get(),
-                     [&] { paintsAtRows = painted.count; });
+    qint64 rowsAt = 0;
+    QObject::connect(&shop.picker->meals, &pos::ObservableBase::changed, shop.view.get(), [&] {
+        paintsAtRows = painted.count;
+        rowsAt = bench::steadyNs();
+    });
     bench::Watchdog watchdog;
     std::vector<double> times;
+    std::vector<double> windowTimes;
     double longestBusy = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -219,12 +224,16 @@ void pickerPainted(benchmark::State& state, const std::function<void(ScaleTill&)
             return shop.picker->meals().size() == expected && paintsAtRows >= 0 &&
                    painted.count > paintsAtRows;
         });
-        const double ms = double(bench::steadyNs() - shop.server.sentNs.load()) * 1e-6;
+        const qint64 now = bench::steadyNs();
+        const double ms = double(now - shop.server.sentNs.load()) * 1e-6;
         longestBusy = std::max(longestBusy, watchdog.stop().busy);
         times.push_back(ms);
+        windowTimes.push_back(double(now - rowsAt) * 1e-6);
         state.SetIterationTime(ms * 1e-3);
     }
     state.counters["reply_to_painted_ms"] = percentile(times, 0.5);
+    // The window thread's part alone: from the records read to the list painted.
+    state.counters["records_to_painted_ms"] = percentile(windowTimes, 0.5);
     state.counters["longest_busy_ms"] = longestBusy;
 }
 

@@ -13,21 +13,24 @@
 namespace pos {
 namespace {
 
-// The allocator hands long blocks back to the system when they are freed. By default glibc maps
-// a long block on its own only until the first such block is freed; from then on blocks of up to
-// that size come from the heap, and a heap keeps what it has grown: every board of a thousand
-// orders (its reply, its documents, its records) left the heap larger than before. One fixed
-// threshold keeps every block of a mebibyte or more mapped on its own.
-void handLongBlocksBack() {
+// The allocator hands long blocks back to the system when they are freed, and the pool's threads
+// share two heaps. By default glibc maps a long block on its own only until the first such block
+// is freed; from then on blocks of up to that size come from a heap, and a heap keeps what it has
+// grown: every board of a thousand orders (its reply, its documents, its records) left the heaps
+// larger than before. One fixed threshold keeps every block of a mebibyte or more mapped on its
+// own. And each thread that allocates gets a heap of its own, up to eight a core, each keeping
+// the holes the records it read left when they were freed; two are enough for the pool's work.
+void boundTheHeaps() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
 } // namespace
 
 int runApplication(const std::function<void(MyApp&)>& shown) {
-    handLongBlocksBack();
+    boundTheHeaps();
     MyApp::applyTheme();
     const QString refusal = loadInstallationSettings(QCoreApplication::arguments());
     // Without usable settings there is nothing to talk to: say why and do nothing else.
