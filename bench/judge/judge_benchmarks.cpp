@@ -117,7 +117,9 @@ private:
         if (!read->second.is_object() || !read->second.contains("benchmarks"))
             return nullptr;
         for (const json& run : read->second["benchmarks"]) {
-            if (run.value("run_name", std::string()) != benchmark || run.contains("error_message"))
+            // A run's name goes on with what it was run with: "/iterations:3/manual_time".
+            const std::string name = run.value("run_name", std::string());
+            if (name.substr(0, name.find('/')) != benchmark || run.contains("error_message"))
                 continue;
             if (run.value("aggregate_name", std::string()) == "median")
                 return &run;
@@ -153,7 +155,7 @@ int main(int argc, char** argv) {
     }
     Reports reports(argv[2]);
     int missed = 0;
-    std::printf("\n%-7s %-58s %10s %10s %8s %8s\n", "", "target", "figure", "baseline", "ratio",
+    std::printf("\n%-7s %-68s %10s %10s %8s %8s\n", "", "target", "figure", "baseline", "ratio",
                 "at most");
     for (const Target& target : targets) {
         const std::optional<double> figure = reports.value(target.figure);
@@ -165,7 +167,7 @@ int main(int argc, char** argv) {
         const char* verdict = pass ? "PASS" : measured ? "MISS" : "NOT RUN";
         if (!pass && (measured || all))
             ++missed;
-        std::printf("%-7s %-58s %10s %10s %8s %8s\n", verdict, target.what.c_str(),
+        std::printf("%-7s %-68s %10s %10s %8s %8s\n", verdict, target.what.c_str(),
                     figure ? number(*figure).c_str() : "-",
                     baseline ? number(*baseline).c_str() : "-",
                     measured && baseline ? (number(judged) + "x").c_str() : "-",
