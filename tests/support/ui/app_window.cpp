@@ -9,10 +9,10 @@
 
 namespace pos::test {
 
-AppWindow::AppWindow(QSize size)
+AppWindow::AppWindow(QSize size, const pos::Clock* overlayClock)
     : window_(std::make_unique<QWidget>()) {
     window_->resize(size);
-    new pos::OverlayHost(window_.get(), pos::test::overlayClock());
+    new pos::OverlayHost(window_.get(), overlayClock ? *overlayClock : pos::test::overlayClock());
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto& stack = pos::RouteStack::instance();

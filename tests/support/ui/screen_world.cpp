@@ -13,7 +13,8 @@
 
 namespace pos::test {
 
-std::unique_ptr<AppWindow> openRoutesWindow(const QString& who, const char* configJson) {
+std::unique_ptr<AppWindow> openRoutesWindow(const QString& who, const char* configJson,
+                                            const pos::Clock* overlayClock) {
     MyApp::applyTheme();
     auto& stack = pos::RouteStack::instance();
     std::vector<pos::RoutePage> pages = AppPages::routes();
@@ -22,7 +23,7 @@ std::unique_ptr<AppWindow> openRoutesWindow(const QString& who, const char* conf
             page = {page.name, std::make_shared<IdleBoardBinding>(),
                     []() -> QObject* { return new QWidget; }};
     stack.setPages(std::move(pages));
-    auto window = std::make_unique<AppWindow>(QSize(1400, 900));
+    auto window = std::make_unique<AppWindow>(QSize(1400, 900), overlayClock);
     stack.clearAndPush(QStringLiteral("/home"));
     HomeController& home = *pos::Registry::find<HomeController>();
     home.config = board::config(configJson);

@@ -2,6 +2,7 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/functions/dialogs.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "platform/core/dialog_service.h"
 #include "platform/ui/overlay.h"
@@ -16,8 +17,7 @@ QHBoxLayout* formButtons(const FormButtonsOptions& options) {
         {.caption = QStringLiteral("حفظ"), .onTap = options.onSave, .height = 44, .width = 120});
     save->setObjectName(options.saveName);
     if (const Observable<bool>* saving = options.saving)
-        QObject::connect(saving, &ObservableBase::changed, save,
-                         [save, saving] { save->setEnabled(!saving->get()); });
+        disableWhile(save, *saving);
     auto* cancel = new appButton({.caption = QStringLiteral("الغاء"),
                                   .onTap = options.onCancel,
                                   .color = redColor,

@@ -77,7 +77,7 @@ FormDialog::FormDialog(FormDialogOptions options, QWidget* parent)
     else
         pages_->setCurrentIndex(1);
     if (SaveRequest* saving = options.saving)
-        follow(saving->isSaving, this, [this](bool busy) { save_->setEnabled(!busy); });
+        disableWhile(save_, saving->isSaving);
     // A form that is gone passes nothing: no request leaves unchecked.
     if (options.formKey)
         options.formKey->attach(

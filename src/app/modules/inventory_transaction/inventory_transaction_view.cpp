@@ -4,6 +4,7 @@
 #include "app/core/constants/permission_keys.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/date_range_filter.h"
@@ -118,6 +119,7 @@ QWidget* InventoryTransactionView::_buildFilterForm() {
          .width = 112,
          .icon = QStringLiteral("search")});
     search->setObjectName(QStringLiteral("searchButton"));
+    pos::disableWhile(search, controller_->isLoading);
     third->addWidget(search);
     createSlot_ = transaction_form::slot();
     refillCreate();

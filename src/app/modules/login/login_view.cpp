@@ -1,5 +1,6 @@
 #include "app/modules/login/login_view.h"
 
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/interface_fonts.h"
@@ -44,8 +45,7 @@ LoginView::LoginView(QWidget* parent)
     pos::follow(controller_->obscure, this, [this] { showObscure(); });
     pos::follow(controller_->rememberMe, this,
                 [this](bool remember) { remember_->setChecked(remember); });
-    pos::follow(controller_->signingIn, this,
-                [this](bool signingIn) { signIn_->setEnabled(!signingIn); });
+    pos::disableWhile(signIn_, controller_->signingIn);
     // A form that is gone passes nothing: no request leaves unchecked.
     controller_->formKey.attach(
         [form = QPointer<pos::Form>(form_)] { return form && form->validate(); });

@@ -127,15 +127,26 @@ QCoro::Task<std::optional<T>> OrderDetailsController::send(QCoro::Task<T> reques
     co_return std::nullopt;
 }
 
+QCoro::Task<> OrderDetailsController::whileSending(QCoro::Task<> step) {
+    const Sending sending(this);
+    co_await std::move(step);
+}
+
+void OrderDetailsController::followUp(QCoro::Task<> step, const char* what) {
+    pos::launch(whileSending(std::move(step)), what);
+}
+
 QCoro::Task<> OrderDetailsController::updatePaymentStatus() {
+    if (isSending())
+        co_return;
     QPointer<OrderDetailsController> guard(this);
     const nlohmann::ordered_json body{{"order_id", orderId_}, {"status", "paid"}};
     const auto paid = co_await send(ApiRequest::putRequest(body, endPoints().updatePaymentStatus),
                                     "marking paid");
     if (!guard || !paid)
         co_return;
-    pos::launch(updateOrderStatus(), "delivered status");
-    pos::launch(getOrderDetails(), "order details");
+    followUp(updateOrderStatus(), "delivered status");
+    followUp(getOrderDetails(), "order details");
 }
 
 QCoro::Task<> OrderDetailsController::updateOrderStatus() {
@@ -144,16 +155,18 @@ QCoro::Task<> OrderDetailsController::updateOrderStatus() {
         co_await send(DataParser().updateOrderStatus(orderId_, QStringLiteral("delivered")),
                       "closing as delivered");
     if (guard && changed.value_or(false))
-        pos::launch(getOrderDetails(), "order details");
+        followUp(getOrderDetails(), "order details");
 }
 
 QCoro::Task<> OrderDetailsController::cancelOrder() {
+    if (isSending())
+        co_return;
     QPointer<OrderDetailsController> guard(this);
     const auto cancelled = co_await send(DataParser().cancelOrder(orderId_), "cancelling");
     if (!guard || !cancelled)
         co_return;
     if (*cancelled)
-        pos::launch(getOrderDetails(), "order details");
+        followUp(getOrderDetails(), "order details");
     else
         renderError(QStringLiteral("لا يمكن الإلغاء!"));
 }
@@ -166,7 +179,7 @@ QCoro::Task<> OrderDetailsController::assignDelivery(qint64 deliveryManId) {
         co_await send(ApiRequest::postRequest(form, endPoints().assignDelivery, true),
                       "assigning a delivery man");
     if (guard && assigned)
-        pos::launch(getOrderDetails(), "order details");
+        followUp(getOrderDetails(), "order details");
 }
 
 bool OrderDetailsController::canPrint() const {

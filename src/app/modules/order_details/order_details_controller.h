@@ -27,7 +27,7 @@ public:
     // "تم الدفع": an unpaid order, for the permission the order's type asks.
     bool showPaidButton() const;
     // Marks the order paid, then closes it as delivered and reloads, both at once. When the
-    // payment cannot be sent, nothing follows.
+    // payment cannot be sent, nothing follows. A press while an action runs sends nothing.
     QCoro::Task<> updatePaymentStatus();
     // Sets "delivered"; a reload follows when the back-end agrees.
     QCoro::Task<> updateOrderStatus();
@@ -59,7 +59,8 @@ public:
     pos::Observable<std::vector<DeliveryMenModel>> deliveryMen;
     pos::Observable<bool> isLoading{true};
     pos::Observable<std::optional<OrderDetailsModel>> orderDetails{std::nullopt};
-    // True while an action's request runs: its buttons are disabled meanwhile.
+    // True from an action's press until its request and what follows it (the next request, the
+    // reloads) have ended: its buttons are disabled meanwhile.
     pos::Observable<bool> isSending{false};
 
 Q_SIGNALS:
@@ -72,6 +73,9 @@ private:
     // One action's request, its buttons disabled meanwhile. None when it could not be sent or its
     // reply not read; the user has been told.
     template <class T> QCoro::Task<std::optional<T>> send(QCoro::Task<T> request, const char* what);
+    // Starts a step that follows an action, the action's buttons staying disabled until it ends.
+    void followUp(QCoro::Task<> step, const char* what);
+    QCoro::Task<> whileSending(QCoro::Task<> step);
 
     int orderId_;
     // Numbers the reads of the order, so that only a newer one's reply replaces the order shown.

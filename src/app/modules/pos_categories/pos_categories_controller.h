@@ -37,6 +37,8 @@ public:
     const std::optional<QString>& searchKey() const { return searchKey_; }
 
     pos::Observable<bool> isLoading{true};
+    // While a load is on its way, answered or not: "بحث" takes no press meanwhile.
+    pos::Observable<bool> isSearching{false};
     CategoryRows categories;
     pos::Observable<std::optional<CategoryModel>> selectedParent{std::nullopt};
     pos::Observable<bool> isPos{false};
@@ -46,5 +48,6 @@ private:
     std::optional<QString> searchKey_;
     pos::LatestLoad loads_{{.failureMessage = QStringLiteral("تعذر تحميل الأقسام"),
                             .isLoading = &isLoading,
-                            .onFailure = pos::FailedLoad::keepsLoading}};
+                            .onFailure = pos::FailedLoad::keepsLoading,
+                            .isRunning = &isSearching}};
 };

@@ -1,6 +1,7 @@
 #include "app/modules/pos_categories/pos_categories_view.h"
 
 #include "app/core/constants/colors.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/cell_delegate.h"
 #include "app/core/widgets/default_alert.h"
@@ -112,6 +113,7 @@ QWidget* PosCategoriesView::filters() {
                                      .width = 130,
                                      .icon = QStringLiteral("search")});
     find->setObjectName(QStringLiteral("searchButton"));
+    pos::disableWhile(find, c.isSearching);
     layout->addWidget(find);
     auto* create = new pos::appButton({.caption = QStringLiteral("انشاء"),
                                        .onTap = [this] { openCreate(); },

@@ -39,9 +39,20 @@ void ScheduledPaymentsController::onInit() {
 
 void ScheduledPaymentsController::search() {
     isLoading.set(true);
-    pos::launch(getOrderPayments(), "scheduled payments");
-    pos::launch(getOrders(), "scheduled orders");
+    pos::launch(searchBoth(), "scheduled payments and orders");
     isLoading.set(false);
+}
+
+QCoro::Task<> ScheduledPaymentsController::searchBoth() {
+    QPointer<ScheduledPaymentsController> guard(this);
+    isSearching.set(++searches_ > 0);
+    // Both run at once; the search ends with the later of them.
+    QCoro::Task<> payments = getOrderPayments();
+    QCoro::Task<> orders = getOrders();
+    co_await std::move(payments);
+    co_await std::move(orders);
+    if (guard)
+        isSearching.set(--searches_ > 0);
 }
 
 QCoro::Task<> ScheduledPaymentsController::getOrderPayments() {

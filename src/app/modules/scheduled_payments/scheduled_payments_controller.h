@@ -76,13 +76,17 @@ public:
     pos::Observable<std::vector<CustomerSearchModel>> customers;
     // While a payment is saved.
     pos::Observable<bool> isSaving{false};
+    // While a search's two lists are on their way: "بحث" takes no press meanwhile.
+    pos::Observable<bool> isSearching{false};
 
     pos::Clock& clock() const { return clock_; }
 
 private:
     QCoro::Task<> sendPayment(OrderPayment payment);
+    QCoro::Task<> searchBoth();
 
     pos::Clock& clock_;
+    int searches_ = 0;
     pos::LatestLoad paymentsLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الدفعات")}};
     pos::LatestLoad ordersLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الطلبات")}};
     pos::LatestLoad customersLoad_{{.failureMessage = QStringLiteral("تعذر البحث عن العملاء")}};

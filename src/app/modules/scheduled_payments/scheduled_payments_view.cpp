@@ -2,6 +2,7 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/constants/styles.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/data_table.h"
@@ -121,6 +122,7 @@ QWidget* ScheduledPaymentsView::filterRow() {
                                        .width = 110,
                                        .style = pos::styles{}.normalCustom(Qt::white)});
     search->setObjectName(QStringLiteral("searchButton"));
+    pos::disableWhile(search, c.isSearching);
     line->addWidget(orderFilter_, 2, Qt::AlignTop);
     line->addWidget(customerSearch(), 3, Qt::AlignTop);
     line->addWidget(referenceFilter_, 2, Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "app/modules/setting/setting_view.h"
 
 #include "app/core/widgets/bar_screen.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/drop_down_button.h"
@@ -49,6 +50,7 @@ SettingView::SettingView()
     QPushButton* search =
         pos::searchButton([this] { pos::launch(controller_->getConfig(), "the configuration"); });
     search->setObjectName(QStringLiteral("searchButton"));
+    pos::disableWhile(search, controller_->isLoading);
     top_->addWidget(search, 0, Qt::AlignBottom);
     top_->addStretch(1);
     rows->addLayout(top_);

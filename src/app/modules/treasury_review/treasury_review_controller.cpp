@@ -140,8 +140,9 @@ QCoro::Task<> TreasuryReviewController::cashCollected() {
                      tickedContent());
     if (!guard)
         co_return;
-    isCollecting.set(false);
-    pos::launch(getOrders(), "treasury orders");
+    co_await getOrders();
+    if (guard)
+        isCollecting.set(false);
 }
 
 QCoro::Task<> TreasuryReviewController::closeDay() {
@@ -168,10 +169,11 @@ QCoro::Task<> TreasuryReviewController::closeDay() {
         co_await collect(idsOf(*open), &TreasuryReviewController::closeDayResend_, {});
     if (!guard)
         co_return;
-    isCollecting.set(false);
-    pos::launch(getOrders(), "treasury orders");
     if (closed)
         renderSuccess(QStringLiteral("تم اغلاق الوردية"));
+    co_await getOrders();
+    if (guard)
+        isCollecting.set(false);
 }
 
 void TreasuryReviewController::confirmCashCollected() {

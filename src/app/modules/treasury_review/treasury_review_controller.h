@@ -89,8 +89,12 @@ public:
     pos::Observable<std::vector<qint64>> selectedOrderIds;
     pos::Observable<OptInt> cashCollectedFilter{std::nullopt};
     pos::Observable<bool> filtersVisible{true};
-    // While a collection or the closing of the day runs; its buttons take no press meanwhile.
+    // While a collection or the closing of the day runs, and the reload after it; its buttons
+    // take no press meanwhile.
     pos::Observable<bool> isCollecting{false};
+    // While a search or an export runs: "بحث" and "استخراج Excel" take no press meanwhile, so
+    // that a press opens the browser once.
+    pos::Observable<bool> isSearching{false};
 
     pos::Clock& clock() const { return clock_; }
 
@@ -106,8 +110,9 @@ private:
     QByteArray tickedContent() const;
 
     pos::Clock& clock_;
-    pos::LatestLoad ordersLoad_{
-        {.failureMessage = QStringLiteral("تعذر تحميل الطلبات"), .isLoading = &isLoading}};
+    pos::LatestLoad ordersLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الطلبات"),
+                                 .isLoading = &isLoading,
+                                 .isRunning = &isSearching}};
     pos::LatestLoad staffLoad_{{.failureMessage = QStringLiteral("تعذر تحميل الموظفين")}};
     pos::LatestLoad deliveryMenLoad_{{.failureMessage = QStringLiteral("تعذر تحميل عمال التوصيل")}};
     pos::ResendGuard collectResend_{

@@ -1,5 +1,6 @@
 #include "app/modules/home/widgets/table_choices.h"
 
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/label.h"
@@ -74,8 +75,7 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
                             }});
     pos::Overlay::markPrimary(confirm);
     layout->addWidget(confirm);
-    pos::follow(home.movingTables, confirm,
-                [confirm](bool moving) { confirm->setEnabled(!moving); });
+    pos::disableWhile(confirm, home.movingTables);
 
     connect(&home, &HomeController::tablesMoved, this,
             [this] { pos::Overlay::closeContaining(this); });

@@ -1,5 +1,6 @@
 #include "app/modules/order_details/widgets/food_list.h"
 
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/divider.h"
@@ -123,8 +124,7 @@ QWidget* foodList::actionRow(OrderDetailsController& controller, std::function<v
     if (controller.canCancel()) {
         QPushButton* cancel = add("cancelLink", QStringLiteral("الغاء الطلب"), pos::redColor,
                                   QStringLiteral("close"), [details] { details->confirmCancel(); });
-        pos::follow(controller.isSending, cancel,
-                    [cancel](bool sending) { cancel->setEnabled(!sending); });
+        pos::disableWhile(cancel, controller.isSending);
     }
     return row;
 }
@@ -193,8 +193,7 @@ QWidget* foodList::paidButton(OrderDetailsController& controller) {
          .onTap = [details] { pos::launch(details->updatePaymentStatus(), "marking paid"); },
          .height = kPaidButtonHeight});
     button->setObjectName(QStringLiteral("paidButton"));
-    pos::follow(controller.isSending, button,
-                [button](bool sending) { button->setEnabled(!sending); });
+    pos::disableWhile(button, controller.isSending);
     // The gap at its end keeps it off the edge of the pane.
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);

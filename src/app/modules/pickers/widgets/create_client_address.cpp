@@ -1,5 +1,6 @@
 #include "app/modules/pickers/widgets/create_client_address.h"
 
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/form_buttons.h"
 #include "app/core/widgets/form_text_field.h"
@@ -100,7 +101,7 @@ CreateClientAddress::CreateClientAddress(CustomerSearchModel client,
     column->addLayout(buttons);
 
     pos::follow(c.zones, this, [this] { rebuildZones(); });
-    pos::follow(c.saving, save, [save](bool saving) { save->setEnabled(!saving); });
+    pos::disableWhile(save, c.saving);
     connect(&c, &CreateClientAddressController::saved, this,
             [this] { pos::Overlay::closeContaining(this); });
     pos::launch(c.loadZones(), "zones");

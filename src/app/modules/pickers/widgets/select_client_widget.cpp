@@ -1,5 +1,6 @@
 #include "app/modules/pickers/widgets/select_client_widget.h"
 
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/divider.h"
@@ -73,7 +74,7 @@ SelectClientWidget::SelectClientWidget(std::function<void(const CustomerSearchMo
 
     pos::follow({&c.customers, &c.addresses, &c.selectedCustomer, &c.selectedAddress}, this,
                 [this] { showPicks(); });
-    pos::follow(c.addingCustomer, this, [this](bool adding) { addCustomer_->setEnabled(!adding); });
+    pos::disableWhile(addCustomer_, c.addingCustomer);
 }
 
 QSize SelectClientWidget::sizeHint() const {

@@ -1,6 +1,7 @@
 #include "app/modules/printing/widgets/printing_window.h"
 
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/interface_fonts.h"
@@ -120,10 +121,8 @@ QWidget* PrintingWindow::buttons() {
     if (beside)
         column->addStretch();
 
-    pos::follow(controller->isPrinting, box, [presses](bool printing) {
-        for (QPushButton* press : presses)
-            press->setEnabled(!printing);
-    });
+    for (QPushButton* press : presses)
+        pos::disableWhile(press, controller->isPrinting);
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/constants/order_choices.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/date_range_filter.h"
 #include "app/core/widgets/drop_down_button.h"
@@ -189,20 +190,21 @@ QWidget* TreasuryFilters::buttons() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(8);
-    column->addWidget(make(QStringLiteral("بحث"), QStringLiteral("searchButton"),
-                           [&c] { pos::launch(c.getOrders(), "treasury orders"); }));
-    column->addWidget(make(QStringLiteral("استخراج Excel"), QStringLiteral("exportButton"),
-                           [&c] { pos::launch(c.exportToExcel(), "orders report"); }));
+    auto* search = make(QStringLiteral("بحث"), QStringLiteral("searchButton"),
+                        [&c] { pos::launch(c.getOrders(), "treasury orders"); });
+    pos::disableWhile(search, c.isSearching);
+    column->addWidget(search);
+    auto* report = make(QStringLiteral("استخراج Excel"), QStringLiteral("exportButton"),
+                        [&c] { pos::launch(c.exportToExcel(), "orders report"); });
+    pos::disableWhile(report, c.isSearching);
+    column->addWidget(report);
     auto* collect = make(QStringLiteral("تم التحصيل"), QStringLiteral("collectButton"),
                          [&c] { c.confirmCashCollected(); });
     auto* close = make(QStringLiteral("تقفيل الوردية"), QStringLiteral("closeDayButton"),
                        [&c] { c.confirmCloseDay(); });
     column->addWidget(collect);
     column->addWidget(close);
-    auto hold = [&c, collect, close] {
-        collect->setEnabled(!c.isCollecting());
-        close->setEnabled(!c.isCollecting());
-    };
-    connect(&c.isCollecting, &pos::ObservableBase::changed, box, hold);
+    pos::disableWhile(collect, c.isCollecting);
+    pos::disableWhile(close, c.isCollecting);
     return box;
 }

@@ -3,6 +3,7 @@
 #include "app/core/constants/order_choices.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/date_picker.h"
@@ -95,6 +96,7 @@ QWidget* TreasuryNarrow::filterColumn() {
                             .height = 44,
                             .style = pos::styles{}.normalCustom(Qt::white)});
     search->setObjectName(QStringLiteral("searchButton"));
+    pos::disableWhile(search, c.isSearching);
     column->addWidget(search);
     return box;
 }

@@ -1,6 +1,7 @@
 #include "app/modules/zones/widgets/zone_card.h"
 
 #include "app/core/constants/colors.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/divider.h"
@@ -63,8 +64,7 @@ ZoneDeleteConfirmation::ZoneDeleteConfirmation(qint64 id, std::function<void()> 
                                            .width = 120}));
     buttons->addStretch();
     column->addLayout(buttons);
-    pos::follow(deletion->saving.isSaving, remove,
-                [remove](bool busy) { remove->setEnabled(!busy); });
+    pos::disableWhile(remove, deletion->saving.isSaving);
     connect(deletion, &ZoneDeletion::deleted, this, [this, onDeleted = std::move(onDeleted)] {
         pos::Overlay::closeContaining(this);
         if (onDeleted)
