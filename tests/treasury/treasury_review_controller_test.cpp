@@ -264,7 +264,8 @@ private Q_SLOTS:
                  (QStringList{"orders[]=4", "orders[]=9"}));
         QVERIFY(sent[2].contains("admin_id=3") && sent[2].endsWith("cash_collected=1"));
         QCOMPARE(world.alerts(), QStringList{alert});
-        QVERIFY(!c.isCollecting());
+        // The buttons come back once the reload after the closing has ended.
+        QTRY_VERIFY(!c.isCollecting());
     }
 
     // A day without uncollected orders posts a form without fields and still closes.
