@@ -5,6 +5,7 @@
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/widgets/home_desktop.h"
 #include "app/modules/home/widgets/home_mobile.h"
+#include "app/services/session/signed_in_state.h"
 #include "platform/core/navigation/registry.h"
 
 #include <QVBoxLayout>
@@ -47,6 +48,10 @@ void HomeView::showEvent(QShowEvent* event) {
 }
 
 void HomeView::followWindow() {
+    // A board whose session has gone is on its way out (a sign-out, the stack cleared): it keeps
+    // the layout it has, since a new one would read menus for nobody.
+    if (SignedInState::tryCurrent() == nullptr)
+        return;
     const bool narrow = pos::isMobile(window());
     if (narrow != narrow_)
         build(narrow);
