@@ -44,7 +44,7 @@ double difference(const QImage& a, const QImage& b) {
 } // namespace
 
 // Each document's page as pdftoppm draws it, against the picture kept in tests/printing/golden.
-// POS_REFRESH_GOLDEN=1 writes the pictures afresh (see the README).
+// POS_REFRESH_GOLDEN=1 writes the pictures afresh (see docs/architecture.md).
 class GoldenPagesTest : public QObject {
     Q_OBJECT
 
