@@ -21,7 +21,8 @@ QString OrderTypesX::title(OrderTypes type) {
     case OrderTypes::pos:
         break;
     }
-    return restaurantMode == nullptr || restaurantMode() ? QStringLiteral("صالة") : QStringLiteral("ماركت");
+    return restaurantMode == nullptr || restaurantMode() ? QStringLiteral("صالة")
+                                                         : QStringLiteral("ماركت");
 }
 
 OrderTypes orderTypeFromWire(const QString& text) {
