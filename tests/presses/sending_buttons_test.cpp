@@ -1,24 +1,45 @@
+#include "app/core/functions/permissions.h"
 #include "app/core/widgets/busy_button.h"
+#include "app/core/widgets/form_text_field.h"
+#include "app/core/widgets/main_menus.h"
+#include "app/core/widgets/menu_picker.h"
+#include "app/data/online/end_points.h"
 #include "app/enums/inv_transaction_types.h"
+#include "app/enums/master_data_keys.h"
+#include "app/enums/order_types.h"
+#include "app/modules/home/home_controller.h"
+#include "app/modules/new_order/new_order_controller.h"
+#include "app/modules/new_order/widgets/close_shift.h"
+#include "app/modules/new_order/widgets/pos_view.h"
+#include "app/modules/printing/widgets/printing_window.h"
 #include "app/services/navigation/route_openers.h"
 #include "modules/setting/setting_world.h"
+#include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
+#include "platform/ui/overlay.h"
 #include "support/core/fake_clock.h"
+#include "support/core/fake_print_service.h"
 #include "support/core/order_details_fixture.h"
+#include "support/core/readable_json.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
 #include "support/ui/screen_world.h"
+#include "support/ui/typing.h"
 
 #include <QAbstractButton>
-#include <QPointer>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <functional>
-#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 using pos::test::ScreenWorld;
@@ -26,16 +47,18 @@ using pos::test::ScreenWorld;
 // Named after the file: its neighbours in a unity build have helpers of their own.
 namespace sending_buttons_test {
 
-// A reply slow enough that a double press's second press lands while the first one's request
-// runs.
-constexpr int kReplyDelayMs = 400;
+// A reply slow enough that the checks made while its request runs land before it.
+constexpr int kReplyDelayMs = 250;
 // Longer than any double-click interval: a dialog opened by a press takes presses after it.
 constexpr std::chrono::milliseconds kPause(2000);
 
-// What outlives the window: the overlay layer's clock and the recorded browser.
+const QByteArray kAccepted = R"({"status":true,"success":true,"data":[]})";
+
+// What outlives the window: the overlay layer's clock, the recorded browser and the printer.
 struct PressSurroundings {
     pos::test::FakeClock clock;
     pos::test::RecordingUrlOpener browser;
+    pos::test::FakePrintService printer;
 };
 
 // The application's routes over the fake back-end, with the overlay layer on a clock the test
@@ -44,156 +67,43 @@ struct PressWorld : PressSurroundings, ScreenWorld {
     PressWorld(const char* who, const char* config) { open(who, config, &clock); }
 };
 
-// One button that sends a request: the screen it sits on (by the opener that shows it), the
-// replies that screen needs, and the request a press sends.
+// One button that sends a request: the request a press sends and what the screen does after it.
 struct SendingButton {
-    const char* screen;
     const char* name;
-    std::function<void(PressWorld&)> open;
     QByteArray method;
+    // None: the press opens the browser and sends nothing.
     QString path;
     // Part of the request that tells the press's request from others to the same path.
     QByteArray body{};
-    QByteArray reply = R"({"status":true,"success":true,"data":[]})";
+    QByteArray reply = kAccepted;
     // The press asks first; "نعم" sends.
     bool confirms = false;
-    // The press opens the browser with its request.
+    // The press opens the browser (with its request, when it has one).
     bool opensBrowser = false;
-    // What follows the press's reply (a reload), made slow: a press while it runs sends nothing.
+    // The press prints, and sends nothing.
+    bool prints = false;
+    // What follows the press's reply (a reload): a press while it runs sends nothing.
     QString followUp{};
     QByteArray followUpReply{};
     // How many follow-up requests go before the press that must send nothing.
     size_t followUps = 1;
+};
+
+using Opener = std::function<void(PressWorld&)>;
+
+// A screen as its opener shows it, with the replies it needs, or a dialog opened over it, and
+// every button on it that sends a request.
+struct Screen {
+    const char* name;
+    Opener open;
+    std::vector<SendingButton> buttons;
+    std::optional<Opener> dialog{};
+    // What the user types into the inputs shown, in their order (an empty text leaves one as it
+    // is).
+    std::vector<QString> typed{};
     const char* who = "owner";
     const char* config = R"({"is_restaurant":1})";
 };
-
-const QString kAllOrders = QStringLiteral("v1/vendor/all-orders");
-
-void openOrder(PressWorld& w) {
-    w.backend.reply("GET", pos::test::kOrderDetailsPath, 200, pos::test::orderDetailsReply());
-    w.backend.reply("GET", pos::test::kDeliveryMenPath, 200, "[]");
-    openOrderDetails(40);
-}
-
-const QByteArray kTreasuryOrders =
-    R"([{"id":7,"order_code":"C7","order_type":"pos","order_amount":30.0,)"
-    R"("coupon_discount_amount":0,"total_tax_amount":0}])";
-
-void openTreasury(PressWorld& w) {
-    w.backend.reply("GET", kAllOrders, 200, kTreasuryOrders);
-    openTreasuryReview();
-}
-
-void openSettings(PressWorld& w) {
-    w.backend.reply("GET", QStringLiteral("v1/vendor/pos/restaurants"), 200,
-                    setting_test::branchesReply());
-    w.backend.reply("GET", QStringLiteral("v1/vendor/master/get"), 200,
-                    setting_test::storesReply());
-    w.backend.reply("GET", QStringLiteral("v1/vendor/config/get"), 200,
-                    setting_test::configReply());
-    openSetting();
-}
-
-const std::vector<SendingButton>& sendingButtons() {
-    static const std::vector<SendingButton> table{
-        {.screen = "order details",
-         .name = "paidButton",
-         .open = openOrder,
-         .method = "PUT",
-         .path = QStringLiteral("v1/vendor/update-order-status"),
-         .body = R"("status":"paid")",
-         .followUp = pos::test::kOrderDetailsPath,
-         .followUpReply = pos::test::orderDetailsReply(),
-         .followUps = 2},
-        {.screen = "order details",
-         .name = "cancelLink",
-         .open = openOrder,
-         .method = "GET",
-         .path = QStringLiteral("v1/vendor/pos/cancel-order"),
-         .confirms = true,
-         .followUp = pos::test::kOrderDetailsPath,
-         .followUpReply = pos::test::orderDetailsReply()},
-        {.screen = "treasury",
-         .name = "searchButton",
-         .open = openTreasury,
-         .method = "GET",
-         .path = kAllOrders},
-        {.screen = "treasury",
-         .name = "exportButton",
-         .open = openTreasury,
-         .method = "GET",
-         .path = kAllOrders,
-         .opensBrowser = true},
-        {.screen = "treasury",
-         .name = "collectButton",
-         .open = openTreasury,
-         .method = "POST",
-         .path = QStringLiteral("v1/vendor/collect-cash"),
-         .reply = R"({"status":true})",
-         .confirms = true,
-         .followUp = kAllOrders,
-         .followUpReply = kTreasuryOrders},
-        {.screen = "treasury",
-         .name = "closeDayButton",
-         .open = openTreasury,
-         .method = "POST",
-         .path = QStringLiteral("v1/vendor/collect-cash"),
-         .reply = R"({"status":true})",
-         .confirms = true,
-         .followUp = kAllOrders,
-         .followUpReply = kTreasuryOrders,
-         .followUps = 2},
-        {.screen = "settings",
-         .name = "searchButton",
-         .open = openSettings,
-         .method = "GET",
-         .path = QStringLiteral("v1/vendor/config/get"),
-         .reply = setting_test::configReply()},
-        {.screen = "settings",
-         .name = "saveButton",
-         .open = openSettings,
-         .method = "POST",
-         .path = QStringLiteral("v1/vendor/config/store"),
-         .followUp = QStringLiteral("v1/vendor/config/get"),
-         .followUpReply = setting_test::configReply()},
-        {.screen = "stock",
-         .name = "searchButton",
-         .open = [](PressWorld&) { openStock(); },
-         .method = "GET",
-         .path = QStringLiteral("v1/vendor/inventory/stock")},
-        {.screen = "stock",
-         .name = "moreButton",
-         .open = [](PressWorld&) { openStock(); },
-         .method = "GET",
-         .path = QStringLiteral("v1/vendor/inventory/stock"),
-         .body = {}},
-        {.screen = "categories",
-         .name = "searchButton",
-         .open = [](PressWorld&) { openPosCategories(); },
-         .method = "GET",
-         .path = QStringLiteral("v1/vendor/categories"),
-         .reply = "[]"},
-        {.screen = "inventory transactions",
-         .name = "searchButton",
-         .open = [](PressWorld&) { openInventoryTransaction(InvTransactionTypes::add); },
-         .method = "GET",
-         .path = QStringLiteral("v1/vendor/inventory/list")},
-        {.screen = "scheduled payments",
-         .name = "searchButton",
-         .open = [](PressWorld&) { openScheduledPayments(); },
-         .method = "GET",
-         .path = QStringLiteral("v1/vendor/pos/scheduled-payments"),
-         .config = R"({"is_restaurant":0})"},
-        {.screen = "cancelled orders",
-         .name = "searchButton",
-         .open = [](PressWorld&) { openCanceledOrders(); },
-         .method = "GET",
-         .path = kAllOrders,
-         .reply = "[]"},
-    };
-    return table;
-}
 
 QAbstractButton* shownButton(QWidget& window, const char* name) {
     for (auto* button : window.findChildren<QAbstractButton*>(QLatin1String(name))) {
@@ -211,14 +121,23 @@ void bringIntoView(QWidget* button) {
     }
 }
 
-// A user's click: it lands on whatever the window shows at the button's middle, a dialog that
-// has opened over it included.
-void clickAt(QWidget& window, QWidget* button) {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                      button->mapTo(&window, button->rect().center()));
+// A user's click at the button's middle: it lands on whatever the window shows there, a dialog
+// that has opened over it, or a button drawn anew in its place, included.
+void clickAt(QWidget& window, QPoint at) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
-size_t sentBy(const ScreenWorld& world, const SendingButton& row) {
+QPoint middleOf(QWidget& window, QWidget* button) {
+    return button->mapTo(&window, button->rect().center());
+}
+
+// The press's requests, or the pages printed or the browser's openings for a press that sends
+// none.
+size_t sentBy(const PressWorld& world, const SendingButton& row) {
+    if (row.prints)
+        return world.printer.jobs.size();
+    if (row.path.isEmpty())
+        return size_t(world.browser.opened.size());
     size_t count = 0;
     for (const auto& request : world.backend.requests()) {
         if (request.method == row.method && request.path == row.path &&
@@ -228,11 +147,368 @@ size_t sentBy(const ScreenWorld& world, const SendingButton& row) {
     return count;
 }
 
-// The screen open and still, its own loads answered and their alerts closed.
-void settle(PressWorld& w) {
+// The screen open and still, its own loads answered and the alerts they opened closed, the
+// dialog under them (when it has one) kept.
+void settle(PressWorld& w, const Screen& screen) {
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    w.clock.advance(kPause);
+    const QList<pos::Overlay*> shown = pos::test::showingOverlays();
+    for (qsizetype i = screen.dialog ? 1 : 0; i < shown.size(); ++i)
+        shown[i]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the user sees the screen's buttons on: its dialog (none once it has closed), or the
+// window.
+QWidget* shownOn(PressWorld& w, const Screen& screen) {
+    return screen.dialog ? static_cast<QWidget*>(pos::test::topOverlay()) : &w.window();
+}
+
+void fillIn(PressWorld& w, const Screen& screen) {
+    QList<pos::formTextField*> inputs;
+    for (auto* input : shownOn(w, screen)->findChildren<pos::formTextField*>()) {
+        if (input->isVisible())
+            inputs << input;
+    }
+    QVERIFY(inputs.size() >= qsizetype(screen.typed.size()));
+    for (size_t i = 0; i < screen.typed.size(); ++i) {
+        if (screen.typed[i].isEmpty())
+            continue;
+        inputs[qsizetype(i)]->input()->clear();
+        pos::test::typeText(inputs[qsizetype(i)]->input(), screen.typed[i]);
+    }
+}
+
+// The screen's dialog opened and filled in; a dialog closes once its request has gone through.
+void openDialog(PressWorld& w, const Screen& screen) {
+    (*screen.dialog)(w);
+    QVERIFY(pos::test::topOverlay());
+    settle(w, screen);
+    fillIn(w, screen);
+}
+
+void openScreen(PressWorld& w, const Screen& screen) {
+    screen.open(w);
+    if (!screen.dialog) {
+        settle(w, screen);
+        return fillIn(w, screen);
+    }
     QVERIFY(pos::test::waitForRequestsToEnd());
     w.clock.advance(kPause);
     pos::test::closeOverlays();
+    openDialog(w, screen);
+}
+
+// Presses the screen's button that opens a dialog.
+Opener pressing(const char* name) {
+    return [name](PressWorld& w) {
+        QAbstractButton* button = shownButton(w.window(), name);
+        QVERIFY2(button, name);
+        button->click();
+        QVERIFY(pos::test::waitForRequestsToEnd());
+    };
+}
+
+const QString kAllOrders = endPoints().allOrders;
+
+void openOrder(PressWorld& w) {
+    w.backend.reply("GET", pos::test::kOrderDetailsPath, 200, pos::test::orderDetailsReply());
+    w.backend.reply("GET", pos::test::kDeliveryMenPath, 200, "[]");
+    openOrderDetails(40);
+}
+
+const QByteArray kTreasuryOrders =
+    R"([{"id":7,"order_code":"C7","order_type":"pos","order_amount":30.0,)"
+    R"("coupon_discount_amount":0,"total_tax_amount":0}])";
+
+void openTreasury(PressWorld& w) {
+    w.backend.reply("GET", kAllOrders, 200, kTreasuryOrders);
+    openTreasuryReview();
+}
+
+void openSettings(PressWorld& w) {
+    w.backend.reply("GET", endPoints().restaurants, 200, setting_test::branchesReply());
+    w.backend.reply("GET", endPoints().masterGet, 200, setting_test::storesReply());
+    w.backend.reply("GET", endPoints().configGet, 200, setting_test::configReply());
+    openSetting();
+}
+
+void openStockOfOneBranch(PressWorld& w) {
+    w.backend.reply("GET", endPoints().restaurants, 200, R"({"data":[{"id":5,"name":"الفرع"}]})");
+    openStock();
+}
+
+void pushRoute(const QString& name) {
+    pos::RouteStack::instance().push(name, {});
+}
+
+// Order 77 of one line, to return.
+const QByteArray kOrderToReturn = R"({"order":{"id":77,"order_status":"delivered","details":[)"
+                                  R"({"id":1,"food_id":5,"price":50,"quantity":2,)"
+                                  R"("food_details":{"id":5,"name":"بيتزا","available_qty":8},)"
+                                  R"("unit":{"id":3,"name":"قطعة","value":"1","parent_id":0}}]}})";
+
+void openReturnOf77(PressWorld& w) {
+    w.backend.reply("GET", endPoints().orderDetails, 200, kOrderToReturn);
+    openSalesReturn();
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    pos::test::typeText(
+        w.window().findChild<pos::formTextField*>(QStringLiteral("serialField"))->input(),
+        QStringLiteral("77"));
+    shownButton(w.window(), "searchOrder")->click();
+}
+
+MasterData table(qint64 id, const char* name) {
+    MasterData entry;
+    entry.id = id;
+    entry.name = QString::fromUtf8(name);
+    return entry;
+}
+
+// The board's dialog behind a menu item that moves a table, a table chosen in each picker (two
+// apart where the picker offers them).
+Opener movingTables(const char* caption) {
+    return [caption](PressWorld&) {
+        auto* home = pos::Registry::find<HomeController>();
+        home->occupiedTables.set({table(3, "T1"), table(4, "T2")});
+        home->freeTables.set({table(8, "T5")});
+        for (const pos::MenuItem& item : pos::mainMenus().front().items) {
+            if (item.caption == QString::fromUtf8(caption))
+                item.action();
+        }
+        const auto pickers = pos::test::topOverlay()->findChildren<pos::MenuPicker*>();
+        for (qsizetype i = 0; i < pickers.size(); ++i) {
+            const QList<QAction*> entries = pickers[i]->openMenu()->actions();
+            entries.at(std::min(i, entries.size() - 1))->trigger();
+            QCoreApplication::sendPostedEvents();
+            pickers[i]->menu()->close();
+        }
+    };
+}
+
+// The till with a take-away order of one line, on its point-of-sale page.
+void openTillWithALine(PressWorld&) {
+    openNewOrder();
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    auto* till = pos::Registry::find<NewOrderController>();
+    if (isResetaurant())
+        pos::RouteStack::instance().pushPage([]() -> QObject* { return new PosView; });
+    till->orderType.set(OrderTypes::takeaway);
+    const MealModel meal = MealModel::fromJson(
+        pos::test::readable(nlohmann::json::parse(R"({"id":5,"name":"Burger","price":20})")));
+    till->cart.setRows(
+        {std::make_shared<SelectedMealModel>(meal, 1, 20, std::nullopt, std::vector<AddOns>{},
+                                             std::vector<std::optional<Values>>{}, std::nullopt)});
+}
+
+const QByteArray kRefused = R"({"status":false,"message":"مرفوض"})";
+const QByteArray kStored = R"({"status":true,"message":"ok","data":{"id":41}})";
+
+const QByteArray kClosedShift =
+    R"({"status":true,"data":{"total":20,"in_hand":15,"settlement":5,"admin_id":1,)"
+    R"("restaurant_id":1,"vendor_id":1,"total_order_amount":19,"total_delivery_amount":1}})";
+
+SendingButton get(const char* name, QString path, QByteArray reply = kAccepted) {
+    return {.name = name, .method = "GET", .path = std::move(path), .reply = std::move(reply)};
+}
+
+SendingButton post(const char* name, QString path, QByteArray reply) {
+    return {.name = name, .method = "POST", .path = std::move(path), .reply = std::move(reply)};
+}
+
+// The treasury's collections: asked first, then the orders read again (twice for the day's
+// closing).
+SendingButton collecting(const char* name, size_t followUps) {
+    return {.name = name,
+            .method = "POST",
+            .path = endPoints().collectCash,
+            .reply = R"({"status":true})",
+            .confirms = true,
+            .followUp = kAllOrders,
+            .followUpReply = kTreasuryOrders,
+            .followUps = followUps};
+}
+
+// A list whose only sending button is its "بحث".
+Screen searched(const char* name, Opener open, QString path, QByteArray reply = kAccepted) {
+    return {.name = name,
+            .open = std::move(open),
+            .buttons = {get("searchButton", std::move(path), std::move(reply))}};
+}
+
+// A form behind the screen's "انشاء", filled in, and its "حفظ".
+Screen createForm(const char* name, Opener screen, SendingButton save, std::vector<QString> typed) {
+    return {.name = name,
+            .open = std::move(screen),
+            .buttons = {std::move(save)},
+            .dialog = pressing("createButton"),
+            .typed = std::move(typed)};
+}
+
+// The board's dialog that moves a table, and its "تأكيد".
+Screen tableMove(const char* name, const char* caption, QString path) {
+    return {.name = name,
+            .open = [](PressWorld&) {},
+            .buttons = {post("confirmMove", std::move(path), R"({"status":true})")},
+            .dialog = movingTables(caption)};
+}
+
+// The screens one opens without an argument.
+template <bool (*opener)()> void opened(PressWorld&) {
+    opener();
+}
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> table{
+        {.name = "order details",
+         .open = openOrder,
+         .buttons = {{.name = "paidButton",
+                      .method = "PUT",
+                      .path = endPoints().updateOrderStatus,
+                      .body = R"("status":"paid")",
+                      .followUp = pos::test::kOrderDetailsPath,
+                      .followUpReply = pos::test::orderDetailsReply(),
+                      .followUps = 2},
+                     {.name = "cancelLink",
+                      .method = "GET",
+                      .path = endPoints().cancelOrder,
+                      .confirms = true,
+                      .followUp = pos::test::kOrderDetailsPath,
+                      .followUpReply = pos::test::orderDetailsReply()}}},
+        {.name = "treasury",
+         .open = openTreasury,
+         .buttons =
+             {get("searchButton", kAllOrders),
+              {.name = "exportButton", .method = "GET", .path = kAllOrders, .opensBrowser = true},
+              collecting("collectButton", 1),
+              collecting("closeDayButton", 2)}},
+        {.name = "settings",
+         .open = openSettings,
+         .buttons = {get("searchButton", endPoints().configGet, setting_test::configReply()),
+                     {.name = "saveButton",
+                      .method = "POST",
+                      .path = endPoints().configStore,
+                      .followUp = endPoints().configGet,
+                      .followUpReply = setting_test::configReply()}}},
+        {.name = "stock",
+         .open = openStockOfOneBranch,
+         .buttons = {get("searchButton", endPoints().inventoryStock),
+                     get("moreButton", endPoints().inventoryStock),
+                     {.name = "exportButton", .opensBrowser = true}}},
+        searched("categories", opened<openPosCategories>, endPoints().categories, "[]"),
+        searched(
+            "inventory transactions",
+            [](PressWorld&) { openInventoryTransaction(InvTransactionTypes::add); },
+            endPoints().inventoryList),
+        {.name = "scheduled payments",
+         .open = opened<openScheduledPayments>,
+         .buttons = {get("searchButton", endPoints().scheduledPayments)},
+         .config = R"({"is_restaurant":0})"},
+        searched("cancelled orders", opened<openCanceledOrders>, kAllOrders, "[]"),
+        searched(
+            "scheduled orders", [](PressWorld&) { pushRoute(route::scheduledOrders); }, kAllOrders,
+            "[]"),
+        searched("delivery men's orders", opened<openDeliveryManOrders>, kAllOrders, "[]"),
+        {.name = "order logs",
+         .open = [](PressWorld&) { pushRoute(route::orderLogs); },
+         .buttons = {get("searchLogs", endPoints().logs)}},
+        searched(
+            "product movements", [](PressWorld&) { openProductInvTransactions(3); },
+            endPoints().productTransactions),
+        searched(
+            "products", [](PressWorld&) { openProducts(true); }, endPoints().subCategoryFood(0),
+            "[]"),
+        {.name = "close shift",
+         .open = [](PressWorld&) {},
+         .buttons = {post("saveShift", endPoints().closeShift, kClosedShift)},
+         .dialog = [](PressWorld&) { openCloseShift(); },
+         .typed = {QStringLiteral("150")}},
+        {.name = "printing window",
+         .open = openOrder,
+         .buttons = {{.name = "kitchenButton", .prints = true},
+                     {.name = "clientButton", .prints = true}},
+         .dialog = [](PressWorld&) { showPrintingWindow(40); }},
+        // An unreadable reply keeps the lines for the next press.
+        {.name = "sales return",
+         .open = openReturnOf77,
+         .buttons = {get("searchOrder", endPoints().orderDetails, kOrderToReturn),
+                     {.name = "confirmReturn",
+                      .method = "POST",
+                      .path = endPoints().placeOrder,
+                      .reply = "{}",
+                      .confirms = true}}},
+        tableMove("table transfer", "نقل الطاولات", endPoints().transferTable),
+        tableMove("table merge", "دمج طاولتان", endPoints().mergeTables),
+        // A refused order keeps the cart for the next press.
+        {.name = "restaurant till",
+         .open = openTillWithALine,
+         .buttons = {post("confirmOrder", endPoints().placeOrder, "{}")}},
+        {.name = "market till",
+         .open = openTillWithALine,
+         .buttons = {post("confirmAndPrint", endPoints().placeOrder, "{}")},
+         .config = R"({"is_restaurant":0})"},
+        {.name = "sign-in",
+         .open = opened<replaceWithLogin>,
+         .buttons = {post("signInButton", endPoints().login, kRefused)},
+         .typed = {QStringLiteral("owner@shop.example"), QStringLiteral("secret")}},
+        // A stored base unit turns the form to the units under it: a refusal keeps it.
+        createForm("unit form", [](PressWorld&) { openUnits(MasterDataKeys::units); },
+                   post("saveUnit", endPoints().masterStore, kRefused),
+                   {QStringLiteral("B"), QStringLiteral("علبة")}),
+        createForm("supplier form", [](PressWorld&) { openUnits(MasterDataKeys::suppliers); },
+                   post("saveEntry", endPoints().masterStore, kStored),
+                   {QStringLiteral("S"), QStringLiteral("المورد")}),
+        createForm("add-on form", opened<openAddons>,
+                   post("saveAddon", endPoints().addons, kStored), {QStringLiteral("صوص")}),
+        createForm("zone form", opened<openZones>,
+                   post("saveButton", endPoints().zonesStore, kStored),
+                   {QStringLiteral("وسط البلد"), QStringLiteral("10")}),
+        createForm("delivery man form", opened<openDeliveryMen>,
+                   post("saveButton", endPoints().deliveryManStore, kStored),
+                   {QStringLiteral("علي"), QStringLiteral("حسن"), QStringLiteral("01012345678"),
+                    QStringLiteral("ali@shop.example"), QStringLiteral("secret12")}),
+    };
+    return table;
+}
+
+// Every row of the table: a screen and one of its buttons.
+struct Row {
+    const Screen* screen;
+    const SendingButton* button;
+};
+
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    for (const Screen& screen : screens()) {
+        for (const SendingButton& button : screen.buttons)
+            all.push_back({&screen, &button});
+    }
+    return all;
+}
+
+// The press's reply and its follow-up's, each slow enough that a press while it runs is seen; a
+// page printed waits until the test lets it end.
+void script(PressWorld& w, const SendingButton& button) {
+    w.printer.hold = true;
+    if (!button.path.isEmpty())
+        w.backend.reply(button.method, button.path,
+                        {.status = 200, .body = button.reply, .delayMs = kReplyDelayMs});
+    if (!button.followUp.isEmpty())
+        w.backend.reply("GET", button.followUp,
+                        {.status = 200, .body = button.followUpReply, .delayMs = kReplyDelayMs});
+}
+
+void letPrintsEnd(PressWorld& w) {
+    w.printer.hold = false;
+    w.printer.release();
+}
+
+// Either hidden under the screen's indicator, or shown and taking no press: a click sends nothing.
+void checkHeldBack(PressWorld& w, QAbstractButton* shown) {
+    if (shown) {
+        QVERIFY2(!shown->isEnabled(), qPrintable(shown->objectName()));
+        clickAt(w.window(), middleOf(w.window(), shown));
+    }
 }
 
 } // namespace sending_buttons_test
@@ -240,7 +516,8 @@ void settle(PressWorld& w) {
 using namespace sending_buttons_test;
 
 // Every button that sends a request sends one per press: a double press while the reply is slow
-// sends one request, a press after the reply sends the next.
+// sends one request, a press while what follows the reply runs sends nothing, and a press after
+// it all sends the next.
 class SendingButtonsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -248,29 +525,34 @@ private Q_SLOTS:
 
     void onePressOneRequest_data() {
         QTest::addColumn<int>("row");
-        const auto& table = sendingButtons();
-        for (size_t i = 0; i < table.size(); ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(table[i].screen),
-                                                                  QLatin1String(table[i].name))))
+        const std::vector<Row> all = rows();
+        for (size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
+                QLatin1String(all[i].screen->name), QLatin1String(all[i].button->name))))
                 << int(i);
     }
     void onePressOneRequest() {
         QFETCH(int, row);
-        const SendingButton& button = sendingButtons()[size_t(row)];
-        PressWorld w(button.who, button.config);
-        button.open(w);
-        settle(w);
-        w.backend.reply(button.method, button.path,
-                        {.status = 200, .body = button.reply, .delayMs = kReplyDelayMs});
+        const Row pressed = rows()[size_t(row)];
+        const Screen& screen = *pressed.screen;
+        const SendingButton& button = *pressed.button;
+        PressWorld w(screen.who, screen.config);
+        openScreen(w, screen);
+        script(w, button);
         w.backend.clearRequests();
+        const auto shownNow = [&]() -> QAbstractButton* {
+            QWidget* root = shownOn(w, screen);
+            return root ? shownButton(*root, button.name) : nullptr;
+        };
         const auto press = [&](int times) {
-            QAbstractButton* shown = shownButton(w.window(), button.name);
+            QAbstractButton* shown = shownNow();
             QVERIFY2(shown, button.name);
             QVERIFY2(pos::sendsRequests(shown), "not built on disableWhile");
             QVERIFY(shown->isEnabled());
             bringIntoView(shown);
+            const QPoint at = middleOf(w.window(), shown);
             for (int i = 0; i < times; ++i)
-                clickAt(w.window(), shown);
+                clickAt(w.window(), at);
             if (button.confirms) {
                 w.clock.advance(kPause);
                 QVERIFY(
@@ -278,56 +560,68 @@ private Q_SLOTS:
             }
         };
 
-        if (!button.followUp.isEmpty())
-            w.backend.reply("GET", button.followUp,
-                            {.status = 200, .body = button.followUpReply, .delayMs = 1500});
         press(2);
         QTRY_COMPARE(sentBy(w, button), 1u);
+        checkHeldBack(w, shownNow());
         if (!button.followUp.isEmpty()) {
             QTRY_VERIFY(w.backend.requestsTo(button.followUp).size() >= button.followUps);
-            // Hidden under the screen's indicator, or shown and held back.
-            if (QAbstractButton* shown = shownButton(w.window(), button.name)) {
-                QVERIFY(!shown->isEnabled());
-                clickAt(w.window(), shown);
-            }
+            checkHeldBack(w, shownNow());
         }
+        letPrintsEnd(w);
         QVERIFY(pos::test::waitForRequestsToEnd());
-        settle(w);
-        QTRY_VERIFY(shownButton(w.window(), button.name) &&
-                    shownButton(w.window(), button.name)->isEnabled());
+        settle(w, screen);
+        // A dialog whose request went through has closed, or emptied its inputs: it opens again,
+        // or is filled in again, for the next press.
+        if (screen.dialog && !shownNow()) {
+            pos::test::closeOverlays();
+            openDialog(w, screen);
+        } else {
+            fillIn(w, screen);
+        }
+        QTRY_VERIFY(shownNow() && shownNow()->isEnabled());
         QCOMPARE(sentBy(w, button), 1u);
         if (button.opensBrowser)
             QCOMPARE(w.browser.opened.size(), 1);
 
         press(1);
         QTRY_COMPARE(sentBy(w, button), 2u);
+        letPrintsEnd(w);
         QVERIFY(pos::test::waitForRequestsToEnd());
         if (button.opensBrowser)
             QCOMPARE(w.browser.opened.size(), 2);
     }
+};
 
-    // Each screen of the table shows no sending button the table leaves out.
+// Each screen of the table shows no sending button the table leaves out: a new one fails here
+// until it is listed.
+class SendingButtonsListedTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { pos::test::closeOverlays(); }
+
+    void theTableHasEverySendingButton_data() {
+        QTest::addColumn<int>("screen");
+        for (size_t i = 0; i < screens().size(); ++i)
+            QTest::newRow(screens()[i].name) << int(i);
+    }
     void theTableHasEverySendingButton() {
-        std::map<std::string, std::set<std::string>> listed;
-        std::map<std::string, const SendingButton*> first;
-        for (const SendingButton& button : sendingButtons()) {
-            listed[button.screen].insert(button.name);
-            first.emplace(button.screen, &button);
-        }
-        for (const auto& [screen, button] : first) {
-            PressWorld w(button->who, button->config);
-            button->open(w);
-            settle(w);
-            for (auto* shown : w.window().findChildren<QWidget*>()) {
-                if (!shown->isVisible() || !pos::sendsRequests(shown))
-                    continue;
-                QVERIFY2(listed[screen].count(shown->objectName().toStdString()),
-                         qPrintable(QStringLiteral("%1 of %2 is not in the table")
-                                        .arg(shown->objectName(), QLatin1String(screen.c_str()))));
-            }
+        QFETCH(int, screen);
+        const Screen& shown = screens()[size_t(screen)];
+        std::set<QString> listed;
+        for (const SendingButton& button : shown.buttons)
+            listed.insert(QLatin1String(button.name));
+        PressWorld w(shown.who, shown.config);
+        openScreen(w, shown);
+        for (auto* widget : shownOn(w, shown)->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !pos::sendsRequests(widget))
+                continue;
+            QVERIFY2(listed.count(widget->objectName()),
+                     qPrintable(QStringLiteral("%1 of %2 is not in the table")
+                                    .arg(widget->objectName(), QLatin1String(shown.name))));
         }
     }
 };
 
 POS_TEST(SendingButtonsTest)
+POS_TEST(SendingButtonsListedTest)
 #include "sending_buttons_test.moc"

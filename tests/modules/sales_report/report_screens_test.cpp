@@ -290,7 +290,15 @@ class ReportLoadsTest : public QObject {
 private Q_SLOTS:
     void init() { pos::test::waitForRequestsToEnd(); }
 
+    // "بحث" takes every press, also while a search runs: a second press, or the second click of a
+    // double press, sends a second search, whose rows are shown though the first reply comes last.
+    void theLatestSearchWins_data() {
+        QTest::addColumn<bool>("doublePress");
+        QTest::newRow("a press while the search runs") << false;
+        QTest::newRow("a double press") << true;
+    }
     void theLatestSearchWins() {
+        QFETCH(bool, doublePress);
         ReportWorld world;
         const QString path = QStringLiteral("v1/vendor/reports/most-sold-products");
         world.backend.replyOnce("GET", path, {.status = 200, .body = R"({"data":[]})"});
@@ -303,7 +311,8 @@ private Q_SLOTS:
         world.backend.replyOnce("GET", path,
                                 {.status = 200, .body = R"({"data":[{"name":"new"}]})"});
         clickReport(view->range()->searchButton());
-        QVERIFY(world.waitForSent(2));
+        if (!doublePress)
+            QVERIFY(world.waitForSent(2));
         clickReport(view->range()->searchButton());
         QVERIFY(world.waitForSent(3));
         QTRY_COMPARE(reportCells(view), (QList<QStringList>{{"1", "new", ""}}));

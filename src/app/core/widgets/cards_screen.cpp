@@ -30,11 +30,13 @@ CardsScreen::CardsScreen(const Observable<bool>& isLoading, std::function<void()
     body->setContentsMargins(20, 16, 20, 16);
     body->setSpacing(16);
     auto* actions = new QHBoxLayout;
-    actions->addWidget(new appButton({.caption = QStringLiteral("انشاء"),
-                                      .onTap = std::move(onCreate),
-                                      .height = 44,
-                                      .width = 140,
-                                      .icon = QStringLiteral("add")}));
+    auto* create = new appButton({.caption = QStringLiteral("انشاء"),
+                                  .onTap = std::move(onCreate),
+                                  .height = 44,
+                                  .width = 140,
+                                  .icon = QStringLiteral("add")});
+    create->setObjectName(QStringLiteral("createButton"));
+    actions->addWidget(create);
     actions->addStretch();
     body->addLayout(actions);
 

@@ -63,6 +63,7 @@ FormDialog::FormDialog(FormDialogOptions options, QWidget* parent)
                            .onTap = options.onSave,
                            .height = kButtonHeight,
                            .width = kButtonWidth});
+    save_->setObjectName(QStringLiteral("saveButton"));
     buttons->addWidget(save_);
     buttons->addWidget(new appButton({.caption = QStringLiteral("الغاء"),
                                       .onTap = [this] { Overlay::closeContaining(this); },

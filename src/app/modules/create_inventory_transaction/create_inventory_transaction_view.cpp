@@ -3,6 +3,7 @@
 #include "app/core/constants/colors.h"
 #include "app/core/constants/styles.h"
 #include "app/core/widgets/action_cell_delegate.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/flow_layout.h"
@@ -350,7 +351,7 @@ void CreateInventoryTransactionView::refillSaveButtons() {
         // At least as wide as asked, and as wide as the caption needs.
         button->setMinimumWidth(std::max(width, button->minimumWidth()));
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        button->setEnabled(!controller_->isSaving());
+        pos::disableWhile(button, controller_->isSaving);
         return button;
     };
     auto* buttons = new QWidget;

@@ -116,6 +116,7 @@ QWidget* LoginView::buildForm() {
     signIn_ = new pos::appButton({.caption = QStringLiteral("تسجيل دخول"), .onTap = [controller] {
                                       pos::launch(controller->login(), "signing in");
                                   }});
+    signIn_->setObjectName(QStringLiteral("signInButton"));
     add(signIn_);
     column->addStretch();
     return form_;

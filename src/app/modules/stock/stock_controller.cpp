@@ -10,7 +10,10 @@
 #include "platform/core/task_launcher.h"
 #include "platform/core/url_opener.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QStyleHints>
+#include <QTimer>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -115,8 +118,8 @@ void StockController::appendProducts(std::vector<MealModel> list) {
     });
 }
 
-void StockController::exportToExcel() const {
-    if (branches().empty())
+void StockController::exportToExcel() {
+    if (branches().empty() || isOpeningReport())
         return;
     const OptInt first = branches().front().id;
     const nlohmann::ordered_json params{
@@ -124,6 +127,9 @@ void StockController::exportToExcel() const {
     const QByteArray address =
         Settings::website().toUtf8() + "stock-report?" + pos::http::queryString(params);
     pos::UrlOpener::instance()->openUrl(QUrl::fromEncoded(address));
+    isOpeningReport.set(true);
+    QTimer::singleShot(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this,
+                       [this] { isOpeningReport.set(false); });
 }
 
 void StockController::openProduct(int row) const {

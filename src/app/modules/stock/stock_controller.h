@@ -34,8 +34,9 @@ public:
     // its way; a failed page is not counted, so the next press asks for it again.
     QCoro::Task<> getMoreProducts();
     // Opens the back office's stock report for the first branch, whichever the filter shows;
-    // nothing without branches.
-    void exportToExcel() const;
+    // nothing without branches. Once per press: for the system's double-click interval after it
+    // opened the report it opens nothing, so a double click opens one.
+    void exportToExcel();
 
     // The filters, read by the next "بحث" or "المزيد". None is "الكل".
     void setKey(const QString& text) { key = text; }
@@ -68,6 +69,9 @@ public:
     pos::Observable<bool> isWaitingForFirstPage{true};
     // While a "بحث" is on its way; its button takes no press meanwhile.
     pos::Observable<bool> isSearching{false};
+    // For the double-click interval after "استخراج" opened the report; its button takes no press
+    // meanwhile.
+    pos::Observable<bool> isOpeningReport{false};
 
 private:
     StockQuery query(int pageNumber) const;

@@ -149,6 +149,7 @@ QWidget* StockView::_buildSearchForm() {
                                        .height = kStockButtonHeight,
                                        .icon = QStringLiteral("file_copy")});
     report->setObjectName(QStringLiteral("exportButton"));
+    pos::disableWhile(report, c.isOpeningReport);
     report->setMinimumWidth(std::max(report->minimumWidth(), kStockButtonWidth));
     layout->addWidget(report, 0, Qt::AlignBottom);
     layout->addStretch(1);

@@ -73,6 +73,7 @@ TableChoices::TableChoices(HomeController& home, const Choice& first, const Choi
                                     return;
                                 pos::launch(((*board).*move)(), what);
                             }});
+    confirm->setObjectName(QStringLiteral("confirmMove"));
     pos::Overlay::markPrimary(confirm);
     layout->addWidget(confirm);
     pos::disableWhile(confirm, home.movingTables);

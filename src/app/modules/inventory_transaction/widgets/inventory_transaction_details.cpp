@@ -4,6 +4,7 @@
 #include "app/core/constants/permission_keys.h"
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/data_table.h"
@@ -183,6 +184,7 @@ QWidget* InventoryTransactionDetails::_header() {
         cancel->setMinimumWidth(std::max(84, cancel->minimumWidth()));
         cancel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         cancel->setObjectName(QStringLiteral("cancelButton"));
+        pos::disableWhile(cancel, state_->isCancelling);
         actions->addWidget(cancel);
     }
     columns->addLayout(actions, 1);

@@ -7,6 +7,7 @@
 #include "app/core/functions/dialogs.h"
 #include "app/core/functions/number_input.h"
 #include "app/core/functions/permissions.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/date_picker.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/drop_down_box.h"
@@ -602,13 +603,13 @@ void clientCart::addButtons(QVBoxLayout* column) {
     auto* row = new QHBoxLayout;
     auto* confirm = cartAction(QStringLiteral("تأكيد"), pos::mainColor, busy);
     confirm->setObjectName(QStringLiteral("confirmOrder"));
+    pos::disableWhile(confirm, controller_.isLoading);
     connect(confirm, &QPushButton::clicked, this, [this] {
         if (controller_.cart.empty()) {
             pos::DialogService::instance()->showAlert(pos::AlertKind::error,
                                                       QStringLiteral("القائمة فارغة"));
             return;
         }
-        // A second press while the order is on its way is ignored by the controller.
         pos::launch(controller_.placeOrder(false), "the order");
     });
     auto* clear = cartAction(QStringLiteral("حذف العربة"), pos::redColor, busy);

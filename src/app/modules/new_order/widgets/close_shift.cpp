@@ -2,6 +2,7 @@
 
 #include "app/core/constants/styles.h"
 #include "app/core/functions/number_input.h"
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/form_text_field.h"
@@ -49,18 +50,14 @@ CloseShift::CloseShift(QWidget* parent)
                                 .onTap = [this] { pos::launch(save(), "closing the shift"); },
                                 .height = 45});
     save_->setObjectName(QStringLiteral("saveShift"));
+    pos::disableWhile(save_, saving_);
     column->addWidget(save_);
     setMinimumWidth(360);
 }
 
-void CloseShift::setSaving(bool saving) {
-    saving_ = saving;
-    save_->setEnabled(!saving);
-}
-
 QCoro::Task<> CloseShift::save() {
     // One closing per press: a second press while the first is on its way would close twice.
-    if (saving_ || !formKey.validate())
+    if (saving_() || !formKey.validate())
         co_return;
     const std::optional<Number> inHand = pos::readNumberInput(inHandController.text());
     if (!inHand)
@@ -76,10 +73,10 @@ QCoro::Task<> CloseShift::save() {
 }
 
 QCoro::Task<> CloseShift::sendClosing(Number inHand) {
-    if (saving_)
+    if (saving_())
         co_return;
     QPointer<CloseShift> guard(this);
-    setSaving(true);
+    saving_.set(true);
     std::optional<CloseShiftModel> closed;
     std::optional<pos::FailureKind> failure;
     try {
@@ -90,7 +87,7 @@ QCoro::Task<> CloseShift::sendClosing(Number inHand) {
     }
     if (!guard)
         co_return;
-    setSaving(false);
+    saving_.set(false);
     // A refusal ends without a message and keeps the dialog for another try; a lost reply says
     // the shift may be closed.
     resend_.ended(inHand.text().toUtf8(), failure);

@@ -3,6 +3,7 @@
 #include "app/core/functions/resend_guard.h"
 #include "app/models/order/order_payment.h"
 #include "platform/core/input_handles.h"
+#include "platform/core/observable.h"
 
 #include <QWidget>
 #include <qcoro/qcorotask.h>
@@ -24,21 +25,20 @@ public:
 
     // "حفظ".
     QCoro::Task<> save();
-    bool isSaving() const { return saving_; }
+    bool isSaving() const { return saving_(); }
 
     pos::TextController inHandController;
     pos::FormKey formKey;
 
 private:
     QCoro::Task<> sendClosing(Number inHand);
-    void setSaving(bool saving);
 
     pos::ResendGuard resend_{
         QStringLiteral("قد تكون الوردية قد أُغلقت. تحقق من ذلك لدى المسؤول قبل الإرسال مرة أخرى")};
 
     pos::Form* form_ = nullptr;
     QPushButton* save_ = nullptr;
-    bool saving_ = false;
+    pos::Observable<bool> saving_{false};
 };
 
 // The figures of a closed shift.

@@ -1,5 +1,6 @@
 #include "app/modules/order_details/widgets/delivery_man_list.h"
 
+#include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/white_background.h"
@@ -72,7 +73,6 @@ deliveryManList::deliveryManList(OrderDetailsController& details, QWidget* paren
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
     pos::follow(controller.deliveryMen, this, [this] { fill(); });
-    pos::follow(controller.isSending, this, [this](bool sending) { rows_->setEnabled(!sending); });
 }
 
 void deliveryManList::fill() {
@@ -92,6 +92,7 @@ void deliveryManList::fill() {
         QPushButton* row = manRow(man);
         connect(row, &QPushButton::clicked, this,
                 [this, man] { controller.confirmAssignDelivery(man); });
+        pos::disableWhile(row, controller.isSending);
         list->addWidget(row);
     }
     static_cast<QVBoxLayout*>(list)->addStretch(1);
