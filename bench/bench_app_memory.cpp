@@ -7,18 +7,15 @@
 // "--child app" or "--child routes", which starts as the program's main does (settings from
 // --settings) and walks the application (app_walk.h).
 #include "app/app_start.h"
-#include "app/enums/inv_transaction_types.h"
-#include "app/enums/master_data_keys.h"
-#include "app/routes/app_pages.h"
 #include "app_walk.h"
 #include "demo_backend.h"
 #include "support.h"
+#include "support/ui/route_visits.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 namespace {
@@ -27,27 +24,11 @@ constexpr int kReloads = 100;
 constexpr int kDetailsVisits = 200;
 constexpr int kRouteVisits = 50;
 
-// What the route walk opens besides the board and the sign-in form, with the argument each
-// route's opener passes.
-pos::RouteArgument argumentOf(const QString& route, int orderId) {
-    static const std::map<QString, pos::RouteArgument> arguments{
-        {QStringLiteral("/product-details"), 1},
-        {QStringLiteral("/product-inv-transactions"), 1},
-        {QStringLiteral("/products"), true},
-        {QStringLiteral("/units"), MasterDataKeys::units},
-        {QStringLiteral("/inventory-transaction"), InvTransactionTypes::add},
-        {QStringLiteral("/create-inventory-transaction"), InvTransactionTypes::add}};
-    if (route == QLatin1String("/order-details"))
-        return orderId;
-    const auto found = arguments.find(route);
-    return found == arguments.end() ? pos::RouteArgument() : found->second;
-}
-
 // Opens the route above the board (a refusal is in the log), lets its requests end and goes back,
 // then lets the deleted page and controllers go.
 void visit(bench::AppWalk& walk, const QString& route, const int* orderId) {
     walk.then([route, orderId] {
-        pos::RouteStack::instance().push(route, argumentOf(route, *orderId));
+        pos::RouteStack::instance().push(route, pos::test::openerArgument(route, *orderId));
         return true;
     });
     walk.requestsEnded();
@@ -59,11 +40,8 @@ void visit(bench::AppWalk& walk, const QString& route, const int* orderId) {
 }
 
 std::vector<QString> otherRoutes() {
-    std::vector<QString> routes;
-    for (const pos::RoutePage& page : AppPages::routes())
-        if (page.name != QLatin1String("/home") && page.name != QLatin1String("/login") &&
-            page.name != QLatin1String("/order-details"))
-            routes.push_back(page.name);
+    std::vector<QString> routes = pos::test::routesAboveTheBoard();
+    std::erase(routes, QStringLiteral("/order-details"));
     return routes;
 }
 

@@ -6,17 +6,15 @@
 #include "app/modules/order_details/order_details_view.h"
 #include "app/modules/order_details/widgets/order_cards.h"
 #include "app/my_app.h"
-#include "app/routes/app_pages.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/route_host.h"
-#include "support/core/demo_world.h"
 #include "support/core/flush.h"
 #include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
-#include "support/ui/app_window.h"
+#include "support/ui/demo_app.h"
 #include "support/ui/overlays.h"
 
 #include <QPushButton>
@@ -31,8 +29,7 @@
 class OrderDetailsDemoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<pos::test::DemoWorld> world_;
-    std::unique_ptr<pos::test::AppWindow> app_;
+    std::unique_ptr<pos::test::DemoApp> demo_;
     QWidget* window_ = nullptr;
     pos::RouteHost* host_ = nullptr;
 
@@ -66,26 +63,17 @@ private Q_SLOTS:
     void initTestCase() { MyApp::applyTheme(); }
 
     void init() {
-        world_ = std::make_unique<pos::test::DemoWorld>();
-        QVERIFY(world_->signIn(QStringLiteral("demo")));
-        auto& stack = pos::RouteStack::instance();
-        stack.setPages(AppPages::routes());
-        app_ = std::make_unique<pos::test::AppWindow>(QSize(1400, 900));
-        window_ = &app_->window();
-        host_ = &app_->routes();
-        stack.clearAndPush(QStringLiteral("/home"));
-        HomeController& home = *pos::Registry::find<HomeController>();
-        QTRY_VERIFY(!home.isLoading());
+        demo_ = std::make_unique<pos::test::DemoApp>();
+        QVERIFY(demo_->isReady());
+        window_ = &demo_->app().window();
+        host_ = &demo_->app().routes();
+        const HomeController& home = *pos::Registry::find<HomeController>();
         QTRY_VERIFY(!home.waiters().empty() && !home.deliveryMen().empty());
     }
 
     void cleanup() {
         QVERIFY(pos::test::waitForRequestsToEnd());
-        pos::RouteStack::instance().clear();
-        app_.reset();
-        pos::test::flushDeletes();
-        ApiRequest::dropSignedInClient();
-        world_.reset();
+        demo_.reset();
     }
 
     void ownerWorksOnOrders() {

@@ -1,35 +1,18 @@
-#include "app/enums/inv_transaction_types.h"
-#include "app/enums/master_data_keys.h"
-#include "app/modules/home/home_controller.h"
 #include "app/my_app.h"
-#include "app/routes/app_pages.h"
-#include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
-#include "support/core/demo_world.h"
 #include "support/core/flush.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
-#include "support/ui/app_window.h"
+#include "support/ui/demo_app.h"
+#include "support/ui/route_visits.h"
 
 #include <QApplication>
 #include <QTest>
-#include <map>
 
 namespace {
 
-// What the route's opener passes, naming the demo's own records.
-pos::RouteArgument demoArgument(const QString& route) {
-    static const std::map<QString, pos::RouteArgument> arguments{
-        {QStringLiteral("/order-details"), 1015},
-        {QStringLiteral("/product-details"), 1},
-        {QStringLiteral("/product-inv-transactions"), 1},
-        {QStringLiteral("/products"), true},
-        {QStringLiteral("/units"), MasterDataKeys::units},
-        {QStringLiteral("/inventory-transaction"), InvTransactionTypes::add},
-        {QStringLiteral("/create-inventory-transaction"), InvTransactionTypes::add}};
-    const auto found = arguments.find(route);
-    return found == arguments.end() ? pos::RouteArgument() : found->second;
-}
+// The demo's order whose details open.
+constexpr int kDemoOrder = 1015;
 
 // What is alive of the screens: every widget, whatever its parent, the objects the application
 // owns (network replies among them) and the controllers of the board's entry.
@@ -52,13 +35,13 @@ Census census() {
 class RouteLifetimesDemoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<pos::test::DemoWorld> world_;
-    std::unique_ptr<pos::test::AppWindow> app_;
+    std::unique_ptr<pos::test::DemoApp> demo_;
 
     // Opens the route above the board, lets its requests end, and leaves it.
     static bool visit(const QString& route) {
         auto& stack = pos::RouteStack::instance();
-        if (!stack.push(route, demoArgument(route)) || !pos::test::waitForRequestsToEnd())
+        if (!stack.push(route, pos::test::openerArgument(route, kDemoOrder)) ||
+            !pos::test::waitForRequestsToEnd())
             return false;
         stack.back();
         pos::test::flushDeletes();
@@ -69,29 +52,20 @@ private Q_SLOTS:
     // One back-end and one board for every route: visiting them changes nothing there.
     void initTestCase() {
         MyApp::applyTheme();
-        world_ = std::make_unique<pos::test::DemoWorld>();
-        QVERIFY(world_->signIn(QStringLiteral("demo")));
-        pos::RouteStack::instance().setPages(AppPages::routes());
-        app_ = std::make_unique<pos::test::AppWindow>(QSize(1400, 900));
-        pos::RouteStack::instance().clearAndPush(QStringLiteral("/home"));
-        QTRY_VERIFY(!pos::Registry::find<HomeController>()->isLoading());
+        demo_ = std::make_unique<pos::test::DemoApp>();
+        QVERIFY(demo_->isReady());
         QVERIFY(pos::test::waitForRequestsToEnd());
     }
 
     void cleanupTestCase() {
         QVERIFY(pos::test::waitForRequestsToEnd());
-        pos::RouteStack::instance().clear();
-        app_.reset();
-        pos::test::flushDeletes();
-        ApiRequest::dropSignedInClient();
-        world_.reset();
+        demo_.reset();
     }
 
     void nothingOutlivesItsRoute_data() {
         QTest::addColumn<QString>("route");
-        for (const pos::RoutePage& page : AppPages::routes())
-            if (page.name != QLatin1String("/home") && page.name != QLatin1String("/login"))
-                QTest::newRow(qPrintable(page.name)) << page.name;
+        for (const QString& route : pos::test::routesAboveTheBoard())
+            QTest::newRow(qPrintable(route)) << route;
     }
 
     void nothingOutlivesItsRoute() {
