@@ -117,15 +117,12 @@ std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::e
     prepareForLongText(tape->document, bytes.size());
     const simdjson::error_code result =
         parser.parse_into_document(tape->document, bytes.data(), bytes.size()).error();
-    // Its buffers grew to the reply's length, several times the text, and each of the pool's
-    // threads keeps its parsers for good: a board of a thousand orders left them holding tens of
-    // megabytes a thread. Short replies keep reusing them as they are.
-    if (bytes.size() >= kLongText) {
-        // Should this fail, the next parse grows them again.
-        const simdjson::error_code shrunk =
-            parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, parser.max_depth());
-        (void)shrunk;
-    }
+    // Its buffers grew to the reply's length, several times the text, and it keeps a padded copy
+    // of the longest text it has read; each of the pool's threads keeps its parsers for good, so
+    // a board of a thousand orders left every thread holding megabytes. A fresh parser holds
+    // none of it; short replies keep reusing theirs as they are.
+    if (bytes.size() >= kLongText)
+        parser = simdjson::dom::parser();
     if (error != nullptr)
         *error = result;
     return result == simdjson::SUCCESS ? tape : nullptr;
