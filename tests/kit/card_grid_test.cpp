@@ -1,10 +1,10 @@
 #include "app/core/widgets/card_grid.h"
-#include "app/core/widgets/label.h"
 #include "app/core/widgets/switch_button.h"
 #include "app/my_app.h"
 #include "support/core/test_registry.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -57,8 +57,8 @@ private Q_SLOTS:
         grid.setCards(cards(1));
         QCOMPARE(grid.cards().size(), 1);
     }
-    // A long last line (an e-mail) has the room under the switch and the menu: it ends in an
-    // ellipsis only when the whole card is too narrow for it.
+    // A long last line (an e-mail) has the room under the switch and the menu: it goes on over a
+    // second line only when the whole card is too narrow for it.
     void aLastLineUsesTheRoomUnderTheButtons() {
         auto* toggle = new pos::SwitchButton;
         auto* card =
@@ -71,8 +71,8 @@ private Q_SLOTS:
         card->show();
         QVERIFY(QTest::qWaitForWindowExposed(card));
         QCoreApplication::processEvents();
-        pos::TextLabel* email = nullptr;
-        for (auto* label : card->findChildren<pos::TextLabel*>())
+        QLabel* email = nullptr;
+        for (auto* label : card->findChildren<QLabel*>())
             if (label->text().contains(QLatin1Char('@')))
                 email = label;
         QVERIFY(email);

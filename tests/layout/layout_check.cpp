@@ -656,6 +656,17 @@ std::vector<LayoutFault> layoutFaults(QWidget* root, const std::vector<ElidingPl
     return faults;
 }
 
+std::optional<LayoutFault> sizeFault(const QWidget& window, const QSize& asked) {
+    if (window.size() == asked)
+        return std::nullopt;
+    const auto size = [](const QSize& of) {
+        return QStringLiteral("%1x%2").arg(of.width()).arg(of.height());
+    };
+    return LayoutFault{nameOf(window), {},
+                       QStringLiteral("held at %1 when asked for %2")
+                           .arg(size(window.size()), size(asked))};
+}
+
 PaintedTextsRecording::PaintedTextsRecording() {
     painted_texts::setRecording(true);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -13,7 +15,8 @@ struct LayoutFault {
     // The widget: its named ancestors below the window and its own name or class.
     QString path;
     QString text;
-    // What is wrong: "too wide", "too tall", "elided", "cut by …", "covers …", "past the window".
+    // What is wrong: "too wide", "too tall", "elided", "cut by …", "covers …", "past the window",
+    // "held at …".
     QString what;
 };
 
@@ -27,6 +30,9 @@ struct ElidingPlace {
 // every action something floats over. The window is drawn once so that the texts the widgets
 // paint themselves are read too (recording must be on, see PaintedTextsRecording).
 std::vector<LayoutFault> layoutFaults(QWidget* root, const std::vector<ElidingPlace>& eliding = {});
+
+// A window that did not take the size it was resized to: what it holds asks for more room.
+std::optional<LayoutFault> sizeFault(const QWidget& window, const QSize& asked);
 
 // Turns the painted texts' recording on for its lifetime.
 class PaintedTextsRecording {

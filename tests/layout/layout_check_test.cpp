@@ -6,6 +6,7 @@
 #include "support/core/test_registry.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -154,6 +155,29 @@ private Q_SLOTS:
         QCOMPARE(faults.front().path, path);
         QCOMPARE(faults.front().text, text);
         QVERIFY2(faults.front().what.startsWith(what), qPrintable(lines.front()));
+    }
+
+    // A window whose contents ask for more than it is given is held wider: that is a fault,
+    // and a window that takes its size is none.
+    void reportsAWindowHeldWiderThanAsked_data() {
+        QTest::addColumn<int>("least");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("a label wider than the window") << 500 << true;
+        QTest::newRow("room enough") << 0 << false;
+    }
+    void reportsAWindowHeldWiderThanAsked() {
+        QFETCH(int, least);
+        QFETCH(bool, held);
+        Planted planted;
+        planted.add(new QLabel(QStringLiteral("الفرع الرئيسي")))->setMinimumWidth(least);
+        planted.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&planted.window));
+        planted.window.resize(400, 300);
+        QCoreApplication::processEvents();
+        const auto fault = pos::test::sizeFault(planted.window, QSize(400, 300));
+        QCOMPARE(bool(fault), held);
+        if (fault)
+            QVERIFY2(fault->what.startsWith(QLatin1String("held at 5")), qPrintable(fault->what));
     }
 };
 

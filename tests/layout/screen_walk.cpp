@@ -117,6 +117,8 @@ QStringList ScreenWalk::walk(const std::vector<Screen>& screens) {
             settle();
             const QString where =
                 QStringLiteral("%1 %2 %3").arg(screen.name).arg(size.width()).arg(account_);
+            if (const auto held = sizeFault(window, size))
+                lines << faultLines(where, {*held});
             lines << read(where, demo_->app().routes().currentPage(),
                           pictureName(account_, screen.name, size.width()));
             lines << readPresses(screen, where);

@@ -24,6 +24,12 @@ WrappedText::WrappedText(const QString& text, QWidget* parent)
     setSizePolicy(policy);
 }
 
+void WrappedText::setLeadColor(int length, const QColor& color) {
+    leadLength_ = length;
+    leadColor_ = color;
+    update();
+}
+
 qreal WrappedText::layOut(QTextLayout& layout, int width) const {
     QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -67,6 +73,11 @@ void WrappedText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
     QTextLayout layout;
+    if (leadLength_ > 0) {
+        QTextCharFormat lead;
+        lead.setForeground(leadColor_);
+        layout.setFormats({{0, leadLength_, lead}});
+    }
     layOut(layout, area.width());
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, area.topLeft());

@@ -13,6 +13,9 @@ class WrappedText : public QLabel {
 public:
     explicit WrappedText(const QString& text, QWidget* parent = nullptr);
 
+    // Draws the text's first `length` characters (a caption it starts with) in `color`.
+    void setLeadColor(int length, const QColor& color);
+
     // As the size policy says: on by default.
     bool hasHeightForWidth() const override { return sizePolicy().hasHeightForWidth(); }
     int heightForWidth(int width) const override;
@@ -25,6 +28,9 @@ protected:
 private:
     // Lays the text out in `layout` for `width`; returns the height it takes.
     qreal layOut(QTextLayout& layout, int width) const;
+
+    int leadLength_ = 0;
+    QColor leadColor_;
 };
 
 } // namespace pos

@@ -3,11 +3,10 @@
 #include "app/core/constants/colors.h"
 #include "app/core/constants/styles.h"
 #include "app/core/widgets/interface_fonts.h"
-#include "app/core/widgets/label.h"
 #include "app/core/widgets/switch_button.h"
+#include "platform/ui/wrapped_text.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -35,22 +34,17 @@ QLabel* badge(const QString& icon) {
     return circle;
 }
 
-// A grey caption, then the text, which ends in an ellipsis when the card is too narrow.
-QWidget* line(const CardLine& shown, bool title) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const TextStyle style = title ? styles{}.normalBold : styles{}.normal;
-    if (!shown.caption.isEmpty()) {
-        TextStyle grey = style;
-        grey.color = greyColor;
-        auto* caption = new labelStyle(shown.caption, grey, {.maxLines = 1});
-        caption->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        layout->addWidget(caption);
-    }
-    layout->addWidget(new labelStyle(shown.text, style, {.maxLines = 1}), 1);
-    return row;
+// A line of a card: its grey caption and its text as one paragraph that breaks between words
+// and, where one word (an e-mail) is wider than the card, inside it; the card grows a line
+// rather than cut what it shows.
+QLabel* line(const CardLine& shown, const TextStyle& style) {
+    auto* text = new WrappedText(shown.caption + shown.text);
+    text->setFont(style.font());
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    text->setPalette(palette);
+    text->setLeadColor(int(shown.caption.size()), greyColor);
+    return text;
 }
 
 } // namespace
@@ -77,7 +71,8 @@ InfoCard::InfoCard(InfoCardOptions options, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     for (size_t i = 0; i < options.lines.size(); ++i) {
-        (i == 0 ? first : column)->addWidget(line(options.lines[i], i == 0));
+        const TextStyle style = i == 0 ? styles{}.normalBold : styles{}.normal;
+        (i == 0 ? first : column)->addWidget(line(options.lines[i], style));
         lines_ << options.lines[i].caption + options.lines[i].text;
     }
     column->addStretch();
@@ -185,8 +180,11 @@ int CardGridLayout::arrange(const QRect& rect, bool place) const {
     for (size_t start = 0; start < items_.size(); start += kColumns) {
         const size_t end = std::min(items_.size(), start + kColumns);
         int height = width / kWidthPerHeight;
-        for (size_t i = start; i < end; ++i)
-            height = std::max(height, items_[i]->minimumSize().height());
+        for (size_t i = start; i < end; ++i) {
+            const QLayoutItem* item = items_[i];
+            height = std::max(height, item->hasHeightForWidth() ? item->heightForWidth(width)
+                                                                : item->minimumSize().height());
+        }
         if (place) {
             for (size_t i = start; i < end; ++i) {
                 const int x = rect.x() + int(i - start) * (width + spacing());

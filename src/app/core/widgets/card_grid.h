@@ -37,7 +37,7 @@ struct InfoCardOptions {
 };
 
 // One record of a back-office list: a badge, its lines, an optional switch and a menu of what
-// can be done with it. Lines too long for the card end in an ellipsis.
+// can be done with it. Lines too long for the card go on over more lines.
 class InfoCard : public QFrame {
     Q_OBJECT
 public:

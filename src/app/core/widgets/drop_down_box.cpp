@@ -6,6 +6,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace pos {
 namespace {
@@ -41,6 +42,31 @@ QRectF DropDownBox::textRect() const {
         metrics.tightBoundingRect(text.trimmed().isEmpty() ? QStringLiteral("لي") : text);
     const qreal baseline = room.center().y() - (ink.top() + ink.bottom()) / 2;
     return {room.left(), baseline - metrics.ascent(), room.width(), metrics.height()};
+}
+
+// The style's hints leave no room for the padding the text is drawn with: the widest item (or the
+// placeholder) fits the edit field whole, padding and all.
+QSize DropDownBox::withWholeTexts(QSize hint) const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    constexpr int kProbeWidth = 1000;
+    option.rect = QRect(0, 0, kProbeWidth, hint.height());
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QFontMetricsF metrics(font());
+    qreal widest = metrics.horizontalAdvance(placeholderText());
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int needed = qCeil(widest) + 2 * kSidePadding + (kProbeWidth - field.width());
+    return {std::max(hint.width(), needed), hint.height()};
+}
+
+QSize DropDownBox::sizeHint() const {
+    return withWholeTexts(QComboBox::sizeHint());
+}
+
+QSize DropDownBox::minimumSizeHint() const {
+    return withWholeTexts(QComboBox::minimumSizeHint());
 }
 
 void DropDownBox::paintEvent(QPaintEvent*) {

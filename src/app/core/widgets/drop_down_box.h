@@ -19,9 +19,15 @@ public:
     // The text the closed box shows: the current item's, or the placeholder.
     QString shownText() const;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QSize withWholeTexts(QSize hint) const;
 };
 
 } // namespace pos

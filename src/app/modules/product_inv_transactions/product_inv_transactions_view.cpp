@@ -313,22 +313,27 @@ QWidget* ProductInvTransactionsView::_buildProductInfo() {
     frame->setStyleSheet(
         QStringLiteral("QFrame#productInfo{border:1px solid %1}").arg(pos::greyColor.name()));
     auto* column = new QVBoxLayout(frame);
-    auto line = [column](const QString& caption, const std::optional<QString>& value) {
+    // The name goes on over more lines between its words; a price stays on one line with its
+    // caption, which the box is as wide as, since a break would fall between the colon and the
+    // number.
+    auto line = [column](const QString& caption, const std::optional<QString>& value,
+                         bool wraps) {
         auto* text = new QLabel(caption + value.value_or(QString()));
         text->setObjectName(QStringLiteral("productLine"));
-        text->setWordWrap(true);
+        text->setWordWrap(wraps);
         column->addWidget(text);
     };
     auto decimal = [](const OptDecimal& value) {
         return value ? std::optional<QString>(movementsDecimal(*value)) : std::nullopt;
     };
-    line(QStringLiteral("اسم المنتج:"), product.name);
-    line(QStringLiteral("تكلفة المنتج:"), decimal(product.cost));
-    line(QStringLiteral("سعر المنتج:"), decimal(product.price));
+    line(QStringLiteral("اسم المنتج:"), product.name, true);
+    line(QStringLiteral("تكلفة المنتج:"), decimal(product.cost), false);
+    line(QStringLiteral("سعر المنتج:"), decimal(product.price), false);
     if (!isResetaurant())
         line(QStringLiteral("سعر المنتج جملة:"),
              product.wholeSalePrice ? std::optional<QString>(product.wholeSalePrice->text())
-                                    : std::nullopt);
+                                    : std::nullopt,
+             false);
     column->addStretch(1);
     return frame;
 }

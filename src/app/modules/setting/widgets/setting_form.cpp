@@ -35,13 +35,16 @@ QHBoxLayout* settingRow() {
     return row;
 }
 
-// A question with its switch beside it.
+// A question with its switch beside it; a question longer than its third of the row goes on
+// over a second line.
 QWidget* settingSwitch(const QString& question, const char* name, bool on,
                        std::function<void(bool)> changed) {
     auto* box = new QWidget;
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new pos::labelStyle(question, pos::styles{}.normal));
+    pos::TextStyle style = pos::styles{}.normal;
+    style.overflow = pos::TextOverflow::wrap;
+    line->addWidget(new pos::labelStyle(question, style));
     auto* button = new pos::SwitchButton({.value = on, .onChanged = std::move(changed)});
     button->setObjectName(QString::fromLatin1(name));
     line->addWidget(button);
