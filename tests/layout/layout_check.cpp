@@ -662,9 +662,10 @@ std::optional<LayoutFault> sizeFault(const QWidget& window, const QSize& asked) 
     const auto size = [](const QSize& of) {
         return QStringLiteral("%1x%2").arg(of.width()).arg(of.height());
     };
-    return LayoutFault{nameOf(window), {},
-                       QStringLiteral("held at %1 when asked for %2")
-                           .arg(size(window.size()), size(asked))};
+    return LayoutFault{
+        nameOf(window),
+        {},
+        QStringLiteral("held at %1 when asked for %2").arg(size(window.size()), size(asked))};
 }
 
 PaintedTextsRecording::PaintedTextsRecording() {

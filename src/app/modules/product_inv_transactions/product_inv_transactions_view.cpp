@@ -316,8 +316,7 @@ QWidget* ProductInvTransactionsView::_buildProductInfo() {
     // The name goes on over more lines between its words; a price stays on one line with its
     // caption, which the box is as wide as, since a break would fall between the colon and the
     // number.
-    auto line = [column](const QString& caption, const std::optional<QString>& value,
-                         bool wraps) {
+    auto line = [column](const QString& caption, const std::optional<QString>& value, bool wraps) {
         auto* text = new QLabel(caption + value.value_or(QString()));
         text->setObjectName(QStringLiteral("productLine"));
         text->setWordWrap(wraps);

@@ -31,6 +31,11 @@
 namespace {
 
 constexpr int kMenueTile = 48;
+// The least size a product card's name shrinks to.
+constexpr qreal kSmallestMealPoint = 10;
+// A category tile's border and the margin inside it, on each side.
+constexpr int kMenueTileBorder = 1;
+constexpr int kMenueTileMargin = 2;
 constexpr int kMenueGap = 6;
 constexpr int kMenueNarrowCard = 56;
 const char* const kMenueCategoryRow = "categoryRow";
@@ -88,11 +93,21 @@ void MealCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setBrush((option.state & QStyle::State_MouseOver) ? QColor(0xF5, 0xF5, 0xF5)
                                                                : QColor(Qt::white));
     painter->drawRoundedRect(card, 8, 8);
-    painter->setFont(pos::styles().normalBold.font());
     painter->setPen((option.state & QStyle::State_Enabled) ? Qt::black : Qt::gray);
     const QString name = index.data(Qt::DisplayRole).toString();
-    pos::painted_texts::drawText(*painter, option.rect.adjusted(6, 4, -6, -4),
-                                 int(Qt::AlignCenter) | int(Qt::TextWordWrap), name);
+    const QRectF room = option.rect.adjusted(6, 4, -6, -4);
+    constexpr int flags = int(Qt::AlignCenter) | int(Qt::TextWordWrap);
+    // A name too long for a small card (a window between the narrow and the wide) takes a
+    // smaller face rather than run out of it.
+    QFont font = pos::styles().normalBold.font();
+    for (qreal size = font.pointSizeF(); size > kSmallestMealPoint; size -= 1) {
+        const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, name);
+        if (needed.height() <= room.height() && needed.width() <= room.width())
+            break;
+        font.setPointSizeF(size - 1);
+    }
+    painter->setFont(font);
+    pos::painted_texts::drawText(*painter, room, flags, name);
     painter->restore();
 }
 
@@ -274,11 +289,13 @@ QWidget* menue::categories() {
         tile->setProperty(kMenueCategoryRow, row++);
         tile->setFixedSize(kMenueTile, kMenueTile);
         tile->setCursor(Qt::PointingHandCursor);
-        tile->setStyleSheet(QStringLiteral("#categoryTile { border: 1px solid %1;"
+        tile->setStyleSheet(QStringLiteral("#categoryTile { border: %1px solid %2;"
                                            " border-radius: 6px; background: white; }")
+                                .arg(kMenueTileBorder)
                                 .arg(isChosen ? pos::mainColor.name() : QStringLiteral("#9E9E9E")));
         auto* inside = new QVBoxLayout(tile);
-        inside->setContentsMargins(2, 2, 2, 2);
+        inside->setContentsMargins(kMenueTileMargin, kMenueTileMargin, kMenueTileMargin,
+                                   kMenueTileMargin);
         inside->setSpacing(0);
         auto* image =
             new pos::NetworkImage(category.image.value_or(QString()), QSize(28, 28),
@@ -292,7 +309,15 @@ QWidget* menue::categories() {
         font.setPixelSize(10);
         name->setFont(font);
         const QString text = category.name.value_or(QString());
-        name->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, kMenueTile - 4));
+        // Cut to the room inside the border and the margin, not to the whole tile; the ellipsis
+        // joined to a cut Arabic letter draws wider than the cut measured it, so it is cut again
+        // until what is drawn fits.
+        constexpr qreal room = kMenueTile - 2 * (kMenueTileBorder + kMenueTileMargin);
+        const QFontMetricsF metrics(font);
+        QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+        for (qreal cut = room - 1; cut > 0 && metrics.horizontalAdvance(shown) > room; --cut)
+            shown = metrics.elidedText(text, Qt::ElideRight, cut);
+        name->setText(shown);
         name->setToolTip(text);
         name->setStyleSheet(QStringLiteral("color: %1;")
                                 .arg(isChosen ? pos::mainColor.name() : QStringLiteral("black")));

@@ -111,6 +111,8 @@ QWidget* CreateCategory::buildBody() {
     auto* kinds = new QVBoxLayout;
     auto* note = new QLabel(QStringLiteral("يجب تحديد نوع المنتج ( اختار واحدة علي الاقل )"));
     note->setStyleSheet(QStringLiteral("color: #F44336;"));
+    // A narrow dialog takes it over two lines.
+    note->setWordWrap(true);
     kinds->addWidget(note);
     auto* inventory =
         tickBox(QStringLiteral("مخزن"), s.isInventory(), [&s](bool on) { s.setIsInventory(on); });
