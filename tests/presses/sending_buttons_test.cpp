@@ -7,11 +7,14 @@
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
 #include "app/enums/order_types.h"
+#include "app/modules/create_inventory_transaction/create_inventory_transaction_controller.h"
 #include "app/modules/home/home_controller.h"
+#include "app/modules/inventory_transaction/widgets/inventory_transaction_details.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/close_shift.h"
 #include "app/modules/new_order/widgets/pos_view.h"
 #include "app/modules/printing/widgets/printing_window.h"
+#include "app/modules/products_barcode_init/products_barcode_init_controller.h"
 #include "app/services/navigation/route_openers.h"
 #include "modules/setting/setting_world.h"
 #include "platform/core/navigation/registry.h"
@@ -29,7 +32,9 @@
 #include "support/ui/typing.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -301,6 +306,68 @@ void openTillWithALine(PressWorld&) {
                                              std::vector<std::optional<Values>>{}, std::nullopt)});
 }
 
+// Transaction 15, with one line.
+const QByteArray kTransaction15 =
+    R"({"status":true,"data":{"id":15,"Code":"T-1","Type":"ADD","Date":"2024-03-05",)"
+    R"("details":[{"UnitQty":"2","Qty_Start":"4.5","Qty_Added":"24","Qty_Issued":"0",)"
+    R"("Qty_End":"28.5","product":{"id":11,"name":"سكر"},)"
+    R"("unit":{"id":3,"code":"U3","name":"كرتونة","active":1,"parent_id":1,"value":"12"}}]}})";
+
+void openTransaction15(PressWorld& w) {
+    w.backend.reply("GET", endPoints().showInventoryTransaction(15), 200, kTransaction15);
+    openInventoryTransactionDetails(15);
+}
+
+// The barcode set-up with its one product picked and a code typed in.
+void openBarcodeOfAProduct(PressWorld& w) {
+    w.backend.reply("GET", endPoints().categories, 200, R"([{"id":7,"name":"أرز"}])");
+    w.backend.reply("GET", endPoints().restaurants, 200, R"({"data":[{"id":3,"name":"فرع"}]})");
+    w.backend.reply("GET", endPoints().subCategoryFood(7), 200,
+                    R"([{"id":11,"name":"أرز مصري","price":38.5}])");
+    openProductsBarcodeInit();
+    auto* barcodes = pos::Registry::find<ProductsBarcodeInitController>();
+    QTRY_COMPARE(barcodes->meals().size(), size_t(1));
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    auto* products = w.window().findChild<QAbstractItemView*>(QStringLiteral("barcodeMealsTable"));
+    QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
+                      products->visualRect(products->model()->index(0, 1)).center());
+    QTRY_VERIFY(barcodes->selectedMeal().has_value());
+    QLineEdit* code =
+        w.window().findChild<pos::formTextField*>(QStringLiteral("barcodeField"))->input();
+    code->setFocus();
+    pos::test::typeText(code, QStringLiteral("6221"));
+    // Typed keys reach the field once they are known not to be a scan.
+    QTRY_VERIFY(w.window()
+                    .findChild<QLabel*>(QStringLiteral("scannedCode"))
+                    ->text()
+                    .contains(QStringLiteral("6221")));
+}
+
+// A new transaction with its branch and store chosen and the tick given.
+void openTransactionToSave(PressWorld&) {
+    openCreateInventoryTransaction(InvTransactionTypes::add);
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    auto* form = pos::Registry::find<CreateInventoryTransactionController>();
+    form->selectedBranch.set(RestaurantModel{.id = 3, .name = QStringLiteral("فرع")});
+    form->setStore({.id = 2, .code = QStringLiteral("S2"), .name = QStringLiteral("المخزن")});
+    form->setReviewed(true);
+}
+
+void openCategories(PressWorld& w) {
+    w.backend.reply("GET", endPoints().categories, 200, "[]");
+    openPosCategories();
+}
+
+// A form's "انشاء" pressed, and its box ticked.
+Opener pressingAndTicking(const char* name, const char* box) {
+    return [name, box](PressWorld& w) {
+        pressing(name)(w);
+        QAbstractButton* tick = w.window().findChild<QAbstractButton*>(QLatin1String(box));
+        QVERIFY2(tick, box);
+        tick->click();
+    };
+}
+
 const QByteArray kRefused = R"({"status":false,"message":"مرفوض"})";
 const QByteArray kStored = R"({"status":true,"message":"ok","data":{"id":41}})";
 
@@ -443,10 +510,41 @@ const std::vector<Screen>& screens() {
         {.name = "restaurant till",
          .open = openTillWithALine,
          .buttons = {post("confirmOrder", endPoints().placeOrder, "{}")}},
+        // A reply that names no client keeps what was typed.
+        {.name = "till's customer step",
+         .open = opened<openNewOrder>,
+         .buttons = {post("addCustomer", endPoints().addCustomer, "{}")},
+         .typed = {QStringLiteral("01012345678"), QStringLiteral("سامي")}},
         {.name = "market till",
          .open = openTillWithALine,
          .buttons = {post("confirmAndPrint", endPoints().placeOrder, "{}")},
          .config = R"({"is_restaurant":0})"},
+        // A refusal keeps the page; a reply that does not read keeps the product and code chosen.
+        {.name = "inventory transaction",
+         .open = openTransaction15,
+         .buttons = {{.name = "cancelButton",
+                      .method = "DELETE",
+                      .path = endPoints().inventoryTransactionDelete(15),
+                      .reply = kRefused,
+                      .confirms = true}}},
+        {.name = "new inventory transaction",
+         .open = openTransactionToSave,
+         .buttons = {post("saveButton", endPoints().inventoryStore, kRefused),
+                     post("saveAndPrintButton", endPoints().inventoryStore, kRefused)}},
+        {.name = "barcode set-up",
+         .open = openBarcodeOfAProduct,
+         .buttons = {post("saveBarcode", endPoints().addBarcodeProduct, "unreadable")}},
+        {.name = "scheduled payment form",
+         .open = opened<openScheduledPayments>,
+         .buttons = {post("saveButton", endPoints().addScheduledPayment, kStored)},
+         .dialog = pressing("createButton"),
+         .typed = {QStringLiteral("40"), QStringLiteral("25")},
+         .config = R"({"is_restaurant":0})"},
+        {.name = "category form",
+         .open = openCategories,
+         .buttons = {post("saveCategory", endPoints().categories, R"({"status":true})")},
+         .dialog = pressingAndTicking("createButton", "posBox"),
+         .typed = {QStringLiteral("C"), QStringLiteral("مشروبات")}},
         {.name = "sign-in",
          .open = opened<replaceWithLogin>,
          .buttons = {post("signInButton", endPoints().login, kRefused)},
