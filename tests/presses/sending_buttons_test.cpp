@@ -1,5 +1,6 @@
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/busy_button.h"
+#include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/menu_picker.h"
@@ -15,6 +16,7 @@
 #include "app/modules/new_order/widgets/pos_view.h"
 #include "app/modules/printing/widgets/printing_window.h"
 #include "app/modules/products_barcode_init/products_barcode_init_controller.h"
+#include "app/modules/zones/widgets/zone_card.h"
 #include "app/services/navigation/route_openers.h"
 #include "modules/setting/setting_world.h"
 #include "platform/core/navigation/registry.h"
@@ -561,6 +563,14 @@ const std::vector<Screen>& screens() {
         createForm("zone form", opened<openZones>,
                    post("saveButton", endPoints().zonesStore, kStored),
                    {QStringLiteral("وسط البلد"), QStringLiteral("10")}),
+        // The question a zone card's "حذف" asks.
+        {.name = "zone deletion",
+         .open = opened<openZones>,
+         .buttons = {{.name = "deleteZone",
+                      .method = "DELETE",
+                      .path = endPoints().zoneDelete(9),
+                      .reply = kStored}},
+         .dialog = [](PressWorld&) { showDefaultAlert(new ZoneDeleteConfirmation(9, {})); }},
         createForm("delivery man form", opened<openDeliveryMen>,
                    post("saveButton", endPoints().deliveryManStore, kStored),
                    {QStringLiteral("علي"), QStringLiteral("حسن"), QStringLiteral("01012345678"),

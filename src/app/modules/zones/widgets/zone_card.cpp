@@ -57,6 +57,7 @@ ZoneDeleteConfirmation::ZoneDeleteConfirmation(qint64 id, std::function<void()> 
          .color = pos::redColor,
          .height = 44,
          .width = 120});
+    remove->setObjectName(QStringLiteral("deleteZone"));
     buttons->addWidget(remove);
     buttons->addWidget(new pos::appButton({.caption = QStringLiteral("الغاء"),
                                            .onTap = [this] { pos::Overlay::closeContaining(this); },
