@@ -9,6 +9,7 @@
 #include "platform/core/json/json_nesting.h"
 #include "platform/core/json/value.h"
 #include "platform/core/local_time_zone.h"
+#include "run_benchmarks.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -141,10 +142,5 @@ BENCHMARK(BM_ReadProductsOneThread)->Unit(benchmark::kMillisecond);
 // As the program's main starts.
 int main(int argc, char** argv) {
     pos::readLocalTimeZoneOnce();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

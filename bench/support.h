@@ -10,6 +10,7 @@
 #include "platform/core/navigation/binding.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/first_paint.h"
+#include "run_benchmarks.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -310,20 +311,6 @@ public:
         benchmark::Shutdown();                                                                     \
         return 0;                                                                                  \
     }
-
-namespace bench {
-
-// What a benchmark program's main does once its application is up.
-inline int runBenchmarks(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-
-} // namespace bench
 
 // The main of a benchmark program measured in fresh processes: started as "--child KIND" it is
 // the child, `runChild(argc, argv, kind)`, with its own application; otherwise it runs the
