@@ -55,6 +55,11 @@ struct Element {
     }
 };
 
+struct Named {
+    std::optional<QString> name;
+    static Named fromJson(const reading::Value& json) { return {Fields(json).text("name")}; }
+};
+
 QString shown(const std::optional<std::vector<Element>>& v) {
     if (!v)
         return QStringLiteral("none");
@@ -417,6 +422,35 @@ private Q_SLOTS:
             const QString message = QString::fromUtf8(error.what());
             QVERIFY2(message.size() < 120, qPrintable(message.left(200)));
             QVERIFY2(message.contains(shown), qPrintable(message));
+        }
+    }
+
+    // Texts that repeat are shared between records: however many distinct texts come, in
+    // whatever order and on whichever threads, each record holds its own text exactly, a
+    // change to one record's copy reaches no other, and absent stays apart from empty.
+    void repeatedTextsReadAsThemselves() {
+        nlohmann::json array = nlohmann::json::array();
+        std::vector<std::string> expected;
+        for (int i = 0; i < 3000; ++i) {
+            // Short and long, Arabic and Latin, empty, one that only a longer one starts with.
+            std::string text = i % 7 == 0   ? arabicText(i % 40)
+                               : i % 5 == 0 ? std::string(std::size_t(i % 60), 'a')
+                                            : "name " + std::to_string(i % 1200);
+            expected.push_back(text);
+            array.push_back({{"name", text}});
+        }
+        array.push_back({{"name", nullptr}});
+        pos::ApiReply reply;
+        reply.data = pos::test::readable(array);
+        for (int round = 0; round < 2; ++round) {
+            std::vector<Named> records = replies::list<Named>(reply);
+            QCOMPARE(records.size(), expected.size() + 1);
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                QCOMPARE(records[i].name, std::optional(QString::fromStdString(expected[i])));
+            QCOMPARE(records.back().name, std::nullopt);
+            records[1].name->append(QStringLiteral("!"));
+            QCOMPARE(replies::list<Named>(reply)[1].name,
+                     std::optional(QString::fromStdString(expected[1])));
         }
     }
 

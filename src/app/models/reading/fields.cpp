@@ -1,6 +1,8 @@
 #include "app/models/reading/fields.h"
 
 #include "app/models/reading/iso_date_time.h"
+#include "app/models/reading/shared_texts.h"
+#include "app/models/reading/short_hash.h"
 #include "app/models/reading/text_numbers.h"
 
 #include <cstring>
@@ -13,8 +15,7 @@ namespace {
 using Kind = Value::Kind;
 
 QString qtext(const Value& value) {
-    const std::string_view text = value.string();
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return sharedText(value.string());
 }
 
 // The text a number is parsed from. An array or an object is no number: it is not printed to
@@ -50,35 +51,6 @@ std::string shownValue(const Value* value) {
     }
 }
 
-namespace {
-
-std::uint64_t load(const char* bytes, std::size_t size) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, size);
-    return word;
-}
-
-// A key's hash from its first and last eight bytes (overlapping when shorter), eight at a time
-// in between: keys are short, and a byte at a time made hashing most of the cost of a lookup.
-std::size_t keyHash(std::string_view key) {
-    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15ull;
-    const char* bytes = key.data();
-    const std::size_t size = key.size();
-    std::uint64_t hash = size * odd;
-    if (size >= 8) {
-        for (std::size_t at = 0; at + 8 < size; at += 8)
-            hash = (hash ^ load(bytes + at, 8)) * odd;
-        hash = (hash ^ load(bytes + size - 8, 8)) * odd;
-    } else if (size >= 4) {
-        hash = (hash ^ (load(bytes, 4) << 32 | load(bytes + size - 4, 4))) * odd;
-    } else if (size > 0) {
-        hash = (hash ^ load(bytes, size)) * odd;
-    }
-    return hash ^ (hash >> 29);
-}
-
-} // namespace
-
 // Indexes left by Fields that have gone, for the next ones of the same thread.
 std::vector<std::unique_ptr<Fields::Index>>& Fields::spareIndexes() {
     thread_local std::vector<std::unique_ptr<Index>> spare;
@@ -103,7 +75,7 @@ Fields::Fields(const Value& object) {
         size *= 2;
     byKey.assign(size, 0);
     for (std::uint32_t i = 0; i < members.size(); ++i) {
-        std::size_t at = keyHash(members[i].first) & (size - 1);
+        std::size_t at = shortHash(members[i].first) & (size - 1);
         while (byKey[at] != 0 && members[byKey[at] - 1].first != members[i].first)
             at = (at + 1) & (size - 1);
         byKey[at] = i + 1; // when the key repeats, its last value holds
@@ -120,7 +92,7 @@ const Value* Fields::member(const char* key) const {
     const std::string_view wanted(key);
     const auto& [members, byKey] = *index_;
     const std::size_t mask = byKey.size() - 1;
-    for (std::size_t at = keyHash(wanted) & mask; byKey[at] != 0; at = (at + 1) & mask) {
+    for (std::size_t at = shortHash(wanted) & mask; byKey[at] != 0; at = (at + 1) & mask) {
         const auto& [name, value] = members[byKey[at] - 1];
         if (name == wanted)
             return &value;

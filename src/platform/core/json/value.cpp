@@ -28,9 +28,7 @@ struct Access {
 
     static Element element(const Value& value) { return std::bit_cast<Element>(value.bits_); }
     static Value value(Element element) {
-        Value result;
-        result.bits_ = std::bit_cast<decltype(result.bits_)>(element);
-        return result;
+        return Value(std::bit_cast<decltype(Value::bits_)>(element));
     }
     static ArrayIterator iterator(const Value::Iterator& it) {
         return std::bit_cast<ArrayIterator>(it.bits_);

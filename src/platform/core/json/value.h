@@ -74,6 +74,10 @@ public:
 
 private:
     friend struct Access;
+    // A value of the bits the decoder's element is made of, without first making the null value.
+    explicit Value(const std::array<std::byte, 16>& bits)
+        : bits_(bits) {}
+
     alignas(8) std::array<std::byte, 16> bits_{};
 };
 

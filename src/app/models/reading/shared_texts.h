@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace reading {
+
+// The text of UTF-8 bytes, shared with an earlier reading of the same bytes on this thread when
+// one is still remembered: a list of records repeats its branch's name, its statuses and its
+// products' names in every record, and each repeat then costs neither a conversion nor memory
+// of its own. Only short texts are remembered, a few hundred at a time.
+QString sharedText(std::string_view utf8);
+
+} // namespace reading
