@@ -10,6 +10,10 @@ class FlowLayout : public ItemsLayout {
 public:
     explicit FlowLayout(QWidget* parent = nullptr, int spacing = 6);
 
+    // Items of a line stand on its bottom instead of hanging from its top (fields under their
+    // captions beside buttons).
+    void setItemsOnLineBottom(bool on) { onBottom_ = on; }
+
     QSize sizeHint() const override { return minimumSize(); }
     QSize minimumSize() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -18,6 +22,8 @@ public:
 
 private:
     int arrange(const QRect& rect, bool place) const;
+
+    bool onBottom_ = false;
 };
 
 } // namespace pos

@@ -107,13 +107,8 @@ QWidget* ProductsView::wideBody() {
     auto refill = [&c, filterColumn, filters] {
         // The pickers list what the controller loaded.
         while (QLayoutItem* item = filterColumn->takeAt(0)) {
-            if (QLayout* inner = item->layout()) {
-                while (QLayoutItem* part = inner->takeAt(0)) {
-                    if (part->widget())
-                        part->widget()->deleteLater();
-                    delete part;
-                }
-            }
+            if (QWidget* line = item->widget())
+                line->deleteLater();
             delete item;
         }
         addProductFilters(c, filterColumn, false);

@@ -5,6 +5,7 @@
 #include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/list_screen.h"
 #include "app/core/widgets/progress_indicator.h"
@@ -92,10 +93,10 @@ StockView::StockView()
 
 QWidget* StockView::_buildSearchForm() {
     auto& c = *controller_;
+    // Side by side while they fit the window, the others on the next line.
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto* layout = new pos::FlowLayout(row, 8);
+    layout->setItemsOnLineBottom(true);
 
     pos::FormTextFieldOptions text;
     text.label = QStringLiteral("بحث");
@@ -104,12 +105,12 @@ QWidget* StockView::_buildSearchForm() {
     text.action = [this](const QString& typed) { controller_->setKey(typed); };
     search_ = new pos::formTextField(text);
     search_->setObjectName(QStringLiteral("searchField"));
-    layout->addWidget(search_, 0, Qt::AlignBottom);
+    layout->addWidget(search_);
 
     categorySlot_ = transaction_form::slot();
-    layout->addWidget(categorySlot_, 0, Qt::AlignBottom);
+    layout->addWidget(categorySlot_);
     branchSlot_ = transaction_form::slot();
-    layout->addWidget(branchSlot_, 0, Qt::AlignBottom);
+    layout->addWidget(branchSlot_);
     pos::follow({&c.categories, &c.selectedCategory}, this, [this] { refillCategories(); });
     pos::follow({&c.branches, &c.selectedBranch}, this, [this] { refillBranches(); });
 
@@ -118,10 +119,15 @@ QWidget* StockView::_buildSearchForm() {
     pos::follow(c.orderByQty, orderByQty_, [this](bool on) { orderByQty_->setChecked(on); });
     connect(orderByQty_, &QCheckBox::toggled, this,
             [this](bool on) { controller_->setOrderByQty(on); });
-    layout->addWidget(orderByQty_, 0, Qt::AlignBottom);
+    // The box and its caption stay on one line.
+    auto* order = new QWidget;
+    auto* orderLine = new QHBoxLayout(order);
+    orderLine->setContentsMargins(0, 0, 0, 0);
+    orderLine->addWidget(orderByQty_);
     auto* orderCaption = new QLabel(QStringLiteral("ترتيب حسب الكمية"));
     orderCaption->setBuddy(orderByQty_);
-    layout->addWidget(orderCaption, 0, Qt::AlignBottom);
+    orderLine->addWidget(orderCaption);
+    layout->addWidget(order);
 
     auto* find = new pos::appButton(
         {.caption = QStringLiteral("بحث"),
@@ -132,7 +138,7 @@ QWidget* StockView::_buildSearchForm() {
     find->setObjectName(QStringLiteral("searchButton"));
     find->setMinimumWidth(std::max(find->minimumWidth(), kStockButtonWidth));
     pos::disableWhile(find, c.isSearching);
-    layout->addWidget(find, 0, Qt::AlignBottom);
+    layout->addWidget(find);
     auto* more = new pos::appButton(
         {.caption = QStringLiteral("المزيد"),
          .onTap = [this] { pos::launch(controller_->getMoreProducts(), "stock more"); },
@@ -142,7 +148,7 @@ QWidget* StockView::_buildSearchForm() {
     more->setObjectName(QStringLiteral("moreButton"));
     more->setMinimumWidth(std::max(more->minimumWidth(), kStockButtonWidth));
     pos::disableWhile(more, c.isLoadingMore);
-    layout->addWidget(more, 0, Qt::AlignBottom);
+    layout->addWidget(more);
     auto* report = new pos::appButton({.caption = QStringLiteral("استخراج"),
                                        .onTap = [this] { controller_->exportToExcel(); },
                                        .color = pos::mainColor,
@@ -151,8 +157,7 @@ QWidget* StockView::_buildSearchForm() {
     report->setObjectName(QStringLiteral("exportButton"));
     pos::disableWhile(report, c.isOpeningReport);
     report->setMinimumWidth(std::max(report->minimumWidth(), kStockButtonWidth));
-    layout->addWidget(report, 0, Qt::AlignBottom);
-    layout->addStretch(1);
+    layout->addWidget(report);
     return row;
 }
 

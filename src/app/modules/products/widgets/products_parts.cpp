@@ -8,6 +8,7 @@
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/products/products_controller.h"
@@ -181,12 +182,14 @@ pos::DataTable* productsTable(ProductsController& c, bool narrow) {
 }
 
 void addProductFilters(ProductsController& c, QVBoxLayout* into, bool stacked) {
-    QBoxLayout* row = into;
+    QLayout* row = into;
     if (!stacked) {
-        auto* line = new QHBoxLayout;
-        line->setSpacing(10);
-        into->addLayout(line);
-        row = line;
+        // Side by side while they fit the window, the others on the next line.
+        auto* line = new QWidget;
+        auto* flow = new pos::FlowLayout(line, 10);
+        flow->setItemsOnLineBottom(true);
+        into->addWidget(line);
+        row = flow;
     }
     const std::optional<int> width =
         stacked ? std::nullopt : std::optional<int>(kProductFilterWidth);
@@ -232,8 +235,6 @@ void addProductFilters(ProductsController& c, QVBoxLayout* into, bool stacked) {
         QStringLiteral("التكويد"), QStringLiteral("تم التكويد"), QStringLiteral("لم يتم التكويد"),
         c.barcoded(), [&c](OptInt v) { c.chooseBarcoded(v); }, QStringLiteral("barcodedFilter"),
         stacked));
-    if (!stacked)
-        static_cast<QHBoxLayout*>(row)->addStretch(1);
 }
 
 void openProductForm(ProductsController& c, std::optional<MealModel> meal, bool inSheet) {
