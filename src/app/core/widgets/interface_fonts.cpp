@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -182,6 +183,14 @@ QString labelFontFamily() {
 }
 
 QIcon materialIcon(const QString& name, const QColor& color, int size) {
+    // Each icon is drawn once: Qt's pixmap cache keeps the sizes an icon is drawn at under the
+    // icon's own key, so an icon drawn afresh for every screen left a few more pixmaps there at
+    // every visit, megabytes over an evening.
+    static QHash<QString, QIcon> drawn;
+    const QString key = name + QLatin1Char('/') + color.name(QColor::HexArgb) + QLatin1Char('/') +
+                        QString::number(size);
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
+        return *found;
     prepareInterfaceFonts();
     // Drawn at twice the size so that the icon stays sharp on high-density screens.
     constexpr qreal scale = 2;
@@ -197,7 +206,7 @@ QIcon materialIcon(const QString& name, const QColor& color, int size) {
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, name);
     painter.end();
-    return QIcon(pixmap);
+    return *drawn.insert(key, QIcon(pixmap));
 }
 
 } // namespace pos

@@ -17,7 +17,8 @@ void loadInterfaceFonts();
 // The family `label` draws in.
 QString labelFontFamily();
 
-// A Material icon by its name ("search", "list", "visibility"), drawn in one colour.
+// A Material icon by its name ("search", "list", "visibility"), drawn in one colour, once for
+// each name, colour and size.
 QIcon materialIcon(const QString& name, const QColor& color, int size = 24);
 
 } // namespace pos

@@ -70,7 +70,7 @@ QPushButton* cartIcon(const QString& icon, const QColor& color, std::function<vo
     auto* button = new QPushButton;
     button->setFlat(true);
     button->setFixedSize(28, 28);
-    button->setIcon(tillIcon(icon, color, 20));
+    button->setIcon(pos::materialIcon(icon, color, 20));
     button->setIconSize(QSize(20, 20));
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QPushButton::clicked, button,
@@ -342,7 +342,7 @@ QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
     first->setContentsMargins(4, 0, 4, 0);
     auto* name = new QHBoxLayout;
     auto* mark = new QLabel;
-    mark->setPixmap(tillIcon(QStringLiteral("arrow_left"), Qt::gray, 16).pixmap(16));
+    mark->setPixmap(pos::materialIcon(QStringLiteral("arrow_left"), Qt::gray, 16).pixmap(16));
     name->addWidget(mark);
     // One line each, cut with an ellipsis: wrapped texts make a long cart slow to lay out.
     auto* nameText =

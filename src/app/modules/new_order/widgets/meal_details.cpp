@@ -66,8 +66,9 @@ mealDetails::mealDetails(NewOrderController& controller, CartLine line, bool nar
         auto* picture = new QStackedWidget;
         picture->setFixedSize(72, 72);
         picture->addWidget(new pos::ProgressIndicator);
-        auto* image = new pos::NetworkImage(meal.image.value_or(QString()), QSize(72, 72),
-                                            tillIcon(QStringLiteral("local_dining"), Qt::gray, 48));
+        auto* image =
+            new pos::NetworkImage(meal.image.value_or(QString()), QSize(72, 72),
+                                  pos::materialIcon(QStringLiteral("local_dining"), Qt::gray, 48));
         image->setObjectName(QStringLiteral("mealImage"));
         picture->addWidget(image);
         connect(image, &pos::NetworkImage::settled, picture,

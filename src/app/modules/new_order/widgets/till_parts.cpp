@@ -5,7 +5,6 @@
 #include "app/core/widgets/interface_fonts.h"
 #include "platform/core/installation_settings.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -18,21 +17,11 @@ QString tillWithSuffix(const QString& amount) {
     return amount + QLatin1Char(' ') + pos::installationSettings().currencySuffix;
 }
 
-QIcon tillIcon(const QString& name, const QColor& color, int size) {
-    static QHash<QString, QIcon> drawn;
-    const QString key = name + QLatin1Char('/') + color.name(QColor::HexArgb) + QLatin1Char('/') +
-                        QString::number(size);
-    auto found = drawn.constFind(key);
-    if (found == drawn.constEnd())
-        found = drawn.insert(key, pos::materialIcon(name, color, size));
-    return *found;
-}
-
 QPushButton* tillIconBox(const QString& icon, const QColor& color, std::function<void()> onTap,
                          int size) {
     auto* box = new QPushButton;
     box->setFixedSize(size + 4, size + 4);
-    box->setIcon(tillIcon(icon, color, size - 4));
+    box->setIcon(pos::materialIcon(icon, color, size - 4));
     box->setIconSize(QSize(size - 4, size - 4));
     box->setCursor(Qt::PointingHandCursor);
     QObject::connect(box, &QPushButton::clicked, box, [onTap = std::move(onTap)] {

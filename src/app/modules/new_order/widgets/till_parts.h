@@ -6,7 +6,6 @@
 #include <QString>
 #include <functional>
 
-class QIcon;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -17,8 +16,6 @@ class QWidget;
 QString tillMoney(double amount);
 // An amount text, a blank and the currency suffix the screens show after amounts.
 QString tillWithSuffix(const QString& amount);
-// A Material icon, drawn once for each name, colour and size.
-QIcon tillIcon(const QString& name, const QColor& color, int size);
 // A square box holding a Material icon, the plus and minus boxes of quantities.
 QPushButton* tillIconBox(const QString& icon, const QColor& color, std::function<void()> onTap,
                          int size = 24);
