@@ -5,6 +5,7 @@
 #include "platform/core/installation_settings.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,10 +28,18 @@ void boundTheHeaps() {
 #endif
 }
 
+// Qt's pixmap cache keeps what the style drew of each widget under a key holding the widget's own
+// palette, which no widget of a later visit shares: at its default limit of 10 MB it filled with
+// the pictures of screens long gone. What the screen on show repaints from it fits in far less.
+void boundThePixmapCache() {
+    QPixmapCache::setCacheLimit(2048);
+}
+
 } // namespace
 
 int runApplication(const std::function<void(MyApp&)>& shown) {
     boundTheHeaps();
+    boundThePixmapCache();
     MyApp::applyTheme();
     const QString refusal = loadInstallationSettings(QCoreApplication::arguments());
     // Without usable settings there is nothing to talk to: say why and do nothing else.

@@ -82,9 +82,11 @@ simdjson::dom::parser& parserOfDepth(std::size_t maxDepth) {
     return limited;
 }
 
-// A reply this long is a long one: its document asks for huge pages, and the parser that read it
-// gives back what it grew for it.
+// A reply this long is a long one: its document asks for huge pages.
 constexpr std::size_t kLongText = std::size_t(1) << 20;
+
+// What a parser may keep grown between replies: enough for the short replies most requests get.
+constexpr std::size_t kKeptText = std::size_t(64) << 10;
 
 // Asks the system to back whole 2 MiB stretches of [start, start + length) with huge pages.
 void preferHugePages(void* start, std::size_t length) {
@@ -117,9 +119,9 @@ std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::e
         parser.parse_into_document(tape->document, bytes.data(), bytes.size()).error();
     // Its buffers grew to the reply's length, several times the text, and it keeps a padded copy
     // of the longest text it has read; each of the pool's threads keeps its parsers for good, so
-    // a board of a thousand orders left every thread holding megabytes. A fresh parser holds
-    // none of it; short replies keep reusing theirs as they are.
-    if (bytes.size() >= kLongText)
+    // the longest replies the screens had asked for stayed several times over on every thread. A
+    // fresh parser holds none of it; short replies keep reusing theirs as they are.
+    if (bytes.size() > kKeptText)
         parser = simdjson::dom::parser();
     if (error != nullptr)
         *error = result;
