@@ -422,6 +422,23 @@ Screen tableMove(const char* name, const char* caption, QString path) {
             .dialog = movingTables(caption)};
 }
 
+// The staff screen, with roles to give: a new employee takes the first.
+void openUsersWithRoles(PressWorld& w) {
+    w.backend.reply("GET", endPoints().employeeRules, 200,
+                    R"({"status":true,"data":[{"id":2,"name":"كاشير"}]})");
+    openUsers();
+}
+
+// The stock's products, with the lists a new product picks its first category and unit from.
+void openProductsWithLists(PressWorld& w) {
+    w.backend.reply("GET", endPoints().masterGet, 200,
+                    R"({"data":[{"id":3,"code":"P","name":"قطعة","active":1,"parent_id":0,)"
+                    R"("value":"1"}]})");
+    w.backend.reply("GET", endPoints().categories, 200, R"([{"id":4,"name":"بقالة"}])");
+    w.backend.reply("GET", endPoints().addons, 200, "[]");
+    openProducts(true);
+}
+
 // The screens one opens without an argument.
 template <bool (*opener)()> void opened(PressWorld&) {
     opener();
@@ -571,6 +588,16 @@ const std::vector<Screen>& screens() {
                       .path = endPoints().zoneDelete(9),
                       .reply = kStored}},
          .dialog = [](PressWorld&) { showDefaultAlert(new ZoneDeleteConfirmation(9, {})); }},
+        createForm("users form", openUsersWithRoles,
+                   post("saveButton", endPoints().employeeStore, kStored),
+                   {QStringLiteral("مستخدم"), QStringLiteral("تجربة"),
+                    QStringLiteral("01012345678"), QStringLiteral("a@shop.example"),
+                    QStringLiteral("secret1")}),
+        // A stock product: its kind is given, its first category and unit are picked; the price
+        // typed gives the wholesale price.
+        createForm("product form", openProductsWithLists,
+                   post("saveProduct", endPoints().productStore, R"({"status":true})"),
+                   {QStringLiteral("شاي"), {}, {}, {}, QStringLiteral("10")}),
         createForm("delivery man form", opened<openDeliveryMen>,
                    post("saveButton", endPoints().deliveryManStore, kStored),
                    {QStringLiteral("علي"), QStringLiteral("حسن"), QStringLiteral("01012345678"),
