@@ -439,6 +439,14 @@ void openProductsWithLists(PressWorld& w) {
     openProducts(true);
 }
 
+// The market till's client picker, opened from its client box.
+void openClientPicker(PressWorld& w) {
+    w.window()
+        .findChild<QWidget*>(QStringLiteral("marketClient"))
+        ->findChild<QAbstractButton*>()
+        ->click();
+}
+
 // The screens one opens without an argument.
 template <bool (*opener)()> void opened(PressWorld&) {
     opener();
@@ -534,6 +542,18 @@ const std::vector<Screen>& screens() {
          .open = opened<openNewOrder>,
          .buttons = {post("addCustomer", endPoints().addCustomer, "{}")},
          .typed = {QStringLiteral("01012345678"), QStringLiteral("سامي")}},
+        // The customers holding the phone are searched for once the client is added.
+        {.name = "client picker",
+         .open = opened<openNewOrder>,
+         .buttons = {{.name = "addCustomer",
+                      .method = "POST",
+                      .path = endPoints().addCustomer,
+                      .reply = R"({"data":{"id":11}})",
+                      .followUp = endPoints().customers,
+                      .followUpReply = "[]"}},
+         .dialog = openClientPicker,
+         .typed = {QStringLiteral("01012345678"), QStringLiteral("سامي")},
+         .config = R"({"is_restaurant":0})"},
         {.name = "market till",
          .open = openTillWithALine,
          .buttons = {post("confirmAndPrint", endPoints().placeOrder, "{}")},

@@ -54,12 +54,13 @@ QCoro::Task<> SelectClientController::addCustomer() {
     }
     if (!guard)
         co_return;
-    addingCustomer.set(false);
     // A refused customer (a phone already listed, say) is told; the search then shows whoever
-    // holds that phone.
+    // holds that phone, and the button is free again once it has.
     if (!added)
         renderError(QStringLiteral("تعذر اضافة العميل"));
-    pos::launch(searchCustomers(phone), "customer search");
+    co_await searchCustomers(phone);
+    if (guard)
+        addingCustomer.set(false);
 }
 
 void SelectClientController::pickCustomer(int row) {
