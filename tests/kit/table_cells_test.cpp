@@ -2,10 +2,12 @@
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/marked_text_delegate.h"
 #include "app/core/widgets/selectable_text_delegate.h"
+#include "app/core/widgets/text_fit.h"
 #include "support/core/test_registry.h"
 
 #include <QAbstractItemModelTester>
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -395,5 +397,65 @@ private:
     QStringList log_;
 };
 
+// How much room a cell's text needs on a number of lines.
+using pos::MeasuredWord;
+
+Q_DECLARE_METATYPE(std::vector<MeasuredWord>)
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void leastWidthInLines_data() {
+        QTest::addColumn<std::vector<MeasuredWord>>("words");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qreal>("least");
+        const std::vector<MeasuredWord> three{{30, 5}, {30, 5}, {30, 0}};
+        QTest::newRow("one word on any lines") << std::vector<MeasuredWord>{{42.3, 0}} << 2 << 43.0;
+        QTest::newRow("three words on one line") << three << 1 << 100.0;
+        QTest::newRow("three words on two lines") << three << 2 << 65.0;
+        QTest::newRow("three words on three lines") << three << 3 << 30.0;
+        QTest::newRow("more lines than words") << three << 5 << 30.0;
+        // A long word and two short ones: the long word holds a line alone.
+        QTest::newRow("uneven words")
+            << std::vector<MeasuredWord>{{20, 5}, {80, 5}, {20, 0}} << 2 << 105.0;
+        // The name, a break, the phone: two lines are the two given lines.
+        const std::vector<MeasuredWord> broken{{40, 5}, {30, 0, true}, {90, 0}};
+        QTest::newRow("a line break on two lines") << broken << 2 << 90.0;
+        QTest::newRow("a line break on three lines") << broken << 3 << 90.0;
+        // No width brings a break onto one line: the widest word is the best there is.
+        QTest::newRow("a line break on one line") << broken << 1 << 90.0;
+    }
+    void leastWidthInLines() {
+        QFETCH(std::vector<MeasuredWord>, words);
+        QFETCH(int, lines);
+        QFETCH(qreal, least);
+        QCOMPARE(pos::leastWidthInLines(words, lines), least);
+    }
+
+    // A mark in a larger face is measured in it; a line break ends the word before it.
+    void measuresMarksAndBreaks() {
+        QFont font;
+        font.setPointSizeF(10);
+        const QString text = QStringLiteral("لم يتم الدفع  (مجدول)");
+        const auto plain = pos::measuredWords(text, font);
+        QTextCharFormat larger;
+        larger.setFontPointSize(20);
+        const int mark = int(text.indexOf(QLatin1Char('(')));
+        const auto marked =
+            pos::measuredWords(text, font, {{mark - 2, int(text.size()) - mark + 2, larger}});
+        QCOMPARE(plain.size(), size_t(4));
+        QCOMPARE(marked.size(), size_t(4));
+        QCOMPARE(marked[0].width, plain[0].width);
+        QVERIFY(marked[3].width > 1.5 * plain[3].width);
+        QVERIFY(marked[2].gapAfter > plain[2].gapAfter);
+
+        const auto lines = pos::measuredWords(QStringLiteral("سارة\n0100"), font);
+        QCOMPARE(lines.size(), size_t(2));
+        QVERIFY(lines[0].lineEndsAfter);
+        QCOMPARE(lines[0].gapAfter, 0.0);
+    }
+};
+
 POS_TEST(TableCellsTest)
+POS_TEST(TextFitTest)
 #include "table_cells_test.moc"

@@ -40,6 +40,16 @@ QString pictureName(const QString& account, const QString& where, int width) {
     return name;
 }
 
+// The places whose texts end in an ellipsis by the screens' own rules.
+const std::vector<ElidingPlace>& elidingPlaces() {
+    static const std::vector<ElidingPlace> places{
+        // The tracking list's name and phone of each delivery man, in the normal style, which
+        // cuts a long line.
+        {QStringLiteral("deliveryManEntry/manTitle")},
+    };
+    return places;
+}
+
 } // namespace screen_walk
 
 using namespace screen_walk;
@@ -65,7 +75,7 @@ bool ScreenWalk::isReady() const {
 }
 
 QStringList ScreenWalk::read(const QString& where, QWidget* root, const QString& picture) {
-    QStringList lines = faultLines(where, layoutFaults(root));
+    QStringList lines = faultLines(where, layoutFaults(root, elidingPlaces()));
     if (!screenshotIfAsked(&demo_->app().window(), picture))
         lines << where + QStringLiteral(" | picture not saved");
     return lines;

@@ -29,17 +29,19 @@ const QString versionText = QStringLiteral("#v.0.0.5");
 const QString menuItemsStyle = QStringLiteral("QMenu::item{height:48px;padding:0 16px}");
 
 // How tight the wide row is drawn. Between the narrow width and the width the full row needs, the
-// row tightens a step at a time, so that every menu title stays whole down to the narrow width:
-// smaller menu and version faces, then smaller gaps, then without the white circle. The user's
-// name gives way before any of them, ending in an ellipsis.
+// row tightens a step at a time, so that every menu title and the user's name stay whole down to
+// the narrow width: smaller menu and version faces, then smaller gaps, then without the white
+// circle, then narrower icon buttons. The name keeps its one line in the bar's height.
 struct RowFit {
     qreal points;
     int gap;
     int padding;
     bool circle;
+    int icon = 48;
 };
-constexpr RowFit rowFits[] = {{14, 10, 4, true}, {12, 10, 4, true}, {11, 4, 2, true},
-                              {10, 4, 2, false}, {9, 4, 2, false},  {8, 2, 1, false}};
+constexpr RowFit rowFits[] = {{14, 10, 4, true},   {12, 10, 4, true}, {11, 4, 2, true},
+                              {10, 4, 2, false},   {9, 4, 2, false},  {8, 2, 1, false},
+                              {8, 2, 1, false, 32}};
 constexpr int rowFitCount = int(std::size(rowFits));
 
 // The menu's items are read when it opens, not when the bar was drawn.
@@ -162,13 +164,13 @@ QString CustomizedAppbar::access() const {
     return shown.join(QLatin1Char('|'));
 }
 
-// A new name or a new count is written into the row as it stands, so a menu open at that moment
-// stays open; only a change of what the user may reach builds a new row.
+// A new count is written into the row as it stands, so a menu open at that moment stays open;
+// only a change of what the user may reach, or of the name, builds a new row.
 void CustomizedAppbar::showSignedIn() {
-    if (access() != builtAccess_)
+    const QString name = signedIn_ ? signedIn_->userName() : QString();
+    // Another name may need another fit of the row.
+    if (access() != builtAccess_ || name != name_->text())
         rebuild();
-    else
-        name_->setText(signedIn_ ? signedIn_->userName() : QString());
 }
 
 // A menu may be the sender of the change (sign-out), so the old row goes when control returns.
@@ -264,13 +266,20 @@ QWidget* CustomizedAppbar::buildRow() {
         line->addWidget(new whiteCircle);
     }
     line->addWidget(gap());
-    // One line, ending in an ellipsis when the row has no room for all of it.
-    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite,
-                           {.maxLines = 1});
+    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite);
     name_->setObjectName(QStringLiteral("userName"));
+    // Whole on one line: the row fits around it.
+    name_->setWordWrap(false);
+    name_->setMinimumWidth(name_->sizeHint().width());
     line->addWidget(name_);
-    if (drawerButton_)
-        line->addSpacing(drawerButton_->width());
+    if (drawerButton_) {
+        drawerButton_->setFixedWidth(fit.icon);
+        line->addSpacing(fit.icon);
+    }
+    for (auto* icon : row->findChildren<QToolButton*>()) {
+        if (!icon->menu() && icon != bell_)
+            icon->setFixedWidth(fit.icon);
+    }
     return row;
 }
 

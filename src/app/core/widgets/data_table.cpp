@@ -2,10 +2,13 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/widgets/interface_fonts.h"
+#include "app/core/widgets/text_cell_delegate.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <algorithm>
 #include <numeric>
 
 namespace pos {
@@ -48,6 +51,13 @@ DataTable::DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowH
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void DataTable::showWhole(std::vector<int> columns, int lines) {
+    wholeColumns_ = std::move(columns);
+    wholeLines_ = std::max(lines, 1);
+    wholeWidthsStale_ = true;
+    spreadColumns();
+}
+
 void DataTable::useGreenHeading() {
     setStyleSheet(QStringLiteral("QTableView{background:white;outline:0;border:1px solid %1;"
                                  "gridline-color:%1}"
@@ -70,9 +80,24 @@ std::pair<int, int> DataTable::visibleRows() const {
 
 void DataTable::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
+    wholeWidthsStale_ = true;
     // A reset rebuilds the header's sections at their default widths.
-    if (model)
-        connect(model, &QAbstractItemModel::modelReset, this, &DataTable::spreadColumns);
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            wholeWidthsStale_ = true;
+            spreadColumns();
+        });
+        connect(model, &QAbstractItemModel::dataChanged, this, &DataTable::cellsChanged);
+        const auto rowsChanged = [this] {
+            if (wholeColumns_.empty())
+                return;
+            wholeWidthsStale_ = true;
+            spreadColumns();
+        };
+        connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+        connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    }
     spreadColumns();
 }
 
@@ -179,7 +204,113 @@ void DataTable::spreadColumns() {
     fitHeading();
 }
 
+// A cell changed in place (a counter's minute) only ever widens its column: the rows are not
+// measured again until the next reset.
+void DataTable::cellsChanged(const QModelIndex& from, const QModelIndex& to) {
+    if (wholeWidthsStale_ || !model())
+        return;
+    bool wider = false;
+    for (size_t i = 0; i < wholeColumns_.size(); ++i) {
+        const int column = wholeColumns_[i];
+        if (column < from.column() || column > to.column())
+            continue;
+        for (int row = from.row(); row <= to.row(); ++row) {
+            const int needed = wholeCellWidth(model()->index(row, column), wholeLines_);
+            if (needed > wholeWidths_[i]) {
+                wholeWidths_[i] = needed;
+                wider = true;
+            }
+        }
+    }
+    if (wider)
+        spreadColumns();
+}
+
+// What the cell at `index` needs to show whole on `lines` lines.
+int DataTable::wholeCellWidth(const QModelIndex& index, int lines) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = QRect(0, 0, 1000, verticalHeader()->defaultSectionSize());
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    const auto* text = dynamic_cast<const TextCellDelegate*>(delegate);
+    return text ? text->leastWidth(option, index, lines)
+                : delegate->sizeHint(option, index).width();
+}
+
+// The widest any cell of `column` needs to show whole. A board repeats its statuses, types and
+// payment states down the rows: each text is measured once.
+int DataTable::wholeCellsWidth(int column, int lines) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = QRect(0, 0, 1000, verticalHeader()->defaultSectionSize());
+    QHash<QString, int> measured;
+    int widest = 0;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, column);
+        QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+        const auto* text = dynamic_cast<const TextCellDelegate*>(delegate);
+        if (!text) {
+            widest = std::max(widest, delegate->sizeHint(option, index).width());
+            continue;
+        }
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        auto found = measured.constFind(shown);
+        if (found == measured.constEnd())
+            found = measured.insert(shown, text->leastWidth(option, index, lines));
+        widest = std::max(widest, *found);
+    }
+    return widest;
+}
+
+int DataTable::leastWidth(int lines, const std::vector<int>& alsoWhole) const {
+    if (!model())
+        return 0;
+    std::vector<int> least = captionWidths();
+    std::vector<int> whole = wholeColumns_;
+    whole.insert(whole.end(), alsoWhole.begin(), alsoWhole.end());
+    for (int column : whole)
+        if (size_t(column) < least.size() && column < model()->columnCount())
+            least[size_t(column)] = std::max(least[size_t(column)], wholeCellsWidth(column, lines));
+    return std::accumulate(least.begin(), least.end(), 0);
+}
+
+int DataTable::wholeRowHeight(int row) const {
+    if (!model())
+        return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int tallest = 0;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        const QModelIndex index = model()->index(row, column);
+        option.rect = QRect(0, 0, columnWidth(column), verticalHeader()->defaultSectionSize());
+        QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+        const auto* text = dynamic_cast<const TextCellDelegate*>(delegate);
+        tallest = std::max(tallest, text ? text->leastHeight(option, index)
+                                         : delegate->sizeHint(option, index).height());
+    }
+    return tallest;
+}
+
 std::vector<int> DataTable::leastColumnWidths() const {
+    std::vector<int> least = captionWidths();
+    if (!model())
+        return least;
+    if (wholeWidthsStale_) {
+        wholeWidths_.clear();
+        for (int column : wholeColumns_)
+            wholeWidths_.push_back(
+                column < model()->columnCount() ? wholeCellsWidth(column, wholeLines_) : 0);
+        wholeWidthsStale_ = false;
+    }
+    for (size_t i = 0; i < wholeColumns_.size(); ++i) {
+        const auto column = size_t(wholeColumns_[i]);
+        if (column < least.size())
+            least[column] = std::max(least[column], wholeWidths_[i]);
+    }
+    return least;
+}
+
+std::vector<int> DataTable::captionWidths() const {
     std::vector<int> least(widths_.size(), 0);
     QHeaderView* header = horizontalHeader();
     if (!model())

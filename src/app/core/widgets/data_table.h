@@ -21,6 +21,15 @@ public:
     DataTable(std::vector<ColumnWidth> widths, int minimumWidth, int rowHeight,
               QWidget* parent = nullptr);
 
+    // The cells of `columns` show whole on at most `lines` lines: none of these columns is narrower
+    // than its widest cell needs, and the other columns give them that room.
+    void showWhole(std::vector<int> columns, int lines);
+    // The least width of a row whose whole columns, and `alsoWhole`, show their cells whole on
+    // `lines` lines, every column at least its caption's longest word.
+    int leastWidth(int lines, const std::vector<int>& alsoWhole = {}) const;
+    // The least height of `row` whose cells show whole at the columns' widths.
+    int wholeRowHeight(int row) const;
+
     // The tills' look: a green heading row with white captions, and green borders.
     void useGreenHeading();
 
@@ -44,10 +53,19 @@ protected:
 private:
     void spreadColumns();
     std::vector<int> leastColumnWidths() const;
+    std::vector<int> captionWidths() const;
+    int wholeCellsWidth(int column, int lines) const;
+    int wholeCellWidth(const QModelIndex& index, int lines) const;
+    void cellsChanged(const QModelIndex& from, const QModelIndex& to);
     void fitHeading();
 
     std::vector<ColumnWidth> widths_;
     int minimumWidth_;
+    std::vector<int> wholeColumns_;
+    int wholeLines_ = 1;
+    // What the whole columns' cells need, measured again when the cells change.
+    mutable std::vector<int> wholeWidths_;
+    mutable bool wholeWidthsStale_ = true;
 };
 
 } // namespace pos

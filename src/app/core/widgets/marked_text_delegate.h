@@ -21,8 +21,8 @@ class MarkedTextDelegate : public TextCellDelegate {
 public:
     MarkedTextDelegate(CellMark mark, QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+protected:
+    QList<QTextLayout::FormatRange> cellFormats(const QStyleOptionViewItem& option) const override;
 
 private:
     CellMark mark_;

@@ -1,10 +1,12 @@
 #include "app/core/widgets/text_cell_delegate.h"
 
+#include "app/core/widgets/text_fit.h"
 #include "platform/ui/painted_texts.h"
 
 #include <QApplication>
 #include <QCache>
 #include <QPainter>
+#include <cmath>
 #include <optional>
 
 namespace pos {
@@ -189,7 +191,50 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    paintCell(painter, cell);
+    paintCell(painter, cell, cellFormats(cell));
+}
+
+QList<QTextLayout::FormatRange> TextCellDelegate::cellFormats(const QStyleOptionViewItem&) const {
+    return {};
+}
+
+int TextCellDelegate::leastHeight(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget)
+                           .adjusted(margin, 0, -margin, 0);
+    // Laid out as paintCell lays it out, every line given room.
+    QTextLayout layout(text, cell.font);
+    layout.setTextOption(cellTextOption(cell));
+    layout.setFormats(cellFormats(cell));
+    const int lines = layOutCellLines(layout, QRectF(0, 0, area.width(), 1e6));
+    const QTextLine last = layout.lineAt(lines - 1);
+    return int(std::ceil(last.y() + last.height())) + cell.rect.height() - area.height();
+}
+
+int TextCellDelegate::leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                 int lines) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (cell.text.isEmpty())
+        return 0;
+    const qreal text =
+        leastWidthInLines(measuredWords(cell.text, cell.font, cellFormats(cell)),
+                          (cell.features & QStyleOptionViewItem::WrapText) ? lines : 1);
+    // What the style and the drawing leave around the text, as paintCell lays it out.
+    cell.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+    // A pixel over the sum of the words' widths, which the shaped line may round up.
+    return int(std::ceil(text)) + 1 + cell.rect.width() - area.width() + 2 * margin;
 }
 
 void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option,

@@ -21,7 +21,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // The least width of the cell at `index` that shows its text whole on at most `lines` lines;
+    // `option` is the view's, its rect one cell's height.
+    int leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index, int lines) const;
+    // The least height of the cell at `index`, as wide as `option`'s rect, that shows its text
+    // whole.
+    int leastHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
 protected:
+    // The character formats drawn over parts of a cell's text (`option` prepared by
+    // initStyleOption).
+    virtual QList<QTextLayout::FormatRange> cellFormats(const QStyleOptionViewItem& option) const;
+
     // Paints the cell with `option.text` (already prepared by initStyleOption) drawn with the
     // given character formats over parts of it.
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option,

@@ -20,7 +20,10 @@ deliveryManEntry::deliveryManEntry(DeliveryMenModel man_, bool bordered,
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(4);
     const pos::styles s;
-    column->addWidget(new pos::labelStyle(title(man), s.normal));
+    // Cut with an ellipsis where the list is narrow.
+    auto* name = new pos::labelStyle(title(man), s.normal);
+    name->setObjectName(QStringLiteral("manTitle"));
+    column->addWidget(name);
     column->addWidget(new pos::labelStyle(subtitle(man), s.smallCustomized(Qt::black)));
 }
 

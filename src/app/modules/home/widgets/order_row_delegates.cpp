@@ -40,6 +40,11 @@ void ActionsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     print_.paint(painter, printButton(option.rect, option.direction));
 }
 
+// Both buttons with their margins and as much again between them.
+QSize ActionsDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {2 * kButtonSize + 3 * kButtonMargin, kButtonSize + 2 * kButtonMargin};
+}
+
 bool ActionsDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() != QEvent::MouseButtonRelease)

@@ -8,6 +8,7 @@
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/sizer.h"
+#include "app/core/widgets/text_cell_delegate.h"
 #include "app/modules/order_details/order_details_controller.h"
 #include "app/modules/order_details/order_lines_model.h"
 #include "app/modules/order_details/widgets/order_cards.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -212,9 +214,21 @@ QWidget* foodList::linesTable(const Order& order) {
     auto* model = new OrderLinesModel(lines_);
     model->setLines(order.details.value_or(std::vector<OrderDetailsLine>{}));
     lines_->setModel(model);
-    // As tall as its rows: the pane around it scrolls, not the table.
+    lines_->setItemDelegate(new pos::TextCellDelegate(lines_));
+    // An order has a few lines: each row is as tall as its wrapped texts need, at least two lines.
     lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lines_->setFixedHeight(lines_->horizontalHeader()->sizeHint().height() +
-                           model->rowCount() * kLineHeight + 2 * lines_->frameWidth());
+    pos::DataTable* table = lines_;
+    const auto fitRows = [table] {
+        int rows = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            table->setRowHeight(row, std::max(kLineHeight, table->wholeRowHeight(row)));
+            rows += table->rowHeight(row);
+        }
+        // As tall as its rows: the pane around it scrolls, not the table.
+        table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + rows +
+                              2 * table->frameWidth());
+    };
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, table, fitRows);
+    fitRows();
     return lines_;
 }

@@ -16,10 +16,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int kHeight = 560;
+// The buttons' column at most; a window that has no room for it beside the preview narrows it
+// to its captions' width.
 constexpr int kButtonsWidth = 320;
 // The icon beside the note and the margins around it.
 constexpr int kNoteIndent = 60;
@@ -33,7 +36,8 @@ bool receiptAvailable(const Order& order) {
     }
 }
 
-QWidget* note() {
+// `width`: the least width the note may be laid out in.
+QWidget* note(int width) {
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,8 +48,9 @@ QWidget* note() {
         new pos::labelStyle(QStringLiteral("في حالة طباعة فاتورة العميل فإن الطلب سيعتبر تم "
                                            "تنفيذه وسيختفي من على الشاشة"),
                             pos::styles{}.normalCustom(Qt::black, QFont::Normal));
-    // A wrapping label under-reports its height inside a column; it knows the width it gets.
-    text->setMinimumHeight(text->heightForWidth(kButtonsWidth - kNoteIndent));
+    // A wrapping label under-reports its height inside a column: it is given the height it
+    // takes at its least width.
+    text->setMinimumHeight(text->heightForWidth(width - kNoteIndent));
     layout->addWidget(text, 1);
     return box;
 }
@@ -86,11 +91,28 @@ void PrintingWindow::render() {
     else if (!pos::isMobile())
         halves->addStretch(1);
     layout_->addWidget(body_);
+    halves_ = halves;
+    besideWidth_ = halves->minimumSize().width();
+    fitHalves();
+}
+
+void PrintingWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitHalves();
+}
+
+// A window a little wider than the narrow width may still have no room for the preview beside
+// the buttons: they go under it, as in a narrow window, rather than over its edge.
+void PrintingWindow::fitHalves() {
+    if (!halves_ || pos::isMobile())
+        return;
+    halves_->setDirection(width() >= besideWidth_ ? QBoxLayout::LeftToRight
+                                                  : QBoxLayout::TopToBottom);
 }
 
 QWidget* PrintingWindow::buttons() {
     auto* box = new QWidget;
-    box->setFixedWidth(kButtonsWidth);
+    box->setMaximumWidth(kButtonsWidth);
     auto* column = new QVBoxLayout(box);
     // Centred on the height of its half; under the preview of a narrow window, as short as it
     // can be.
@@ -117,7 +139,7 @@ QWidget* PrintingWindow::buttons() {
     column->addWidget(client);
     presses << client;
     column->addSpacing(10);
-    column->addWidget(note());
+    column->addWidget(note(std::min(box->minimumSizeHint().width(), kButtonsWidth)));
     if (beside)
         column->addStretch();
 
