@@ -164,13 +164,21 @@ QString CustomizedAppbar::access() const {
     return shown.join(QLatin1Char('|'));
 }
 
-// A new count is written into the row as it stands, so a menu open at that moment stays open;
-// only a change of what the user may reach, or of the name, builds a new row.
+// A new name or a new count is written into the row as it stands, so a menu open at that moment
+// stays open unless the row must be drawn tighter for the name; a change of what the user may
+// reach builds a new row.
 void CustomizedAppbar::showSignedIn() {
-    const QString name = signedIn_ ? signedIn_->userName() : QString();
-    // Another name may need another fit of the row.
-    if (access() != builtAccess_ || name != name_->text())
+    if (access() != builtAccess_) {
         rebuild();
+        return;
+    }
+    // The name is as wide at every fit: the row needs as much more or less at each.
+    const int before = name_->sizeHint().width();
+    name_->setText(signedIn_ ? signedIn_->userName() : QString());
+    const int change = name_->sizeHint().width() - before;
+    for (int& needed : neededWidths_)
+        needed = needed > 0 ? needed + change : needed;
+    fitRow();
 }
 
 // A menu may be the sender of the change (sign-out), so the old row goes when control returns.
@@ -199,20 +207,24 @@ void CustomizedAppbar::replaceRow() {
 }
 
 // The loosest row whose least width the bar holds; the tightest when none does. A narrow row has
-// one menu face and no version, and stays as it is.
+// one menu face and no version, and stays as it is but for its name.
 void CustomizedAppbar::fitRow() {
-    if (builtNarrow_)
-        return;
     const QMargins margins = layout_->contentsMargins();
     const int room = width() - margins.left() - margins.right();
-    while (fit_ + 1 < rowFitCount && neededWidths_[size_t(fit_)] > room) {
-        ++fit_;
-        replaceRow();
+    if (!builtNarrow_) {
+        while (fit_ + 1 < rowFitCount && neededWidths_[size_t(fit_)] > room) {
+            ++fit_;
+            replaceRow();
+        }
+        while (fit_ > 0 && neededWidths_[size_t(fit_ - 1)] <= room) {
+            --fit_;
+            replaceRow();
+        }
     }
-    while (fit_ > 0 && neededWidths_[size_t(fit_ - 1)] <= room) {
-        --fit_;
-        replaceRow();
-    }
+    // The name keeps its whole width while the row holds it; a row that cannot, even at its
+    // tightest (a long name in a narrow window), lets it end in an ellipsis rather than cut it at
+    // the bar's end.
+    name_->setMinimumWidth(neededWidths_[size_t(fit_)] <= room ? name_->sizeHint().width() : 0);
 }
 
 QWidget* CustomizedAppbar::buildRow() {
@@ -266,10 +278,10 @@ QWidget* CustomizedAppbar::buildRow() {
         line->addWidget(new whiteCircle);
     }
     line->addWidget(gap());
-    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite);
+    // One line, whole: the row is measured with all of it and fits around it.
+    name_ = new labelStyle(signedIn_ ? signedIn_->userName() : QString(), styles{}.smallWhite,
+                           {.maxLines = 1});
     name_->setObjectName(QStringLiteral("userName"));
-    // Whole on one line: the row fits around it.
-    name_->setWordWrap(false);
     name_->setMinimumWidth(name_->sizeHint().width());
     line->addWidget(name_);
     if (drawerButton_) {
