@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -15,13 +16,11 @@ struct Line {
 };
 
 class Lines : public pos::ListModel<Line> {
-protected:
-    int columns() const override { return 2; }
-    QVariant rowData(const Line& line, int column, int role) const override {
-        if (role != Qt::DisplayRole)
-            return {};
-        return column == 0 ? QVariant(line.name) : QVariant(line.quantity);
-    }
+public:
+    Lines()
+        : ListModel({{QStringLiteral("name"), [](const Line& line) { return line.name; }},
+                     {QStringLiteral("quantity"),
+                      [](const Line& line) { return QString::number(line.quantity); }}}) {}
 };
 
 QString shown(const Lines& lines) {
@@ -95,6 +94,52 @@ private Q_SLOTS:
         QCOMPARE(changed.count() + inserted.count() + removed.count(), 0);
         QCOMPARE(shown(lines), QStringLiteral("teax1"));
         QCOMPARE(lines.data(lines.index(0, 2)), QVariant());
+    }
+
+    // A table's columns are described once: each cell's text, alignment and other roles, and
+    // each heading, come from its column; a role no column answers is nothing.
+    void columnsDescribeEveryCell_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("answer");
+        const auto row = [](const char* name, int column, int role, QVariant answer) {
+            QTest::newRow(name) << column << role << answer;
+        };
+        row("text", 0, Qt::DisplayRole, QStringLiteral("tea"));
+        row("centred by default", 0, Qt::TextAlignmentRole, int(Qt::AlignCenter));
+        row("no text: an empty one", 1, Qt::DisplayRole, QString());
+        row("aligned where the view puts it", 1, Qt::TextAlignmentRole, QVariant());
+        row("its own role", 1, Qt::CheckStateRole, true);
+        row("a role it does not answer", 1, Qt::ToolTipRole, QVariant());
+        row("a column without roles", 0, Qt::CheckStateRole, QVariant());
+    }
+    void columnsDescribeEveryCell() {
+        QFETCH(int, column);
+        QFETCH(int, role);
+        QFETCH(QVariant, answer);
+        const auto lines = described();
+        QCOMPARE(lines->data(lines->index(0, column), role), answer);
+    }
+    void headingsComeFromTheColumns() {
+        const auto lines = described();
+        QCOMPARE(lines->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("name")));
+        QCOMPARE(lines->headerData(1, Qt::Horizontal), QVariant(QString()));
+        QCOMPARE(lines->headerData(2, Qt::Horizontal), QVariant());
+        QCOMPARE(lines->headerData(0, Qt::Vertical), QVariant());
+        QCOMPARE(lines->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole), QVariant());
+    }
+
+private:
+    // A named column, and one with neither heading nor text that answers a check state and
+    // leaves the alignment to the view, over one row.
+    static std::unique_ptr<pos::ListModel<Line>> described() {
+        auto lines = std::make_unique<pos::ListModel<Line>>(pos::TableColumns<Line>{
+            {QStringLiteral("name"), [](const Line& line) { return line.name; }},
+            {.alignment = Qt::Alignment(), .roles = [](const Line& line, int role) {
+                 return role == Qt::CheckStateRole ? QVariant(line.quantity > 1) : QVariant();
+             }}});
+        lines->setRows({{QStringLiteral("tea"), 2}});
+        return lines;
     }
 };
 

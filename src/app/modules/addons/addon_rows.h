@@ -9,22 +9,15 @@
 // Qt::CheckStateRole and takes no tap under idleRole's false while its change is on its way.
 class AddonRows : public pos::ListModel<AddOns> {
 public:
-    enum Column { code, name, price, actions, columnCount };
+    enum Column { code, name, price, actions };
     static constexpr int idleRole = Qt::UserRole + 1;
 
-    using ListModel::ListModel;
+    explicit AddonRows(QObject* parent = nullptr);
 
     // The add-on's switch waits for the back-end: it keeps its position until the list is read
     // again.
     void markWaiting(qint64 id);
     void setRows(std::vector<AddOns> rows);
-
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-protected:
-    int columns() const override { return columnCount; }
-    QVariant rowData(const AddOns& row, int column, int role) const override;
 
 private:
     std::set<qint64> waiting_;

@@ -37,19 +37,21 @@ constexpr int kFormRowHeight = 40;
 QAbstractItemModel* lineRows(CreateInventoryTransactionController& c, QObject* parent) {
     return new pos::RecordsModel<Line>(
         c.details,
-        {QStringLiteral("المنتج"), QStringLiteral("الوحدة"), QStringLiteral("الكمية"),
-         QStringLiteral("السعر"), QStringLiteral("سعر/القطعة"), QStringLiteral("الإجمالي"),
-         QString()},
-        {[](const Line& l) { return l.product ? l.product->name.value_or(QString()) : QString(); },
-         [](const Line& l) { return l.unit ? l.unit->name : QString(); },
-         [](const Line& l) { return pos::decimalText(l.unitQty); },
-         [](const Line& l) { return l.cost.text(); },
-         [](const Line& l) {
-             const auto piece = perPieceCost(l);
-             return piece ? pos::decimalText(*piece) : QString();
-         },
-         [](const Line& l) { return pos::decimalText(lineTotal(l)); },
-         [](const Line&) { return QString(); }},
+        {{QStringLiteral("المنتج"),
+          [](const Line& l) {
+              return l.product ? l.product->name.value_or(QString()) : QString();
+          }},
+         {QStringLiteral("الوحدة"),
+          [](const Line& l) { return l.unit ? l.unit->name : QString(); }},
+         {QStringLiteral("الكمية"), [](const Line& l) { return pos::decimalText(l.unitQty); }},
+         {QStringLiteral("السعر"), [](const Line& l) { return l.cost.text(); }},
+         {QStringLiteral("سعر/القطعة"),
+          [](const Line& l) {
+              const auto piece = perPieceCost(l);
+              return piece ? pos::decimalText(*piece) : QString();
+          }},
+         {QStringLiteral("الإجمالي"), [](const Line& l) { return pos::decimalText(lineTotal(l)); }},
+         {QString()}},
         parent);
 }
 

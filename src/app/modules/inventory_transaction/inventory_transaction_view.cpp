@@ -46,12 +46,13 @@ QAbstractItemModel* recordRows(InventoryTransactionController& c, QObject* paren
     using Record = InventoryTransactionModel;
     return new pos::RecordsModel<Record>(
         c.records,
-        {QStringLiteral("الكود"), QStringLiteral("رقم الفاتورة"), QStringLiteral("العميل"),
-         QStringLiteral("التاريخ"), QStringLiteral("العناصر"), QString()},
-        {[](const Record& r) { return r.code; }, [](const Record& r) { return r.printName; },
-         [](const Record& r) { return r.user ? r.user->fName.value_or(QString()) : QString(); },
-         [](const Record& r) { return r.date; }, itemsText,
-         [](const Record&) { return QString(); }},
+        {{QStringLiteral("الكود"), [](const Record& r) { return r.code; }},
+         {QStringLiteral("رقم الفاتورة"), [](const Record& r) { return r.printName; }},
+         {QStringLiteral("العميل"),
+          [](const Record& r) { return r.user ? r.user->fName.value_or(QString()) : QString(); }},
+         {QStringLiteral("التاريخ"), [](const Record& r) { return r.date; }},
+         {QStringLiteral("العناصر"), itemsText},
+         {QString()}},
         parent);
 }
 

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+CartRows::CartRows(QObject* parent)
+    : ListModel(
+          {{QString(), [](const CartLine& line) { return line->meal.name.value_or(QString()); },
+            Qt::Alignment()}},
+          parent) {}
+
 std::optional<int> CartRows::rowOf(const CartLine& line) const {
     if (!line)
         return std::nullopt;
@@ -9,10 +15,4 @@ std::optional<int> CartRows::rowOf(const CartLine& line) const {
     if (found == rows().end())
         return std::nullopt;
     return int(found - rows().begin());
-}
-
-QVariant CartRows::rowData(const CartLine& line, int, int role) const {
-    if (role != Qt::DisplayRole)
-        return {};
-    return line->meal.name.value_or(QString());
 }

@@ -17,13 +17,9 @@ using CartLine = std::shared_ptr<SelectedMealModel>;
 // one column is the product's name; each till's view shows its own columns over the rows.
 class CartRows : public pos::ListModel<CartLine> {
 public:
-    using ListModel::ListModel;
+    explicit CartRows(QObject* parent = nullptr);
 
     bool empty() const { return rows().empty(); }
     // The row of that very line; none when it is not, or no longer, in the cart.
     std::optional<int> rowOf(const CartLine& line) const;
-
-protected:
-    int columns() const override { return 1; }
-    QVariant rowData(const CartLine& line, int column, int role) const override;
 };

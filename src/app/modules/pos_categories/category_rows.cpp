@@ -1,44 +1,29 @@
 #include "app/modules/pos_categories/category_rows.h"
 
+namespace {
+
+using CategoryRow = const CategoryModel&;
+
+// A flag's column: its truth under flagRole.
+pos::TableColumn<CategoryModel> flagColumn(const QString& title, OptInt CategoryModel::*flag) {
+    return {.title = title, .roles = [flag](CategoryRow r, int role) {
+                return role == CategoryRows::flagRole ? QVariant(r.*flag == 1) : QVariant();
+            }};
+}
+
+} // namespace
+
 bool isMainCategory(const CategoryModel& category) {
     return !category.parentId || *category.parentId == 0;
 }
 
-QVariant CategoryRows::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case name:
-        return QStringLiteral("الاسم");
-    case kind:
-        return QStringLiteral("النوع");
-    case isPos:
-        return QStringLiteral("نقطة البيع");
-    case isInventory:
-        return QStringLiteral("مخزن");
-    default:
-        return QString();
-    }
-}
-
-QVariant CategoryRows::rowData(const CategoryModel& row, int column, int role) const {
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role == flagRole) {
-        if (column == isPos)
-            return row.isPos == 1;
-        if (column == isInventory)
-            return row.isInventory == 1;
-        return {};
-    }
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (column) {
-    case name:
-        return row.name.value_or(QString());
-    case kind:
-        return isMainCategory(row) ? QStringLiteral("رئيسي") : QStringLiteral("فرعي");
-    default:
-        return QString();
-    }
-}
+CategoryRows::CategoryRows(QObject* parent)
+    : ListModel({{QStringLiteral("الاسم"), [](CategoryRow r) { return r.name.value_or(QString()); }},
+                 {QStringLiteral("النوع"),
+                  [](CategoryRow r) {
+                      return isMainCategory(r) ? QStringLiteral("رئيسي") : QStringLiteral("فرعي");
+                  }},
+                 flagColumn(QStringLiteral("نقطة البيع"), &CategoryModel::isPos),
+                 flagColumn(QStringLiteral("مخزن"), &CategoryModel::isInventory),
+                 {}},
+                parent) {}

@@ -7,17 +7,10 @@
 // their truth under flagRole for the view to draw as a box.
 class CategoryRows : public pos::ListModel<CategoryModel> {
 public:
-    enum Column { name, kind, isPos, isInventory, actions, columnCount };
+    enum Column { name, kind, isPos, isInventory, actions };
     static constexpr int flagRole = Qt::UserRole + 1;
 
-    using ListModel::ListModel;
-
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-protected:
-    int columns() const override { return columnCount; }
-    QVariant rowData(const CategoryModel& row, int column, int role) const override;
+    explicit CategoryRows(QObject* parent = nullptr);
 };
 
 // A category without a parent, or with parent 0, is a main category.

@@ -344,11 +344,12 @@ QWidget* ProductInvTransactionsView::_buildSalesList() {
     salesTable_->setObjectName(QStringLiteral("salesTable"));
     salesTable_->setModel(new pos::RecordsModel<Line>(
         sales_,
-        {QStringLiteral("الطلب"), QStringLiteral("التاريخ"), QStringLiteral("الكمية"),
-         QStringLiteral("السعر")},
-        {[](const Line&) { return QString(); }, product_movements::saleTime,
-         [](const Line& l) { return l.quantity ? l.quantity->text() : QString(); },
-         [](const Line& l) { return l.price ? movementsDecimal(*l.price) : QString(); }},
+        {{QStringLiteral("الطلب")},
+         {QStringLiteral("التاريخ"), product_movements::saleTime},
+         {QStringLiteral("الكمية"),
+          [](const Line& l) { return l.quantity ? l.quantity->text() : QString(); }},
+         {QStringLiteral("السعر"),
+          [](const Line& l) { return l.price ? movementsDecimal(*l.price) : QString(); }}},
         salesTable_));
     QPointer<ProductInvTransactionsController> screen(controller_);
     salesTable_->setItemDelegateForColumn(
@@ -377,22 +378,27 @@ QWidget* ProductInvTransactionsView::_buildDetailsList() {
     detailsTable_->setObjectName(QStringLiteral("detailsTable"));
     detailsTable_->setModel(new pos::RecordsModel<Line>(
         stock_,
-        {QStringLiteral("كود الحركة"), QStringLiteral("تاريخ الحركة"), QStringLiteral("نوع الحركة"),
-         QStringLiteral("المنتج"), QStringLiteral("الوحدة"), QStringLiteral("الكمية"),
-         QStringLiteral("الكمية قبل"), QStringLiteral("الكمية الموردة"),
-         QStringLiteral("الكمية المصروفة"), QStringLiteral("الكمية بعد")},
-        {[head](const Line& l) { return head(l) ? head(l)->code : QString(); },
-         [head](const Line& l) { return head(l) ? head(l)->date : QString(); },
-         [head](const Line& l) {
-             return head(l) ? invTransactionLabel(head(l)->transType()) : QString();
-         },
-         [](const Line& l) { return l.product ? l.product->name.value_or(QString()) : QString(); },
-         [](const Line& l) { return l.unit ? l.unit->name : QString(); },
-         [](const Line& l) { return movementsDecimal(l.unitQty); },
-         [](const Line& l) { return movementsDecimal(l.qtyStart); },
-         [](const Line& l) { return movementsDecimal(l.qtyAdded); },
-         [](const Line& l) { return movementsDecimal(l.qtyIssued); },
-         [](const Line& l) { return movementsDecimal(l.qtyEnd); }},
+        {{QStringLiteral("كود الحركة"),
+          [head](const Line& l) { return head(l) ? head(l)->code : QString(); }},
+         {QStringLiteral("تاريخ الحركة"),
+          [head](const Line& l) { return head(l) ? head(l)->date : QString(); }},
+         {QStringLiteral("نوع الحركة"),
+          [head](const Line& l) {
+              return head(l) ? invTransactionLabel(head(l)->transType()) : QString();
+          }},
+         {QStringLiteral("المنتج"),
+          [](const Line& l) {
+              return l.product ? l.product->name.value_or(QString()) : QString();
+          }},
+         {QStringLiteral("الوحدة"),
+          [](const Line& l) { return l.unit ? l.unit->name : QString(); }},
+         {QStringLiteral("الكمية"), [](const Line& l) { return movementsDecimal(l.unitQty); }},
+         {QStringLiteral("الكمية قبل"), [](const Line& l) { return movementsDecimal(l.qtyStart); }},
+         {QStringLiteral("الكمية الموردة"),
+          [](const Line& l) { return movementsDecimal(l.qtyAdded); }},
+         {QStringLiteral("الكمية المصروفة"),
+          [](const Line& l) { return movementsDecimal(l.qtyIssued); }},
+         {QStringLiteral("الكمية بعد"), [](const Line& l) { return movementsDecimal(l.qtyEnd); }}},
         detailsTable_));
     QPointer<ProductInvTransactionsController> screen(controller_);
     auto open = [screen, head](int row) {

@@ -1,5 +1,35 @@
 #include "app/modules/products/product_rows.h"
 
+namespace {
+
+QString productColumnTitle(ProductRows::Column column) {
+    using Column = ProductRows::Column;
+    switch (column) {
+    case Column::code:
+        return QStringLiteral("الكود");
+    case Column::name:
+        return QStringLiteral("الاسم");
+    case Column::price:
+        return QStringLiteral("السعر");
+    case Column::wholeSalePrice:
+        return QStringLiteral("سعر الجملة");
+    case Column::minWholeSaleQty:
+        return QStringLiteral("اقل عدد للجملة");
+    case Column::stock:
+        return QStringLiteral("الجرد");
+    case Column::actions:
+        return QString();
+    }
+    return {};
+}
+
+} // namespace
+
+ProductRows::ProductRows(QObject* parent)
+    : ListModel({}, parent) {
+    setColumns(columnsFor(true, false));
+}
+
 std::vector<ProductRows::Column> ProductRows::columnsFor(bool restaurant, bool narrow) {
     std::vector<Column> shown;
     if (restaurant)
@@ -18,9 +48,24 @@ std::vector<ProductRows::Column> ProductRows::columnsFor(bool restaurant, bool n
 }
 
 void ProductRows::setColumns(std::vector<Column> columns) {
-    beginResetModel();
+    pos::TableColumns<MealModel> described;
+    for (Column column : columns)
+        described.push_back(describe(column));
     columns_ = std::move(columns);
-    endResetModel();
+    setTableColumns(std::move(described));
+}
+
+// A number cell's edit text is the text it shows; the switch reads the status.
+pos::TableColumn<MealModel> ProductRows::describe(Column column) const {
+    return {productColumnTitle(column),
+            [this, column](const MealModel& row) { return cellText(row, column); }, Qt::AlignCenter,
+            [this, column](const MealModel& row, int role) {
+                if (role == editRole)
+                    return QVariant(cellText(row, column));
+                if (column == Column::actions && role == activeRole)
+                    return QVariant(row.status == 1);
+                return QVariant();
+            }};
 }
 
 int ProductRows::columnOf(Column column) const {
@@ -50,32 +95,9 @@ void ProductRows::keepTyped(int row, Column column, const QString& text) {
     typed_.insert({*at(row).id, int(column)}, text);
 }
 
-QVariant ProductRows::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columns())
-        return {};
-    switch (columns_[size_t(section)]) {
-    case Column::code:
-        return QStringLiteral("الكود");
-    case Column::name:
-        return QStringLiteral("الاسم");
-    case Column::price:
-        return QStringLiteral("السعر");
-    case Column::wholeSalePrice:
-        return QStringLiteral("سعر الجملة");
-    case Column::minWholeSaleQty:
-        return QStringLiteral("اقل عدد للجملة");
-    case Column::stock:
-        return QStringLiteral("الجرد");
-    case Column::actions:
-        return QString();
-    }
-    return {};
-}
-
 Qt::ItemFlags ProductRows::flags(const QModelIndex& index) const {
     Qt::ItemFlags base = ListModel::flags(index);
-    if (!index.isValid() || index.column() >= columns())
+    if (!index.isValid() || index.column() >= columnCount())
         return base;
     switch (columns_[size_t(index.column())]) {
     case Column::price:
@@ -111,16 +133,5 @@ QString ProductRows::cellText(const MealModel& row, Column column) const {
     case Column::actions:
         return QString();
     }
-    return {};
-}
-
-QVariant ProductRows::rowData(const MealModel& row, int column, int role) const {
-    const Column shown = columns_[size_t(column)];
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (shown == Column::actions && role == activeRole)
-        return row.status == 1;
-    if (role == Qt::DisplayRole || role == editRole)
-        return cellText(row, shown);
     return {};
 }

@@ -18,7 +18,7 @@ public:
     // The edit text of a number cell.
     static constexpr int editRole = Qt::EditRole;
 
-    using ListModel::ListModel;
+    explicit ProductRows(QObject* parent = nullptr);
 
     // The columns for restaurant or market mode, wide or narrow.
     static std::vector<Column> columnsFor(bool restaurant, bool narrow);
@@ -33,17 +33,12 @@ public:
     // Keeps the text typed into a number cell, shown until the next reload.
     void keepTyped(int row, Column column, const QString& text);
 
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-protected:
-    int columns() const override { return int(columns_.size()); }
-    QVariant rowData(const MealModel& row, int column, int role) const override;
-
 private:
+    pos::TableColumn<MealModel> describe(Column column) const;
     QString cellText(const MealModel& row, Column column) const;
 
-    std::vector<Column> columns_{columnsFor(true, false)};
+    std::vector<Column> columns_;
     QHash<QPair<qint64, int>, QString> typed_;
 };

@@ -21,10 +21,7 @@ class LoadingSwitch;
 } // namespace pos
 
 // One column of a report's table: its heading and the text a row shows there.
-template <typename Row> struct ReportColumn {
-    QString heading;
-    std::function<QString(const Row&)> cell;
-};
+template <typename Row> using ReportColumn = pos::TableColumn<Row>;
 
 // The cells of the reports show the back-end's values as they come: texts verbatim, integers in
 // decimal digits, dates as yyyy-MM-dd; a missing value is an empty cell.
@@ -53,41 +50,24 @@ template <typename Row> ReportColumn<Row> yearColumn() {
 }
 
 // A report's rows: the first column counts them from 1, the others are the member's.
-template <typename Row> class ReportRowsModel : public pos::RecordsModelBase {
+template <typename Row> class ReportRowsModel : public pos::RecordsModel<Row> {
 public:
     ReportRowsModel(const pos::Observable<std::vector<Row>>& rows, const QString& positionHeading,
                     std::vector<ReportColumn<Row>> columns, QObject* parent = nullptr)
-        : RecordsModelBase(headings(positionHeading, columns), parent)
-        , rows_(rows)
-        , columns_(std::move(columns)) {
-        QObject::connect(&rows_, &pos::ObservableBase::changed, this, [this] {
-            beginResetModel();
-            endResetModel();
-        });
-    }
+        : pos::RecordsModel<Row>(rows, withPosition(positionHeading, std::move(columns)), parent) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(rows_.get().size());
-    }
-
-protected:
-    QString text(int row, int column) const override {
-        if (column == 0)
-            return QString::number(row + 1);
-        return columns_.at(size_t(column - 1)).cell(rows_.get().at(size_t(row)));
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+        if (index.column() == 0 && role == Qt::DisplayRole && this->checkIndex(index))
+            return QString::number(index.row() + 1);
+        return pos::RecordsModel<Row>::data(index, role);
     }
 
 private:
-    static QStringList headings(const QString& positionHeading,
-                                const std::vector<ReportColumn<Row>>& columns) {
-        QStringList all{positionHeading};
-        for (const ReportColumn<Row>& column : columns)
-            all << column.heading;
-        return all;
+    static pos::TableColumns<Row> withPosition(const QString& positionHeading,
+                                               std::vector<ReportColumn<Row>> columns) {
+        columns.insert(columns.begin(), pos::TableColumn<Row>{positionHeading});
+        return columns;
     }
-
-    const pos::Observable<std::vector<Row>>& rows_;
-    std::vector<ReportColumn<Row>> columns_;
 };
 
 // The screen of every back-office report: "من تاريخ" and "الي تاريخ" over framed date buttons

@@ -32,16 +32,18 @@ constexpr int kSalesReturnRemoveColumn = 6;
 QAbstractItemModel* salesReturnRows(SalesReturnController& c, QObject* parent) {
     return new pos::RecordsModel<ReturnLine>(
         c.returnLines,
-        {QStringLiteral("المنتج"), QStringLiteral("المخزن"), QStringLiteral("الكمية"),
-         QStringLiteral("الوحدة"), QStringLiteral("سعر الوحدة"), QStringLiteral("الإجمالي"),
-         QStringLiteral("العملية")},
-        {[](const ReturnLine& l) { return l->meal.name.value_or(QString()); },
-         [](const ReturnLine& l) { return l->meal.availableQty.text(); },
-         [](const ReturnLine& l) { return l->quantity.text(); },
-         [](const ReturnLine& l) { return l->unit ? l->unit->name : QString(); },
-         [](const ReturnLine& l) { return pos::decimalText(l->price); },
-         [](const ReturnLine& l) { return pos::decimalText(l->price * l->quantity.toDouble()); },
-         [](const ReturnLine&) { return QString(); }},
+        {{QStringLiteral("المنتج"),
+          [](const ReturnLine& l) { return l->meal.name.value_or(QString()); }},
+         {QStringLiteral("المخزن"),
+          [](const ReturnLine& l) { return l->meal.availableQty.text(); }},
+         {QStringLiteral("الكمية"), [](const ReturnLine& l) { return l->quantity.text(); }},
+         {QStringLiteral("الوحدة"),
+          [](const ReturnLine& l) { return l->unit ? l->unit->name : QString(); }},
+         {QStringLiteral("سعر الوحدة"),
+          [](const ReturnLine& l) { return pos::decimalText(l->price); }},
+         {QStringLiteral("الإجمالي"),
+          [](const ReturnLine& l) { return pos::decimalText(l->price * l->quantity.toDouble()); }},
+         {QStringLiteral("العملية")}},
         parent);
 }
 

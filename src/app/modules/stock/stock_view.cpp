@@ -61,14 +61,13 @@ QAbstractItemModel* stockRows(StockController& c, QObject* parent) {
     using Row = MealModel;
     return new pos::RecordsModel<Row>(
         c.products,
-        {QStringLiteral("المنتج"), QStringLiteral("الكمية"),
-         QStringLiteral("تقييم المخزون بسعر البيع"), QStringLiteral("تقييم المخزون بتكلفة الشراء"),
-         QString()},
-        {[](const Row& r) { return r.name.value_or(QString()); },
-         [](const Row& r) { return r.availableQty.text(); },
-         [](const Row& r) { return stockValueText(r.availableQty, r.price); },
-         [](const Row& r) { return stockValueText(r.availableQty, r.cost); },
-         [](const Row&) { return QString(); }},
+        {{QStringLiteral("المنتج"), [](const Row& r) { return r.name.value_or(QString()); }},
+         {QStringLiteral("الكمية"), [](const Row& r) { return r.availableQty.text(); }},
+         {QStringLiteral("تقييم المخزون بسعر البيع"),
+          [](const Row& r) { return stockValueText(r.availableQty, r.price); }},
+         {QStringLiteral("تقييم المخزون بتكلفة الشراء"),
+          [](const Row& r) { return stockValueText(r.availableQty, r.cost); }},
+         {QString()}},
         parent);
 }
 

@@ -11,19 +11,7 @@ public:
     static constexpr int isBaseRole = Qt::UserRole + 1;
 
     // `withValue`: the "القيمة" column, which units have.
-    explicit UnitRows(bool withValue, QObject* parent = nullptr)
-        : ListModel(parent)
-        , withValue_(withValue) {}
+    explicit UnitRows(bool withValue, QObject* parent = nullptr);
 
-    int actionsColumn() const { return withValue_ ? 3 : 2; }
-
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-protected:
-    int columns() const override { return actionsColumn() + 1; }
-    QVariant rowData(const MasterCodeModel& row, int column, int role) const override;
-
-private:
-    bool withValue_;
+    int actionsColumn() const { return columnCount() - 1; }
 };

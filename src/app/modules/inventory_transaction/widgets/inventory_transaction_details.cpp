@@ -11,11 +11,11 @@
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/progress_indicator.h"
-#include "app/core/widgets/records_model.h"
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/core/widgets/white_background.h"
 #include "app/modules/inventory_transaction/inventory_transaction_details_state.h"
 #include "app/modules/inventory_transaction/transaction_printing.h"
+#include "platform/core/list_model.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/core/number_text.h"
@@ -31,45 +31,26 @@ using Line = InventoryTransactionDetailModel;
 
 const QColor kDetailsPrintBlue{0x21, 0x96, 0xF3};
 
-// The page's lines, read from the state's item while the page lives.
-class LineRows : public pos::RecordsModelBase {
-public:
-    LineRows(const InventoryTransactionModel& item, QObject* parent)
-        : RecordsModelBase({QStringLiteral("المنتج"), QStringLiteral("الوحدة"),
-                            QStringLiteral("الكمية"), QStringLiteral("الكمية قبل"),
-                            QStringLiteral("الكمية الموردة"), QStringLiteral("الكمية المصروفة"),
-                            QStringLiteral("الكمية بعد")},
-                           parent)
-        , lines_(item.details) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(lines_.size());
-    }
-
-protected:
-    QString text(int row, int column) const override {
-        const Line& line = lines_.at(size_t(row));
-        switch (column) {
-        case 0:
-            return line.product ? line.product->name.value_or(QString()) : QString();
-        case 1:
-            return line.unit ? line.unit->name : QString();
-        case 2:
-            return pos::decimalText(line.unitQty);
-        case 3:
-            return pos::decimalText(line.qtyStart);
-        case 4:
-            return pos::decimalText(line.qtyAdded);
-        case 5:
-            return pos::decimalText(line.qtyIssued);
-        default:
-            return pos::decimalText(line.qtyEnd);
-        }
-    }
-
-private:
-    std::vector<Line> lines_;
-};
+// The page's lines, copied from the state's item when the page is built.
+pos::ListModel<Line>* transactionLines(const InventoryTransactionModel& item, QObject* parent) {
+    auto* rows = new pos::ListModel<Line>(
+        {{QStringLiteral("المنتج"),
+          [](const Line& l) {
+              return l.product ? l.product->name.value_or(QString()) : QString();
+          }},
+         {QStringLiteral("الوحدة"),
+          [](const Line& l) { return l.unit ? l.unit->name : QString(); }},
+         {QStringLiteral("الكمية"), [](const Line& l) { return pos::decimalText(l.unitQty); }},
+         {QStringLiteral("الكمية قبل"), [](const Line& l) { return pos::decimalText(l.qtyStart); }},
+         {QStringLiteral("الكمية الموردة"),
+          [](const Line& l) { return pos::decimalText(l.qtyAdded); }},
+         {QStringLiteral("الكمية المصروفة"),
+          [](const Line& l) { return pos::decimalText(l.qtyIssued); }},
+         {QStringLiteral("الكمية بعد"), [](const Line& l) { return pos::decimalText(l.qtyEnd); }}},
+        parent);
+    rows->setRows(item.details);
+    return rows;
+}
 
 QWidget* pair(const QString& caption, const QString& value, bool bold = false) {
     auto* row = new QWidget;
@@ -195,7 +176,7 @@ QWidget* InventoryTransactionDetails::_buildDetailsList() {
     lines_ = new pos::DataTable(
         {W::large, W::small, W::small, W::small, W::small, W::small, W::small}, 600, 40);
     lines_->setObjectName(QStringLiteral("linesTable"));
-    lines_->setModel(new LineRows(*state_->item(), lines_));
+    lines_->setModel(transactionLines(*state_->item(), lines_));
     lines_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(lines_));
     return lines_;
 }

@@ -21,33 +21,29 @@ constexpr int kMarketRowHeight = 44;
 constexpr int kMarketQuantityColumn = 1;
 constexpr int kMarketRemoveColumn = 5;
 
-// The market till's columns over the cart's rows; the quantity cell also tells whether its
-// minus shows.
-class MarketCartModel : public pos::ListColumnsModel<CartLine> {
-public:
-    static constexpr int canLowerRole = Qt::UserRole + 1;
+// The quantity cell tells whether its minus shows.
+constexpr int kCanLowerRole = Qt::UserRole + 1;
 
-    MarketCartModel(const CartRows& cart, QObject* parent)
-        : ListColumnsModel(cart,
-                           {QStringLiteral("المنتج"), QStringLiteral("الكمية"),
-                            QStringLiteral("الوحدة"), QStringLiteral("سعر الوحدة"),
-                            QStringLiteral("الإجمالي"), QStringLiteral("العملية")},
-                           {[](const CartLine& l) { return l->meal.name.value_or(QString()); },
-                            [](const CartLine& l) { return l->quantity.text(); },
-                            [](const CartLine& l) { return l->unit ? l->unit->name : QString(); },
-                            [](const CartLine& l) { return pos::decimalText(l->price); },
-                            [](const CartLine& l) {
-                                return pos::decimalText(l->price * l->quantity.toDouble());
-                            },
-                            [](const CartLine&) { return QString(); }},
-                           parent) {}
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == canLowerRole && checkIndex(index, CheckIndexOption::IndexIsValid))
-            return list().at(index.row())->quantity.toDouble() > 1;
-        return ListColumnsModel::data(index, role);
-    }
-};
+// The market till's columns over the cart's rows.
+pos::ListColumnsModel<CartLine>* marketCartColumns(const CartRows& cart, QObject* parent) {
+    return new pos::ListColumnsModel<CartLine>(
+        cart,
+        {{QStringLiteral("المنتج"),
+          [](const CartLine& l) { return l->meal.name.value_or(QString()); }},
+         {QStringLiteral("الكمية"), [](const CartLine& l) { return l->quantity.text(); },
+          Qt::AlignCenter,
+          [](const CartLine& l, int role) {
+              return role == kCanLowerRole ? QVariant(l->quantity.toDouble() > 1) : QVariant();
+          }},
+         {QStringLiteral("الوحدة"),
+          [](const CartLine& l) { return l->unit ? l->unit->name : QString(); }},
+         {QStringLiteral("سعر الوحدة"),
+          [](const CartLine& l) { return pos::decimalText(l->price); }},
+         {QStringLiteral("الإجمالي"),
+          [](const CartLine& l) { return pos::decimalText(l->price * l->quantity.toDouble()); }},
+         {QStringLiteral("العملية")}},
+        parent);
+}
 
 } // namespace
 
@@ -92,7 +88,7 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
                                 kMarketRowHeight);
     table_->setObjectName(QStringLiteral("marketItemsTable"));
     table_->useGreenHeading();
-    table_->setModel(new MarketCartModel(controller_.cart, table_));
+    table_->setModel(marketCartColumns(controller_.cart, table_));
     table_->setItemDelegateForColumn(0, new pos::SelectableTextDelegate(table_));
     QPointer<NewOrderController> till(&controller_);
     const auto lineAt = [till](int row) -> CartLine {
@@ -105,7 +101,7 @@ pos::DataTable* MarketSelectedItemsListWidget::_buildSelectedItemsList() {
             if (const CartLine line = lineAt(row); line && line->quantity.toDouble() > 1)
                 till->changeItemQty(line, tillStep(line->quantity, -1));
         });
-    lower.shownRole = MarketCartModel::canLowerRole;
+    lower.shownRole = kCanLowerRole;
     table_->setItemDelegateForColumn(
         kMarketQuantityColumn,
         new pos::ActionCellDelegate(

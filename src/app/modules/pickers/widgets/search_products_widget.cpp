@@ -40,13 +40,11 @@ pos::RecordsModel<MealModel>* productRows(SearchProductsController& controller) 
     using Row = const MealModel&;
     return new pos::RecordsModel<MealModel>(
         controller.meals,
-        {QStringLiteral("الاسم"), QStringLiteral("السعر"), QStringLiteral("سعر الجملة"),
-         QStringLiteral("اقل عدد للجملة"), QStringLiteral("الباركود")},
-        {[](Row m) { return m.name.value_or(QString()); },
-         [](Row m) { return pos::decimalText(m.price.value_or(0)); },
-         [](Row m) { return numberOrZero(m.wholeSalePrice); },
-         [](Row m) { return numberOrZero(m.wholeSaleQty); },
-         [](Row m) { return m.barcode.value_or(QString()); }},
+        {{QStringLiteral("الاسم"), [](Row m) { return m.name.value_or(QString()); }},
+         {QStringLiteral("السعر"), [](Row m) { return pos::decimalText(m.price.value_or(0)); }},
+         {QStringLiteral("سعر الجملة"), [](Row m) { return numberOrZero(m.wholeSalePrice); }},
+         {QStringLiteral("اقل عدد للجملة"), [](Row m) { return numberOrZero(m.wholeSaleQty); }},
+         {QStringLiteral("الباركود"), [](Row m) { return m.barcode.value_or(QString()); }}},
         &controller);
 }
 

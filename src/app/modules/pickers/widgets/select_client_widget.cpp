@@ -27,13 +27,12 @@ using W = pos::ColumnWidth;
 const pos::TextStyle kButtonCaption{15, QFont::Bold, Qt::white};
 
 template <typename T>
-pos::DataTable* recordsTable(const pos::Observable<std::vector<T>>& records, QStringList headings,
-                             std::vector<typename pos::RecordsModel<T>::Column> columns,
-                             QObject* owner, const QString& objectName) {
+pos::DataTable* recordsTable(const pos::Observable<std::vector<T>>& records,
+                             pos::TableColumns<T> columns, QObject* owner,
+                             const QString& objectName) {
     auto* table = new pos::DataTable({W::medium, W::medium}, kTableMinimumWidth, kRowHeight);
     table->setObjectName(objectName);
-    table->setModel(
-        new pos::RecordsModel<T>(records, std::move(headings), std::move(columns), owner));
+    table->setModel(new pos::RecordsModel<T>(records, std::move(columns), owner));
     table->setItemDelegate(new pos::SelectableTextDelegate(table));
     table->setMinimumHeight(kRowHeight * 4);
     return table;
@@ -50,14 +49,18 @@ SelectClientWidget::SelectClientWidget(std::function<void(const CustomerSearchMo
     auto& c = *controller_;
 
     customersTable_ = recordsTable<CustomerSearchModel>(
-        c.customers, {QStringLiteral("الاسم"), QStringLiteral("رقم الهاتف")},
-        {[](const CustomerSearchModel& m) { return m.fName.value_or(QString()); },
-         [](const CustomerSearchModel& m) { return m.phone.value_or(QString()); }},
+        c.customers,
+        {{QStringLiteral("الاسم"),
+          [](const CustomerSearchModel& m) { return m.fName.value_or(QString()); }},
+         {QStringLiteral("رقم الهاتف"),
+          [](const CustomerSearchModel& m) { return m.phone.value_or(QString()); }}},
         &c, QStringLiteral("customersTable"));
     addressesTable_ = recordsTable<CustomerAddressModel>(
-        c.addresses, {QStringLiteral("العنوان"), QStringLiteral("رقم التواصل")},
-        {[](const CustomerAddressModel& m) { return m.address.value_or(QString()); },
-         [](const CustomerAddressModel& m) { return m.contactPersonNumber.value_or(QString()); }},
+        c.addresses,
+        {{QStringLiteral("العنوان"),
+          [](const CustomerAddressModel& m) { return m.address.value_or(QString()); }},
+         {QStringLiteral("رقم التواصل"),
+          [](const CustomerAddressModel& m) { return m.contactPersonNumber.value_or(QString()); }}},
         &c, QStringLiteral("addressesTable"));
     connect(customersTable_, &QAbstractItemView::clicked, this,
             [&c](const QModelIndex& index) { c.pickCustomer(index.row()); });

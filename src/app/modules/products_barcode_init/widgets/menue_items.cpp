@@ -46,47 +46,20 @@ void menueClear(QLayout* layout) {
 
 } // namespace
 
-QVariant BarcodeMealRows::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case code:
-        return QStringLiteral("كود المنتج");
-    case name:
-        return QStringLiteral("اسم المنتج");
-    case description:
-        return QStringLiteral("الوصف");
-    case price:
-        return QStringLiteral("السعر");
-    case barcode:
-        return QStringLiteral("الباركود");
-    case actions:
-        return QStringLiteral("--");
-    default:
-        return {};
-    }
-}
-
-QVariant BarcodeMealRows::rowData(const MealModel& row, int column, int role) const {
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (column) {
-    case code:
-        return row.id ? QString::number(*row.id) : QString();
-    case name:
-        return row.name.value_or(QString());
-    case description:
-        return row.description.value_or(QString());
-    case price:
-        return row.price ? pos::decimalText(*row.price) : QString();
-    case barcode:
-        return row.barcode.value_or(QString());
-    default:
-        return QString();
-    }
-}
+BarcodeMealRows::BarcodeMealRows(QObject* parent)
+    : ListModel(
+          {{QStringLiteral("كود المنتج"),
+            [](const MealModel& m) { return m.id ? QString::number(*m.id) : QString(); }},
+           {QStringLiteral("اسم المنتج"),
+            [](const MealModel& m) { return m.name.value_or(QString()); }},
+           {QStringLiteral("الوصف"),
+            [](const MealModel& m) { return m.description.value_or(QString()); }},
+           {QStringLiteral("السعر"),
+            [](const MealModel& m) { return m.price ? pos::decimalText(*m.price) : QString(); }},
+           {QStringLiteral("الباركود"),
+            [](const MealModel& m) { return m.barcode.value_or(QString()); }},
+           {QStringLiteral("--")}},
+          parent) {}
 
 MenueItems::MenueItems(MenueItemsOptions options, QWidget* parent)
     : QWidget(parent)

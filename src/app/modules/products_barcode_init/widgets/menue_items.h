@@ -19,14 +19,8 @@ class DataTable;
 // The products of the barcode screen's table: code, name, description, price, barcode and "حذف".
 class BarcodeMealRows : public pos::ListModel<MealModel> {
 public:
-    enum Column { code, name, description, price, barcode, actions, columnCount };
-    using ListModel::ListModel;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-protected:
-    int columns() const override { return columnCount; }
-    QVariant rowData(const MealModel& row, int column, int role) const override;
+    enum Column { code, name, description, price, barcode, actions };
+    explicit BarcodeMealRows(QObject* parent = nullptr);
 };
 
 struct MenueItemsOptions {

@@ -36,18 +36,6 @@ QString paidText(const QString& status) {
     return status == QLatin1String("paid") ? QStringLiteral("تم الدفع") : status;
 }
 
-// The order table's model: the print icon shows for those who may print.
-class ScheduledOrdersModel : public pos::RecordsModel<OrderModel> {
-public:
-    using RecordsModel::RecordsModel;
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == kPrintableRole)
-            return ScheduledPaymentsController::mayPrintOrders();
-        return RecordsModel::data(index, role);
-    }
-};
-
 pos::DataTable* tableOf(std::vector<W> widths, QAbstractItemModel* model, const QString& name) {
     auto* table = new pos::DataTable(std::move(widths), kTableMinimumWidth, kPaymentsRowHeight);
     table->setObjectName(name);
@@ -68,25 +56,27 @@ QString ratioText(double ratio) {
 pos::DataTable* paymentsTable(ScheduledPaymentsController& c) {
     auto* model = new pos::RecordsModel<OrderPayment>(
         c.payments,
-        {QStringLiteral("رقم الطلب"), QStringLiteral("قيمة الدفعة"),
-         QStringLiteral("اجمالي التكلفة"), QStringLiteral("نسبة الدفعة"),
-         QStringLiteral("وسيلة الدفع"), QStringLiteral("الرقم المرجعي"),
-         QStringLiteral("تاريخ الاستحقاق"), QStringLiteral("تاريخ الجدولة"),
-         QStringLiteral("حالة الدفع"), QStringLiteral("الاجراءات")},
-        {[](const OrderPayment& p) { return QString::number(p.orderId); },
-         [](const OrderPayment& p) { return p.amount.text(); },
-         [](const OrderPayment& p) {
-             return p.order ? withCurrency(pos::decimalText(p.order->orderAmount)) : QString();
-         },
-         [](const OrderPayment& p) { return ratioText(p.paymentRatio()); },
-         [](const OrderPayment& p) {
-             return PaymentMethodExtension::label(paymentMethodFromWire(p.paymentMethod));
-         },
-         [](const OrderPayment& p) { return p.transactionRef.value_or(QString()); },
-         [](const OrderPayment& p) { return p.date; },
-         [](const OrderPayment& p) { return p.createdAt.value_or(QString()); },
-         [](const OrderPayment& p) { return paidText(p.paymentStatus); },
-         [](const OrderPayment&) { return QString(); }});
+        {{QStringLiteral("رقم الطلب"),
+          [](const OrderPayment& p) { return QString::number(p.orderId); }},
+         {QStringLiteral("قيمة الدفعة"), [](const OrderPayment& p) { return p.amount.text(); }},
+         {QStringLiteral("اجمالي التكلفة"),
+          [](const OrderPayment& p) {
+              return p.order ? withCurrency(pos::decimalText(p.order->orderAmount)) : QString();
+          }},
+         {QStringLiteral("نسبة الدفعة"),
+          [](const OrderPayment& p) { return ratioText(p.paymentRatio()); }},
+         {QStringLiteral("وسيلة الدفع"),
+          [](const OrderPayment& p) {
+              return PaymentMethodExtension::label(paymentMethodFromWire(p.paymentMethod));
+          }},
+         {QStringLiteral("الرقم المرجعي"),
+          [](const OrderPayment& p) { return p.transactionRef.value_or(QString()); }},
+         {QStringLiteral("تاريخ الاستحقاق"), [](const OrderPayment& p) { return p.date; }},
+         {QStringLiteral("تاريخ الجدولة"),
+          [](const OrderPayment& p) { return p.createdAt.value_or(QString()); }},
+         {QStringLiteral("حالة الدفع"),
+          [](const OrderPayment& p) { return paidText(p.paymentStatus); }},
+         {QStringLiteral("الاجراءات")}});
     auto* table = tableOf(std::vector<W>(10, W::medium), model, QStringLiteral("paymentsTable"));
     table->setItemDelegateForColumn(
         0, new pos::ActionCellDelegate(
@@ -105,28 +95,36 @@ pos::DataTable* paymentsTable(ScheduledPaymentsController& c) {
 }
 
 pos::DataTable* scheduledOrdersTable(ScheduledPaymentsController& c) {
-    auto* model = new ScheduledOrdersModel(
+    auto* model = new pos::RecordsModel<OrderModel>(
         c.orders,
-        {QStringLiteral("رقم الطلب"), QStringLiteral("حالة الطلب"), QStringLiteral("نوع الطلب"),
-         QStringLiteral("حالة الدفع"), QStringLiteral("السعر"), QStringLiteral("الإجراءات")},
-        {[](const OrderModel& o) { return QString::number(o.id.value_or(0)); },
-         [](const OrderModel& o) {
-             return choiceLabel(orderStatuses(), o.orderStatus)
-                 .value_or(QStringLiteral("غير محدد"));
-         },
-         [](const OrderModel& o) {
-             return choiceLabel(orderTypes(), o.orderType).value_or(QStringLiteral("غير محدد"));
-         },
-         [](const OrderModel& o) {
-             QString text = o.paymentStatus == QLatin1String("paid")
-                                ? QStringLiteral("تم الدفع")
-                                : QStringLiteral("لم يتم الدفع");
-             if (o.scheduleAt)
-                 text += scheduledMark;
-             return text;
-         },
-         [](const OrderModel& o) { return withCurrency(pos::decimalText(o.orderAmount)); },
-         [](const OrderModel&) { return QString(); }});
+        {{QStringLiteral("رقم الطلب"),
+          [](const OrderModel& o) { return QString::number(o.id.value_or(0)); }},
+         {QStringLiteral("حالة الطلب"),
+          [](const OrderModel& o) {
+              return choiceLabel(orderStatuses(), o.orderStatus)
+                  .value_or(QStringLiteral("غير محدد"));
+          }},
+         {QStringLiteral("نوع الطلب"),
+          [](const OrderModel& o) {
+              return choiceLabel(orderTypes(), o.orderType).value_or(QStringLiteral("غير محدد"));
+          }},
+         {QStringLiteral("حالة الدفع"),
+          [](const OrderModel& o) {
+              QString text = o.paymentStatus == QLatin1String("paid")
+                                 ? QStringLiteral("تم الدفع")
+                                 : QStringLiteral("لم يتم الدفع");
+              if (o.scheduleAt)
+                  text += scheduledMark;
+              return text;
+          }},
+         {QStringLiteral("السعر"),
+          [](const OrderModel& o) { return withCurrency(pos::decimalText(o.orderAmount)); }},
+         // The print icon shows for those who may print.
+         {.title = QStringLiteral("الإجراءات"), .roles = [](const OrderModel&, int role) {
+              return role == kPrintableRole
+                         ? QVariant(ScheduledPaymentsController::mayPrintOrders())
+                         : QVariant();
+          }}});
     auto* table = tableOf({W::large, W::medium, W::medium, W::medium, W::medium, W::medium}, model,
                           QStringLiteral("scheduledOrdersTable"));
     table->setItemDelegateForColumn(

@@ -44,16 +44,17 @@ TreasuryNarrow::TreasuryNarrow(TreasuryReviewController& controller, QWidget* pa
     list_->setObjectName(QStringLiteral("shortList"));
     list_->setModel(new pos::RecordsModel<OrderModel>(
         c.orders,
-        {QStringLiteral("رقم الطلب"), QStringLiteral("الحالة"), QStringLiteral("نوع الطلب"),
-         QStringLiteral("الاجمالي")},
-        {[](const OrderModel& o) { return o.orderCode; },
-         // A status the list of states knows reads in Arabic; another one as it came.
-         [](const OrderModel& o) {
-             return choiceLabel(orderStatuses(), o.orderStatus)
-                 .value_or(o.orderStatus.value_or(QString()));
-         },
-         [](const OrderModel& o) { return OrderTypesX::title(o.type()); },
-         [](const OrderModel& o) { return pos::decimalText(o.orderAmount); }},
+        {{QStringLiteral("رقم الطلب"), [](const OrderModel& o) { return o.orderCode; }},
+         {QStringLiteral("الحالة"), // A status the list of states knows reads in Arabic; another
+                                    // one as it came.
+          [](const OrderModel& o) {
+              return choiceLabel(orderStatuses(), o.orderStatus)
+                  .value_or(o.orderStatus.value_or(QString()));
+          }},
+         {QStringLiteral("نوع الطلب"),
+          [](const OrderModel& o) { return OrderTypesX::title(o.type()); }},
+         {QStringLiteral("الاجمالي"),
+          [](const OrderModel& o) { return pos::decimalText(o.orderAmount); }}},
         list_));
     list_->setMinimumHeight(kShortRowHeight * 5);
     connect(list_, &QAbstractItemView::clicked, this,

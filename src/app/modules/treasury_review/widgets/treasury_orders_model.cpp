@@ -56,43 +56,49 @@ QString madeAt(const OrderModel& order) {
     return moment ? moment->toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
 }
 
-QStringList headings() {
-    return {
-        QStringLiteral("رقم الطلب"),    QStringLiteral("الطلب"),       QStringLiteral("الكاشير"),
-        QStringLiteral("عامل التوصيل"), QStringLiteral("الصالة"),      QStringLiteral("العميل"),
-        QStringLiteral("نوع الطلب"),    QStringLiteral("وسيلة الدفع"), QStringLiteral("حالة الدفع"),
-        QStringLiteral("سعر التوصيل"),  QStringLiteral("السعر"),       QStringLiteral("تم التحصيل"),
-        QStringLiteral("الوقت")};
-}
-
 } // namespace
 
 TreasuryOrdersModel::TreasuryOrdersModel(TreasuryReviewController& controller, QObject* parent)
     : pos::RecordsModel<OrderModel>(
-          controller.orders, headings(),
-          {[](const OrderModel& o) { return o.orderCode; }, linesOf,
-           [&controller](const OrderModel& o) {
-               return firstNameOf(controller.employees(), o.adminId);
-           },
-           [&controller](const OrderModel& o) {
-               return firstNameOf(controller.deliveryMen(), o.deliveryManId);
-           },
-           hallOf,
-           [](const OrderModel& o) { return o.customer ? orEmpty(o.customer->fName) : QString(); },
-           [this](const OrderModel& o) { return typeLabels_.value(orEmpty(o.orderType)); },
-           [](const OrderModel& o) { return PaymentMethodExtension::label(o.payment()); },
-           [](const OrderModel& o) {
-               return o.paymentStatus == QLatin1String("paid") ? QStringLiteral("تم الدفع")
-                                                               : QStringLiteral("لم يتم الدفع");
-           },
-           feeOf, [](const OrderModel& o) { return pos::decimalText(o.orderAmount); },
-           [](const OrderModel& o) {
-               return o.cashCollected == 1 ? QStringLiteral("تم التحصيل")
-                                           : QStringLiteral("لم يتم التحصيل");
-           },
-           madeAt},
-          parent)
-    , controller_(controller) {
+          controller.orders,
+          {{QStringLiteral("رقم الطلب"), [](const OrderModel& o) { return o.orderCode; },
+            Qt::AlignCenter,
+            [&controller](const OrderModel& o, int role) {
+                return role == tickedRole ? QVariant(controller.isTicked(o)) : QVariant();
+            }},
+           {QStringLiteral("الطلب"), linesOf},
+           {QStringLiteral("الكاشير"),
+            [&controller](const OrderModel& o) {
+                return firstNameOf(controller.employees(), o.adminId);
+            }},
+           {QStringLiteral("عامل التوصيل"),
+            [&controller](const OrderModel& o) {
+                return firstNameOf(controller.deliveryMen(), o.deliveryManId);
+            }},
+           {QStringLiteral("الصالة"), hallOf},
+           {QStringLiteral("العميل"),
+            [](const OrderModel& o) {
+                return o.customer ? orEmpty(o.customer->fName) : QString();
+            }},
+           {QStringLiteral("نوع الطلب"),
+            [this](const OrderModel& o) { return typeLabels_.value(orEmpty(o.orderType)); }},
+           {QStringLiteral("وسيلة الدفع"),
+            [](const OrderModel& o) { return PaymentMethodExtension::label(o.payment()); }},
+           {QStringLiteral("حالة الدفع"),
+            [](const OrderModel& o) {
+                return o.paymentStatus == QLatin1String("paid") ? QStringLiteral("تم الدفع")
+                                                                : QStringLiteral("لم يتم الدفع");
+            }},
+           {QStringLiteral("سعر التوصيل"), feeOf},
+           {QStringLiteral("السعر"),
+            [](const OrderModel& o) { return pos::decimalText(o.orderAmount); }},
+           {QStringLiteral("تم التحصيل"),
+            [](const OrderModel& o) {
+                return o.cashCollected == 1 ? QStringLiteral("تم التحصيل")
+                                            : QStringLiteral("لم يتم التحصيل");
+            }},
+           {QStringLiteral("الوقت"), madeAt}},
+          parent) {
     readTypeLabels();
     connect(&controller.orders, &pos::ObservableBase::changed, this,
             &TreasuryOrdersModel::readTypeLabels);
@@ -106,13 +112,6 @@ TreasuryOrdersModel::TreasuryOrdersModel(TreasuryReviewController& controller, Q
             [redrawColumn] { redrawColumn(cashier); });
     connect(&controller.deliveryMen, &pos::ObservableBase::changed, this,
             [redrawColumn] { redrawColumn(deliveryMan); });
-}
-
-QVariant TreasuryOrdersModel::data(const QModelIndex& index, int role) const {
-    if (role == tickedRole && index.column() == code &&
-        checkIndex(index, CheckIndexOption::IndexIsValid))
-        return controller_.isTicked(controller_.orders()[size_t(index.row())]);
-    return pos::RecordsModel<OrderModel>::data(index, role);
 }
 
 void TreasuryOrdersModel::readTypeLabels() {

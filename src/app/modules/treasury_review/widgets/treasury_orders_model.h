@@ -37,12 +37,9 @@ public:
 
     explicit TreasuryOrdersModel(TreasuryReviewController& controller, QObject* parent = nullptr);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
 private:
     void readTypeLabels();
 
-    TreasuryReviewController& controller_;
     // The order types' labels of this user, read once a list: the table is redrawn often.
     QHash<QString, QString> typeLabels_;
 };
