@@ -17,6 +17,34 @@ QString deliveryFeeText(const OrderModel& order) {
     return pos::decimalText(*order.address->deliveryFee);
 }
 
+// The column of that kind at `position`: its text made with the row, its counter's worked out as
+// it is drawn.
+pos::TableColumn<OrderColumnsRow> describe(OrderColumn column, size_t position) {
+    pos::TableColumn<OrderColumnsRow> described{OrderColumnsModel::heading(column)};
+    if (column == OrderColumn::lines)
+        described.alignment = Qt::Alignment();
+    if (column == OrderColumn::deliveryCounter) {
+        described.text = [](const OrderColumnsRow&) { return QStringLiteral("--"); };
+        return described;
+    }
+    described.text = [position](const OrderColumnsRow& row) { return row.texts[position]; };
+    described.roles = [column, position](const OrderColumnsRow& row, int role) {
+        if (role == Qt::ToolTipRole)
+            return QVariant(row.texts[position]);
+        if (role == Qt::ForegroundRole && column == OrderColumn::deliveryState)
+            return QVariant(row.delivered ? pos::greenColor : pos::redColor);
+        return QVariant();
+    };
+    return described;
+}
+
+pos::TableColumns<OrderColumnsRow> describe(const std::vector<OrderColumn>& columns) {
+    pos::TableColumns<OrderColumnsRow> described;
+    for (size_t position = 0; position < columns.size(); ++position)
+        described.push_back(describe(columns[position], position));
+    return described;
+}
+
 } // namespace
 
 QString productNames(const OrderModel& order) {
@@ -31,7 +59,7 @@ QString productNames(const OrderModel& order) {
 
 OrderColumnsModel::OrderColumnsModel(std::vector<OrderColumn> columns, pos::Clock& clock,
                                      QObject* parent)
-    : QAbstractTableModel(parent)
+    : ListModel(describe(columns), parent)
     , columns_(std::move(columns))
     , periods_(clock) {}
 
@@ -104,9 +132,9 @@ QString OrderColumnsModel::text(OrderColumn column, const OrderModel& order,
     return {};
 }
 
-OrderColumnsModel::Row OrderColumnsModel::makeRow(const OrderModel& order,
-                                                  const DeliveryManName& deliveryMan) const {
-    Row row;
+OrderColumnsRow OrderColumnsModel::makeRow(const OrderModel& order,
+                                           const DeliveryManName& deliveryMan) const {
+    OrderColumnsRow row;
     row.orderId = order.id.value_or(0);
     row.texts.reserve(columns_.size());
     for (OrderColumn column : columns_)
@@ -120,7 +148,7 @@ OrderColumnsModel::Row OrderColumnsModel::makeRow(const OrderModel& order,
 
 void OrderColumnsModel::setOrders(const std::vector<OrderModel>& orders,
                                   const DeliveryManName& deliveryMan) {
-    std::vector<Row> rows;
+    std::vector<OrderColumnsRow> rows;
     std::vector<std::optional<qint64>> keys;
     rows.reserve(orders.size());
     keys.reserve(orders.size());
@@ -128,10 +156,8 @@ void OrderColumnsModel::setOrders(const std::vector<OrderModel>& orders,
         rows.push_back(makeRow(order, deliveryMan));
         keys.push_back(order.id);
     }
-    beginResetModel();
-    rows_ = std::move(rows);
     periods_.reset(keys);
-    endResetModel();
+    setRows(std::move(rows));
 }
 
 void OrderColumnsModel::rowDrawn(int row) {
@@ -154,41 +180,18 @@ int OrderColumnsModel::columnOf(OrderColumn column) const {
     return found == columns_.end() ? -1 : int(found - columns_.begin());
 }
 
-int OrderColumnsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int OrderColumnsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(columns_.size());
-}
-
 QVariant OrderColumnsModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row& row = rows_[size_t(index.row())];
-    const OrderColumn column = columns_[size_t(index.column())];
+    const OrderColumnsRow& row = at(index.row());
     if (role == orderIdRole)
         return row.orderId;
-    if (role == Qt::TextAlignmentRole)
-        return column == OrderColumn::lines ? QVariant() : QVariant(Qt::AlignCenter);
-    if (column == OrderColumn::deliveryCounter) {
-        if (!row.onTheWay)
-            return role == Qt::DisplayRole ? QVariant(QStringLiteral("--")) : QVariant();
+    const bool counting = role == Qt::DisplayRole || role == Qt::ForegroundRole;
+    if (counting && row.onTheWay && index.column() == columnOf(OrderColumn::deliveryCounter)) {
         const int minutes = periods_.minutesSince(index.row(), row.pickedUpAt);
         if (role == Qt::ForegroundRole)
             return pos::timeCounterColor(minutes);
-        return role == Qt::DisplayRole ? QVariant(QString::number(minutes)) : QVariant();
+        return QString::number(minutes);
     }
-    if (role == Qt::ForegroundRole && column == OrderColumn::deliveryState)
-        return row.delivered ? pos::greenColor : pos::redColor;
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return row.texts[size_t(index.column())];
-    return {};
-}
-
-QVariant OrderColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columnCount())
-        return {};
-    return heading(columns_[size_t(section)]);
+    return ListModel::data(index, role);
 }

@@ -2,9 +2,11 @@
 
 #include "app/core/functions/counter_periods.h"
 #include "app/models/order/order_model.h"
+#include "platform/core/list_model.h"
 
-#include <QAbstractTableModel>
+#include <QDateTime>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What a column of an order list shows.
@@ -25,11 +27,20 @@ enum class OrderColumn {
     canceledAt,
 };
 
-// An order list's rows under the columns it is made with. The texts are made once a reload; the
-// delivery counter is worked out as it is drawn, each row keeping its own one-minute period from
-// its first drawing, so that no cell needs a timer.
-class OrderColumnsModel : public QAbstractTableModel {
-    Q_OBJECT
+// An order list's row: its texts, made once a reload, and what its delivery counter needs.
+struct OrderColumnsRow {
+    qint64 orderId = 0;
+    std::vector<QString> texts;
+    // Picked up and not yet delivered: the delivery counter runs.
+    bool onTheWay = false;
+    bool delivered = false;
+    std::optional<QDateTime> pickedUpAt;
+};
+
+// An order list's rows under the columns it is made with. The delivery counter is worked out as
+// it is drawn, each row keeping its own one-minute period from its first drawing, so that no
+// cell needs a timer.
+class OrderColumnsModel : public pos::ListModel<OrderColumnsRow> {
 public:
     enum Role {
         // The order's id, 0 when it has none.
@@ -52,28 +63,14 @@ public:
     int columnOf(OrderColumn column) const;
     static QString heading(OrderColumn column);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
-    struct Row {
-        qint64 orderId = 0;
-        std::vector<QString> texts;
-        // Picked up and not yet delivered: the delivery counter runs.
-        bool onTheWay = false;
-        bool delivered = false;
-        std::optional<QDateTime> pickedUpAt;
-    };
-
-    Row makeRow(const OrderModel& order, const DeliveryManName& deliveryMan) const;
+    OrderColumnsRow makeRow(const OrderModel& order, const DeliveryManName& deliveryMan) const;
     QString text(OrderColumn column, const OrderModel& order,
                  const DeliveryManName& deliveryMan) const;
 
     std::vector<OrderColumn> columns_;
-    std::vector<Row> rows_;
     pos::CounterPeriods periods_;
 };
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-const QString headings[OrderRowsModel::columnTotal] = {
-    QStringLiteral("رقم الطلب"),      QStringLiteral("الطلب"),      QStringLiteral("وقت الطلب"),
-    QStringLiteral("عداد التوصيل"),   QStringLiteral("حالة الطلب"), QStringLiteral("نوع الطلب"),
-    QStringLiteral("معلومات العميل"), QStringLiteral("حالة الدفع"), QStringLiteral("السعر"),
-    QStringLiteral("الإجراءات")};
-
 QString linesText(const OrderModel& order) {
     QString text;
     if (!order.details)
@@ -37,33 +31,58 @@ QString customerText(const OrderModel& order) {
     return orEmpty(order.customer->fName) + QLatin1Char('\n') + orEmpty(order.customer->phone);
 }
 
-} // namespace
-
-const QString OrderRowsModel::scheduledMark = QStringLiteral("  (مجدول)");
-
-OrderRowsModel::OrderRowsModel(pos::Clock& clock, QObject* parent)
-    : QAbstractTableModel(parent)
-    , periods_(clock) {}
-
-OrderRowsModel::Row OrderRowsModel::makeRow(const OrderModel& order, const QString& currency) {
-    Row row;
+BoardRow boardRow(const OrderModel& order, const QString& currency) {
+    BoardRow row;
     row.orderId = order.id.value_or(0);
-    row.texts[codeColumn] = order.orderCode;
-    row.texts[linesColumn] = linesText(order);
-    row.texts[customerColumn] = customerText(order);
+    row.code = order.orderCode;
+    row.lines = linesText(order);
+    row.customer = customerText(order);
     row.scheduled = order.scheduleAt.has_value();
-    row.texts[paymentColumn] =
+    row.payment =
         (orEmpty(order.paymentStatus) == QLatin1String("paid") ? QStringLiteral("تم الدفع")
                                                                : QStringLiteral("لم يتم الدفع")) +
-        (row.scheduled ? scheduledMark : QString());
-    row.texts[amountColumn] = pos::decimalText(order.orderAmount) + QLatin1Char(' ') + currency;
+        (row.scheduled ? OrderRowsModel::scheduledMark : QString());
+    row.amount = pos::decimalText(order.orderAmount) + QLatin1Char(' ') + currency;
     row.placedAt.text = orEmpty(order.createdAt);
     row.pickedUp = order.pickedUp.has_value();
     row.pickedUpAt.text = orEmpty(order.pickedUp);
     return row;
 }
 
-const std::optional<QDateTime>& OrderRowsModel::CounterStart::value() const {
+// A column showing one of the row's texts.
+pos::TableColumn<BoardRow> textColumn(const QString& title, QString BoardRow::*text,
+                                      Qt::Alignment alignment = Qt::AlignCenter) {
+    return {title, [text](const BoardRow& row) { return row.*text; }, alignment};
+}
+
+// The counters' columns: their minutes are worked out as they are drawn.
+pos::TableColumns<BoardRow> boardColumns() {
+    return {textColumn(QStringLiteral("رقم الطلب"), &BoardRow::code),
+            textColumn(QStringLiteral("الطلب"), &BoardRow::lines, Qt::Alignment()),
+            {QStringLiteral("وقت الطلب")},
+            {QStringLiteral("عداد التوصيل"), [](const BoardRow&) { return QStringLiteral("--"); }},
+            textColumn(QStringLiteral("حالة الطلب"), &BoardRow::status),
+            textColumn(QStringLiteral("نوع الطلب"), &BoardRow::type),
+            textColumn(QStringLiteral("معلومات العميل"), &BoardRow::customer),
+            {QStringLiteral("حالة الدفع"), [](const BoardRow& row) { return row.payment; },
+             Qt::AlignCenter,
+             [](const BoardRow& row, int role) {
+                 return role == OrderRowsModel::scheduledRole ? QVariant(row.scheduled)
+                                                              : QVariant();
+             }},
+            textColumn(QStringLiteral("السعر"), &BoardRow::amount),
+            {QStringLiteral("الإجراءات")}};
+}
+
+} // namespace
+
+const QString OrderRowsModel::scheduledMark = QStringLiteral("  (مجدول)");
+
+OrderRowsModel::OrderRowsModel(pos::Clock& clock, QObject* parent)
+    : ListModel(boardColumns(), parent)
+    , periods_(clock) {}
+
+const std::optional<QDateTime>& BoardRow::CounterStart::value() const {
     if (!read) {
         // In UTC: the counter's sums then need no time-zone lookup each time it is drawn.
         const std::optional<QDateTime> parsed = reading::parseIsoDateTime(text);
@@ -81,23 +100,21 @@ void OrderRowsModel::setOrders(const std::vector<OrderModel>& orders) {
                               OrderTypesX::title(OrderTypes::pos)};
     const QString currency = pos::installationSettings().currencySuffix;
     // Rows are independent: a long board makes them on several threads.
-    std::vector<Row> rows(orders.size());
+    std::vector<BoardRow> rows(orders.size());
     pos::inRanges(orders.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            Row& row = rows[i];
-            row = makeRow(orders[i], currency);
-            row.texts[statusColumn] = statusLabel(orders[i].orderStatus, statuses);
-            row.texts[typeColumn] = titles[int(orders[i].type())];
+            BoardRow& row = rows[i];
+            row = boardRow(orders[i], currency);
+            row.status = statusLabel(orders[i].orderStatus, statuses);
+            row.type = titles[int(orders[i].type())];
         }
     });
     std::vector<std::optional<qint64>> keys;
     keys.reserve(orders.size());
     for (const OrderModel& order : orders)
         keys.push_back(order.id);
-    beginResetModel();
-    rows_ = std::move(rows);
     periods_.reset(keys);
-    endResetModel();
+    setRows(std::move(rows));
 }
 
 void OrderRowsModel::rowDrawn(int row) {
@@ -106,18 +123,10 @@ void OrderRowsModel::rowDrawn(int row) {
 
 void OrderRowsModel::refreshCounters(int first, int last) {
     first = std::max(first, 0);
-    last = std::min(last, int(rows_.size()) - 1);
+    last = std::min(last, size() - 1);
     for (int row = first; row <= last; ++row)
         if (periods_.turned(row))
             Q_EMIT dataChanged(index(row, orderTimeColumn), index(row, deliveryTimeColumn));
-}
-
-int OrderRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int OrderRowsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columnTotal;
 }
 
 QVariant OrderRowsModel::counter(int row, const std::optional<QDateTime>& start, int role) const {
@@ -128,32 +137,16 @@ QVariant OrderRowsModel::counter(int row, const std::optional<QDateTime>& start,
 }
 
 QVariant OrderRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(rows_.size()))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row& row = rows_[size_t(index.row())];
-    const int column = index.column();
+    const BoardRow& row = at(index.row());
     if (role == orderIdRole)
         return row.orderId;
-    if (role == scheduledRole)
-        return column == paymentColumn && row.scheduled;
-    if (role == Qt::TextAlignmentRole)
-        return column == linesColumn ? QVariant() : QVariant(Qt::AlignCenter);
-    if (role != Qt::DisplayRole && role != Qt::ForegroundRole)
-        return {};
-    if (column == orderTimeColumn)
-        return counter(index.row(), row.placedAt.value(), role);
-    if (column == deliveryTimeColumn && row.pickedUp)
-        return counter(index.row(), row.pickedUpAt.value(), role);
-    if (role == Qt::ForegroundRole)
-        return {};
-    if (column == deliveryTimeColumn)
-        return QStringLiteral("--");
-    return row.texts[column];
-}
-
-QVariant OrderRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columnTotal)
-        return {};
-    return headings[section];
+    if (role == Qt::DisplayRole || role == Qt::ForegroundRole) {
+        if (index.column() == orderTimeColumn)
+            return counter(index.row(), row.placedAt.value(), role);
+        if (index.column() == deliveryTimeColumn && row.pickedUp)
+            return counter(index.row(), row.pickedUpAt.value(), role);
+    }
+    return ListModel::data(index, role);
 }

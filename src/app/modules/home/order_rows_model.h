@@ -3,17 +3,40 @@
 #include "app/core/functions/counter_periods.h"
 #include "app/models/order/order_model.h"
 #include "platform/core/clock.h"
+#include "platform/core/list_model.h"
 
-#include <QAbstractTableModel>
 #include <QDateTime>
 #include <optional>
 #include <vector>
 
-// The board's rows, one an order, in the ten columns of the board's table. The texts are made
-// once per reload; the two minute counters are worked out as they are drawn, each keeping its
-// own one-minute period from the moment its row was first drawn, so that no cell needs a timer.
-class OrderRowsModel : public QAbstractTableModel {
-    Q_OBJECT
+// A board row: its texts, made once per reload, and the starts of its two minute counters.
+struct BoardRow {
+    // A counter's start, read from its text the first time the counter is drawn: a reload
+    // makes every row, but only the rows on the screen draw their counters.
+    struct CounterStart {
+        QString text;
+        mutable std::optional<std::optional<QDateTime>> read = {};
+        const std::optional<QDateTime>& value() const;
+    };
+
+    qint64 orderId = 0;
+    QString code;
+    QString lines;
+    QString status;
+    QString type;
+    QString customer;
+    QString payment;
+    QString amount;
+    bool scheduled = false;
+    CounterStart placedAt;
+    bool pickedUp = false;
+    CounterStart pickedUpAt;
+};
+
+// The board's rows, one an order, in the ten columns of the board's table. The two minute
+// counters are worked out as they are drawn, each keeping its own one-minute period from the
+// moment its row was first drawn, so that no cell needs a timer.
+class OrderRowsModel : public pos::ListModel<BoardRow> {
 public:
     enum Column {
         codeColumn,
@@ -48,33 +71,10 @@ public:
     // they were last drawn.
     void refreshCounters(int first, int last);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
 private:
-    // A counter's start, read from its text the first time the counter is drawn: a reload
-    // makes every row, but only the rows on the screen draw their counters.
-    struct CounterStart {
-        QString text;
-        mutable std::optional<std::optional<QDateTime>> read = {};
-        const std::optional<QDateTime>& value() const;
-    };
-
-    struct Row {
-        qint64 orderId = 0;
-        QString texts[columnTotal];
-        bool scheduled = false;
-        CounterStart placedAt;
-        bool pickedUp = false;
-        CounterStart pickedUpAt;
-    };
-
-    static Row makeRow(const OrderModel& order, const QString& currency);
     QVariant counter(int row, const std::optional<QDateTime>& start, int role) const;
 
-    std::vector<Row> rows_;
     pos::CounterPeriods periods_;
 };

@@ -7,10 +7,6 @@
 
 namespace {
 
-const std::array<QString, OrderLinesModel::columnTotal> kTitles{
-    QStringLiteral("كود الوجبة"), QStringLiteral("الوجبة"), QStringLiteral("ملاحظات"),
-    QStringLiteral("الاضافات"),   QStringLiteral("العدد"),  QStringLiteral("الاجمالي")};
-
 // The product's name, then each chosen option that has a label, in brackets.
 QString foodText(const OrderDetailsLine& line) {
     QString text = line.foodDetails ? line.foodDetails->name.value_or(QString()) : QString();
@@ -35,64 +31,52 @@ QString addOnsText(const OrderDetailsLine& line) {
     return text;
 }
 
-} // namespace
-
-OrderLinesModel::OrderLinesModel(QObject* parent)
-    : QAbstractTableModel(parent) {}
-
-OrderLinesModel::Row OrderLinesModel::makeRow(const OrderDetailsLine& line) {
-    Row row;
-    row.texts[foodIdColumn] = line.foodId ? pos::integerText(*line.foodId) : QString();
-    row.texts[foodColumn] = foodText(line);
+OrderLineCells lineCells(const OrderDetailsLine& line) {
+    OrderLineCells row;
+    row.texts[OrderLinesModel::foodIdColumn] =
+        line.foodId ? pos::integerText(*line.foodId) : QString();
+    row.texts[OrderLinesModel::foodColumn] = foodText(line);
     row.boldNotes = line.notes.has_value();
-    row.texts[notesColumn] = line.notes.value_or(QStringLiteral("-- "));
-    row.texts[addOnsColumn] = addOnsText(line);
-    row.texts[quantityColumn] = line.quantity.value_or(Number(1)).text();
-    row.texts[totalColumn] = pos::decimalText(line.price.value_or(1));
+    row.texts[OrderLinesModel::notesColumn] = line.notes.value_or(QStringLiteral("-- "));
+    row.texts[OrderLinesModel::addOnsColumn] = addOnsText(line);
+    row.texts[OrderLinesModel::quantityColumn] = line.quantity.value_or(Number(1)).text();
+    row.texts[OrderLinesModel::totalColumn] = pos::decimalText(line.price.value_or(1));
     return row;
 }
 
+QVariant boldFont() {
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}
+
+// A column showing the line's text there, bold where `bold` says so.
+pos::TableColumn<OrderLineCells> lineColumn(const QString& title, int column,
+                                            bool (*bold)(const OrderLineCells&) = nullptr) {
+    return {title, [column](const OrderLineCells& row) { return row.texts[size_t(column)]; },
+            Qt::AlignCenter,
+            [bold](const OrderLineCells& row, int role) {
+                return role == Qt::FontRole && bold && bold(row) ? boldFont() : QVariant();
+            }};
+}
+
+} // namespace
+
+OrderLinesModel::OrderLinesModel(QObject* parent)
+    : ListModel({lineColumn(QStringLiteral("كود الوجبة"), foodIdColumn),
+                 lineColumn(QStringLiteral("الوجبة"), foodColumn),
+                 lineColumn(QStringLiteral("ملاحظات"), notesColumn,
+                            [](const OrderLineCells& row) { return row.boldNotes; }),
+                 lineColumn(QStringLiteral("الاضافات"), addOnsColumn,
+                            [](const OrderLineCells&) { return true; }),
+                 lineColumn(QStringLiteral("العدد"), quantityColumn),
+                 lineColumn(QStringLiteral("الاجمالي"), totalColumn)},
+                parent) {}
+
 void OrderLinesModel::setLines(const std::vector<OrderDetailsLine>& lines) {
-    beginResetModel();
-    rows_.clear();
-    rows_.reserve(lines.size());
+    std::vector<OrderLineCells> rows;
+    rows.reserve(lines.size());
     for (const OrderDetailsLine& line : lines)
-        rows_.push_back(makeRow(line));
-    endResetModel();
-}
-
-int OrderLinesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int OrderLinesModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columnTotal;
-}
-
-QVariant OrderLinesModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    const Row& row = rows_[size_t(index.row())];
-    switch (role) {
-    case Qt::DisplayRole:
-        return row.texts[size_t(index.column())];
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
-    case Qt::FontRole:
-        if (index.column() == addOnsColumn || (index.column() == notesColumn && row.boldNotes)) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
-    default:
-        return {};
-    }
-}
-
-QVariant OrderLinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columnTotal)
-        return {};
-    return kTitles[size_t(section)];
+        rows.push_back(lineCells(line));
+    setRows(std::move(rows));
 }

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "app/models/order/order_details_model.h"
+#include "platform/core/list_model.h"
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <array>
 #include <vector>
 
-// An order's lines in the six columns of the details screen. The texts are made once per order.
-class OrderLinesModel : public QAbstractTableModel {
-    Q_OBJECT
+// An order line's cells on the details screen, made once per order.
+struct OrderLineCells {
+    std::array<QString, 6> texts;
+    bool boldNotes = false;
+};
+
+// An order's lines in the six columns of the details screen.
+class OrderLinesModel : public pos::ListModel<OrderLineCells> {
 public:
     enum Column {
         foodIdColumn,
@@ -24,20 +29,4 @@ public:
     explicit OrderLinesModel(QObject* parent = nullptr);
 
     void setLines(const std::vector<OrderDetailsLine>& lines);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
-private:
-    struct Row {
-        std::array<QString, columnTotal> texts;
-        bool boldNotes = false;
-    };
-
-    static Row makeRow(const OrderDetailsLine& line);
-
-    std::vector<Row> rows_;
 };
