@@ -11,7 +11,7 @@ namespace pos {
 // text stands and whatever else its cells answer.
 template <typename T> struct TableColumn {
     // The heading; empty over a column of buttons.
-    QString title;
+    QString title{};
     // The cell's text (Qt::DisplayRole); none: an empty text.
     std::function<QString(const T&)> text{};
     // Where the text stands in its cell; none (Qt::Alignment()): where the view puts it.

@@ -29,7 +29,6 @@ public:
     }
 
 protected:
-    const std::vector<T>& records() const { return records_.get(); }
     const T& rowAt(int row) const override { return records_.get().at(size_t(row)); }
 
 private:

@@ -36,6 +36,10 @@ struct InventoryTransactionDetailModel {
     std::optional<Box<InventoryTransactionModel>> head;
 
     static InventoryTransactionDetailModel fromJson(const reading::Value& json);
+
+    // The names a line's row shows; empty where the reply left the product or the unit out.
+    QString productName() const { return product ? product->name.value_or(QString()) : QString(); }
+    QString unitName() const { return unit ? unit->name : QString(); }
 };
 
 // The header of an inventory transaction, with its lines.

@@ -37,12 +37,8 @@ constexpr int kFormRowHeight = 40;
 QAbstractItemModel* lineRows(CreateInventoryTransactionController& c, QObject* parent) {
     return new pos::RecordsModel<Line>(
         c.details,
-        {{QStringLiteral("المنتج"),
-          [](const Line& l) {
-              return l.product ? l.product->name.value_or(QString()) : QString();
-          }},
-         {QStringLiteral("الوحدة"),
-          [](const Line& l) { return l.unit ? l.unit->name : QString(); }},
+        {{QStringLiteral("المنتج"), &Line::productName},
+         {QStringLiteral("الوحدة"), &Line::unitName},
          {QStringLiteral("الكمية"), [](const Line& l) { return pos::decimalText(l.unitQty); }},
          {QStringLiteral("السعر"), [](const Line& l) { return l.cost.text(); }},
          {QStringLiteral("سعر/القطعة"),

@@ -386,12 +386,8 @@ QWidget* ProductInvTransactionsView::_buildDetailsList() {
           [head](const Line& l) {
               return head(l) ? invTransactionLabel(head(l)->transType()) : QString();
           }},
-         {QStringLiteral("المنتج"),
-          [](const Line& l) {
-              return l.product ? l.product->name.value_or(QString()) : QString();
-          }},
-         {QStringLiteral("الوحدة"),
-          [](const Line& l) { return l.unit ? l.unit->name : QString(); }},
+         {QStringLiteral("المنتج"), &Line::productName},
+         {QStringLiteral("الوحدة"), &Line::unitName},
          {QStringLiteral("الكمية"), [](const Line& l) { return movementsDecimal(l.unitQty); }},
          {QStringLiteral("الكمية قبل"), [](const Line& l) { return movementsDecimal(l.qtyStart); }},
          {QStringLiteral("الكمية الموردة"),

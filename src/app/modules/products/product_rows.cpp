@@ -2,26 +2,14 @@
 
 namespace {
 
-QString productColumnTitle(ProductRows::Column column) {
-    using Column = ProductRows::Column;
-    switch (column) {
-    case Column::code:
-        return QStringLiteral("الكود");
-    case Column::name:
-        return QStringLiteral("الاسم");
-    case Column::price:
-        return QStringLiteral("السعر");
-    case Column::wholeSalePrice:
-        return QStringLiteral("سعر الجملة");
-    case Column::minWholeSaleQty:
-        return QStringLiteral("اقل عدد للجملة");
-    case Column::stock:
-        return QStringLiteral("الجرد");
-    case Column::actions:
-        return QString();
-    }
-    return {};
-}
+// The headings, in the order of ProductRows::Column; none over the actions.
+const QString kProductTitles[] = {QStringLiteral("الكود"),
+                                  QStringLiteral("الاسم"),
+                                  QStringLiteral("السعر"),
+                                  QStringLiteral("سعر الجملة"),
+                                  QStringLiteral("اقل عدد للجملة"),
+                                  QStringLiteral("الجرد"),
+                                  QString()};
 
 } // namespace
 
@@ -57,7 +45,7 @@ void ProductRows::setColumns(std::vector<Column> columns) {
 
 // A number cell's edit text is the text it shows; the switch reads the status.
 pos::TableColumn<MealModel> ProductRows::describe(Column column) const {
-    return {productColumnTitle(column),
+    return {kProductTitles[int(column)],
             [this, column](const MealModel& row) { return cellText(row, column); }, Qt::AlignCenter,
             [this, column](const MealModel& row, int role) {
                 if (role == editRole)

@@ -2,6 +2,7 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/constants/styles.h"
+#include "app/core/functions/line_columns.h"
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/bar_screen.h"
 #include "app/core/widgets/busy_button.h"
@@ -30,21 +31,15 @@ constexpr int kSalesReturnRowHeight = 44;
 constexpr int kSalesReturnRemoveColumn = 6;
 
 QAbstractItemModel* salesReturnRows(SalesReturnController& c, QObject* parent) {
-    return new pos::RecordsModel<ReturnLine>(
-        c.returnLines,
-        {{QStringLiteral("المنتج"),
-          [](const ReturnLine& l) { return l->meal.name.value_or(QString()); }},
-         {QStringLiteral("المخزن"),
-          [](const ReturnLine& l) { return l->meal.availableQty.text(); }},
-         {QStringLiteral("الكمية"), [](const ReturnLine& l) { return l->quantity.text(); }},
-         {QStringLiteral("الوحدة"),
-          [](const ReturnLine& l) { return l->unit ? l->unit->name : QString(); }},
-         {QStringLiteral("سعر الوحدة"),
-          [](const ReturnLine& l) { return pos::decimalText(l->price); }},
-         {QStringLiteral("الإجمالي"),
-          [](const ReturnLine& l) { return pos::decimalText(l->price * l->quantity.toDouble()); }},
-         {QStringLiteral("العملية")}},
-        parent);
+    pos::TableColumns<ReturnLine> columns{
+        {QStringLiteral("المنتج"),
+         [](const ReturnLine& l) { return l->meal.name.value_or(QString()); }},
+        {QStringLiteral("المخزن"), [](const ReturnLine& l) { return l->meal.availableQty.text(); }},
+        {QStringLiteral("الكمية"), [](const ReturnLine& l) { return l->quantity.text(); }}};
+    for (pos::TableColumn<ReturnLine>& priced : pricedLineColumns())
+        columns.push_back(std::move(priced));
+    columns.push_back({QStringLiteral("العملية")});
+    return new pos::RecordsModel<ReturnLine>(c.returnLines, std::move(columns), parent);
 }
 
 } // namespace

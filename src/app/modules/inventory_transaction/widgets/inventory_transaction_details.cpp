@@ -34,12 +34,8 @@ const QColor kDetailsPrintBlue{0x21, 0x96, 0xF3};
 // The page's lines, copied from the state's item when the page is built.
 pos::ListModel<Line>* transactionLines(const InventoryTransactionModel& item, QObject* parent) {
     auto* rows = new pos::ListModel<Line>(
-        {{QStringLiteral("المنتج"),
-          [](const Line& l) {
-              return l.product ? l.product->name.value_or(QString()) : QString();
-          }},
-         {QStringLiteral("الوحدة"),
-          [](const Line& l) { return l.unit ? l.unit->name : QString(); }},
+        {{QStringLiteral("المنتج"), &Line::productName},
+         {QStringLiteral("الوحدة"), &Line::unitName},
          {QStringLiteral("الكمية"), [](const Line& l) { return pos::decimalText(l.unitQty); }},
          {QStringLiteral("الكمية قبل"), [](const Line& l) { return pos::decimalText(l.qtyStart); }},
          {QStringLiteral("الكمية الموردة"),

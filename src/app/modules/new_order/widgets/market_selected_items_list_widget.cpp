@@ -1,5 +1,6 @@
 #include "app/modules/new_order/widgets/market_selected_items_list_widget.h"
 
+#include "app/core/functions/line_columns.h"
 #include "app/core/widgets/action_cell_delegate.h"
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/form_text_field.h"
@@ -7,7 +8,6 @@
 #include "app/core/widgets/selectable_text_delegate.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/till_parts.h"
-#include "platform/core/number_text.h"
 
 #include <QPointer>
 #include <QResizeEvent>
@@ -26,23 +26,18 @@ constexpr int kCanLowerRole = Qt::UserRole + 1;
 
 // The market till's columns over the cart's rows.
 pos::ListColumnsModel<CartLine>* marketCartColumns(const CartRows& cart, QObject* parent) {
-    return new pos::ListColumnsModel<CartLine>(
-        cart,
-        {{QStringLiteral("المنتج"),
-          [](const CartLine& l) { return l->meal.name.value_or(QString()); }},
-         {QStringLiteral("الكمية"), [](const CartLine& l) { return l->quantity.text(); },
-          Qt::AlignCenter,
-          [](const CartLine& l, int role) {
-              return role == kCanLowerRole ? QVariant(l->quantity.toDouble() > 1) : QVariant();
-          }},
-         {QStringLiteral("الوحدة"),
-          [](const CartLine& l) { return l->unit ? l->unit->name : QString(); }},
-         {QStringLiteral("سعر الوحدة"),
-          [](const CartLine& l) { return pos::decimalText(l->price); }},
-         {QStringLiteral("الإجمالي"),
-          [](const CartLine& l) { return pos::decimalText(l->price * l->quantity.toDouble()); }},
-         {QStringLiteral("العملية")}},
-        parent);
+    pos::TableColumns<CartLine> columns{
+        {QStringLiteral("المنتج"),
+         [](const CartLine& l) { return l->meal.name.value_or(QString()); }},
+        {QStringLiteral("الكمية"), [](const CartLine& l) { return l->quantity.text(); },
+         Qt::AlignCenter,
+         [](const CartLine& l, int role) {
+             return role == kCanLowerRole ? QVariant(l->quantity.toDouble() > 1) : QVariant();
+         }}};
+    for (pos::TableColumn<CartLine>& priced : pricedLineColumns())
+        columns.push_back(std::move(priced));
+    columns.push_back({QStringLiteral("العملية")});
+    return new pos::ListColumnsModel<CartLine>(cart, std::move(columns), parent);
 }
 
 } // namespace
