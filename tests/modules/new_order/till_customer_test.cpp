@@ -92,9 +92,15 @@ private Q_SLOTS:
         world_->backend.clearRequests();
         world_->backend.reply("POST", till::kAddAddress,
                               {200, R"({"status": true})", "application/json", 200});
+        world_->backend.reply("GET", till::kAddresses,
+                              {200, kTillThreeAddresses, "application/json", 300});
         pos::launch(till.addCustomerAddress(), "storing");
         QVERIFY(till.isSavingAddress());
         pos::launch(till.addCustomerAddress(), "a second press");
+        // Stored: the list reloads, and a press while it does stores nothing.
+        QVERIFY(world_->backend.waitForRequests(2));
+        QVERIFY(till.isSavingAddress());
+        pos::launch(till.addCustomerAddress(), "a press during the reload");
         QTRY_VERIFY(!till.isSavingAddress());
         QVERIFY(TillWorld::settle());
         QCOMPARE(world_->backend.requestsTo(till::kAddAddress).size(), size_t(1));

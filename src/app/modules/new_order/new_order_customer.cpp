@@ -147,13 +147,17 @@ QCoro::Task<> NewOrderController::addCustomerAddress() {
     }
     if (!guard)
         co_return;
-    isSavingAddress.set(false);
     if (!stored) {
+        isSavingAddress.set(false);
         renderError(QStringLiteral("تعذر حفظ العنوان"));
         co_return;
     }
     editedAddressId = 0;
+    // The "+" stays held until the list shows the stored address: a press meanwhile would store
+    // it a second time.
     co_await getCustomerAddresses();
+    if (guard)
+        isSavingAddress.set(false);
 }
 
 QCoro::Task<> NewOrderController::deleteCustomerAddress(qint64 id) {
