@@ -9,8 +9,8 @@ using ManRow = const DeliveryMenModel&;
 DeliveryMenRows::DeliveryMenRows(QObject* parent)
     : ListModel({{QStringLiteral("الاسم"), [](ManRow m) { return m.fName.value_or(QString()); },
                   Qt::Alignment()},
-                 {QStringLiteral("رقم الهاتف"), [](ManRow m) { return m.phone.value_or(QString()); },
-                  Qt::Alignment()},
+                 {QStringLiteral("رقم الهاتف"),
+                  [](ManRow m) { return m.phone.value_or(QString()); }, Qt::Alignment()},
                  {QStringLiteral("الحالة"),
                   {},
                   Qt::Alignment(),

@@ -18,12 +18,13 @@ bool isMainCategory(const CategoryModel& category) {
 }
 
 CategoryRows::CategoryRows(QObject* parent)
-    : ListModel({{QStringLiteral("الاسم"), [](CategoryRow r) { return r.name.value_or(QString()); }},
-                 {QStringLiteral("النوع"),
-                  [](CategoryRow r) {
-                      return isMainCategory(r) ? QStringLiteral("رئيسي") : QStringLiteral("فرعي");
-                  }},
-                 flagColumn(QStringLiteral("نقطة البيع"), &CategoryModel::isPos),
-                 flagColumn(QStringLiteral("مخزن"), &CategoryModel::isInventory),
-                 {}},
-                parent) {}
+    : ListModel(
+          {{QStringLiteral("الاسم"), [](CategoryRow r) { return r.name.value_or(QString()); }},
+           {QStringLiteral("النوع"),
+            [](CategoryRow r) {
+                return isMainCategory(r) ? QStringLiteral("رئيسي") : QStringLiteral("فرعي");
+            }},
+           flagColumn(QStringLiteral("نقطة البيع"), &CategoryModel::isPos),
+           flagColumn(QStringLiteral("مخزن"), &CategoryModel::isInventory),
+           {}},
+          parent) {}
