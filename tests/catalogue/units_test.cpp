@@ -102,7 +102,8 @@ private Q_SLOTS:
     }
 
     // A base unit is sent with the value 1 and no parent; once stored, the form goes on under
-    // it: its larger units carry its id.
+    // it: its larger units carry its id. A unit stored while the table under the new base still
+    // loads stays in it when the load comes.
     void savesAUnitFamily() {
         UnitsWorld world;
         world.backend.reply("GET", kMasterGet, 200, R"({"data":[]})");
@@ -114,6 +115,8 @@ private Q_SLOTS:
         QCOMPARE(form.valueController.text(), QStringLiteral("1"));
         form.setName(QStringLiteral("كيلو"));
         form.setCode(QStringLiteral("K"));
+        world.backend.reply("GET", kMasterGet,
+                            {.status = 200, .body = R"({"data":[]})", .delayMs = 600});
         world.backend.replyOnce("POST", kMasterStore,
                                 {200, R"({"status":true,"message":"ok","data":{"id":40}})"});
         pos::test::await(form.save());
@@ -136,6 +139,8 @@ private Q_SLOTS:
         QCOMPARE(
             CatalogueWorld::fields(world.backend.last()),
             (QStringList{"id=", "name=كرتونة", "code=K", "value=12", "key=unit", "parent_id=40"}));
+        QCOMPARE(form.children.size(), 1);
+        QVERIFY(pos::test::waitForRequestsToEnd());
         QCOMPARE(form.children.size(), 1);
         QCOMPARE(form.children.at(0).parentId, 40);
         QCOMPARE(form.children.data(form.children.index(0, 3), UnitRows::isBaseRole), false);

@@ -7,6 +7,7 @@
 #include "platform/core/task_launcher.h"
 
 #include <QPointer>
+#include <algorithm>
 
 CreateUnitState::CreateUnitState(std::optional<MasterCodeModel> parentUnit,
                                  std::function<void()> onSaved, QObject* parent_)
@@ -21,11 +22,21 @@ CreateUnitState::CreateUnitState(std::optional<MasterCodeModel> parentUnit,
 QCoro::Task<> CreateUnitState::loadChildren() {
     QPointer<CreateUnitState> self(this);
     const quint64 load = ++childrenLoad_;
+    storedDuringLoad_.clear();
     const OptInt parentId = parent() ? OptInt(parent()->id) : std::nullopt;
     std::vector<MasterCodeModel> units = co_await InventoryRemoteDatasource().getMasterData(
         MasterDataKeys::units, {.parentId = parentId});
-    if (self && load == self->childrenLoad_)
-        self->children.setRows(std::move(units));
+    if (!self || load != self->childrenLoad_)
+        co_return;
+    for (MasterCodeModel& stored : self->storedDuringLoad_) {
+        const bool listed = std::any_of(units.begin(), units.end(), [&stored](const auto& unit) {
+            return unit.id == stored.id;
+        });
+        if (!listed)
+            units.push_back(std::move(stored));
+    }
+    self->storedDuringLoad_.clear();
+    self->children.setRows(std::move(units));
 }
 
 std::vector<UnitTypes> CreateUnitState::offeredTypes() const {
@@ -93,6 +104,7 @@ QCoro::Task<> CreateUnitState::save() {
                              .active = 1,
                              .parentId = under ? under->id : 1,
                              .value = valueText};
+        storedDuringLoad_.push_back(unit);
         children.append(std::move(unit));
     }
     if (onSaved_)

@@ -52,4 +52,7 @@ private:
     std::optional<QString> code_;
     // Bumped by each table load, so that only the latest fills the table.
     quint64 childrenLoad_ = 0;
+    // The units stored since the latest table load began: its reply may have been read before
+    // they were, and they stay in the table when it comes.
+    std::vector<MasterCodeModel> storedDuringLoad_;
 };
