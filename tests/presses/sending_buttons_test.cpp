@@ -1,6 +1,8 @@
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/busy_button.h"
+#include "app/core/widgets/card_grid.h"
 #include "app/core/widgets/default_alert.h"
+#include "app/core/widgets/end_drawer.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/main_menus.h"
 #include "app/core/widgets/menu_picker.h"
@@ -14,6 +16,7 @@
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/close_shift.h"
 #include "app/modules/new_order/widgets/pos_view.h"
+#include "app/modules/order_details/order_details_view.h"
 #include "app/modules/printing/widgets/printing_window.h"
 #include "app/modules/products_barcode_init/products_barcode_init_controller.h"
 #include "app/modules/zones/widgets/zone_card.h"
@@ -74,6 +77,8 @@ struct PressWorld : PressSurroundings, ScreenWorld {
     PressWorld(const char* who, const char* config) { open(who, config, &clock); }
 };
 
+using Opener = std::function<void(PressWorld&)>;
+
 // One button that sends a request: the request a press sends and what the screen does after it.
 struct SendingButton {
     const char* name;
@@ -94,9 +99,10 @@ struct SendingButton {
     QByteArray followUpReply{};
     // How many follow-up requests go before the press that must send nothing.
     size_t followUps = 1;
+    // Shows the button where the screen keeps it out of sight (a drawer, which its question's
+    // "نعم" closes).
+    Opener reveal{};
 };
-
-using Opener = std::function<void(PressWorld&)>;
 
 // A screen as its opener shows it, with the replies it needs, or a dialog opened over it, and
 // every button on it that sends a request.
@@ -110,6 +116,8 @@ struct Screen {
     std::vector<QString> typed{};
     const char* who = "owner";
     const char* config = R"({"is_restaurant":1})";
+    // The overlays the dialog is made of (a sheet over the picker it was opened from).
+    qsizetype dialogLevels = 1;
 };
 
 QAbstractButton* shownButton(QWidget& window, const char* name) {
@@ -160,7 +168,7 @@ void settle(PressWorld& w, const Screen& screen) {
     QVERIFY(pos::test::waitForRequestsToEnd());
     w.clock.advance(kPause);
     const QList<pos::Overlay*> shown = pos::test::showingOverlays();
-    for (qsizetype i = screen.dialog ? 1 : 0; i < shown.size(); ++i)
+    for (qsizetype i = screen.dialog ? screen.dialogLevels : 0; i < shown.size(); ++i)
         shown[i]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -220,8 +228,16 @@ const QString kAllOrders = endPoints().allOrders;
 
 void openOrder(PressWorld& w) {
     w.backend.reply("GET", pos::test::kOrderDetailsPath, 200, pos::test::orderDetailsReply());
-    w.backend.reply("GET", pos::test::kDeliveryMenPath, 200, "[]");
+    w.backend.reply("GET", pos::test::kDeliveryMenPath, 200, R"([{"id":6,"f_name":"Sami"}])");
     openOrderDetails(40);
+}
+
+// The order's delivery men, in the drawer its bar opens.
+void openDeliveryMenDrawer(PressWorld& w) {
+    auto* order = w.window().findChild<OrderDetailsView*>();
+    QVERIFY(order);
+    order->drawer()->openDrawer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 const QByteArray kTreasuryOrders =
@@ -240,8 +256,12 @@ void openSettings(PressWorld& w) {
     openSetting();
 }
 
-void openStockOfOneBranch(PressWorld& w) {
+void answerOneBranch(PressWorld& w) {
     w.backend.reply("GET", endPoints().restaurants, 200, R"({"data":[{"id":5,"name":"الفرع"}]})");
+}
+
+void openStockOfOneBranch(PressWorld& w) {
+    answerOneBranch(w);
     openStock();
 }
 
@@ -371,6 +391,7 @@ Opener pressingAndTicking(const char* name, const char* box) {
 }
 
 const QByteArray kRefused = R"({"status":false,"message":"مرفوض"})";
+const QByteArray kOneProduct = R"([{"id":11,"name":"شاي","price":5}])";
 const QByteArray kStored = R"({"status":true,"message":"ok","data":{"id":41}})";
 
 const QByteArray kClosedShift =
@@ -447,6 +468,82 @@ void openClientPicker(PressWorld& w) {
         ->click();
 }
 
+// The till's customer step for a delivery order, its client chosen and the address filled in.
+void openDeliveryStep(PressWorld& w) {
+    openNewOrder();
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    auto* till = pos::Registry::find<NewOrderController>();
+    till->orderType.set(OrderTypes::delivery);
+    till->selectCustomer({.id = 8,
+                          .text = QStringLiteral("سامي"),
+                          .fName = QStringLiteral("سامي"),
+                          .phone = QStringLiteral("01012345678")});
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    till->landmarkController.setText(QStringLiteral("البرج"));
+    till->propertyNumberController.setText(QStringLiteral("12"));
+    till->floorController.setText(QStringLiteral("3"));
+    till->apartmentController.setText(QStringLiteral("5"));
+    till->deliveryFeeController.setText(QStringLiteral("45"));
+    auto* zone = w.window().findChild<pos::formTextField*>(QStringLiteral("zone"));
+    QVERIFY(zone);
+    zone->input()->setText(QStringLiteral("وسط البلد"));
+}
+
+// The client picker's address form, for the client the number typed finds.
+void openAddressFormOfAClient(PressWorld& w) {
+    w.backend.reply("GET", endPoints().customers, 200,
+                    R"([{"id":8,"f_name":"سامي","phone":"01012345678"}])");
+    openClientPicker(w);
+    pos::Overlay* picker = pos::test::topOverlay();
+    QVERIFY(picker);
+    pos::test::typeText(
+        picker->findChild<pos::formTextField*>(QStringLiteral("phoneField"))->input(),
+        QStringLiteral("01012345678"));
+    auto* found = picker->findChild<QAbstractItemView*>(QStringLiteral("customersTable"));
+    QTRY_VERIFY(found->isVisible() && found->model()->rowCount() == 1);
+    w.clock.advance(kPause);
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualRect(found->model()->index(0, 0)).center());
+    QTRY_VERIFY(shownButton(*picker, "addAddress"));
+    shownButton(*picker, "addAddress")->click();
+    QVERIFY(pos::test::waitForRequestsToEnd());
+}
+
+// The entry of the first card's menu.
+Opener fromTheFirstCard(const char* entry) {
+    return [entry](PressWorld& w) {
+        auto* card = w.window().findChild<pos::InfoCard*>();
+        QVERIFY(card);
+        for (QAction* action : card->menu()->actions()) {
+            if (action->text() == QString::fromUtf8(entry))
+                action->trigger();
+        }
+    };
+}
+
+// A card's "تغيير الباسورد": the new password typed twice, and its "حفظ".
+Screen passwordChange(const char* name, Opener cards, QString path) {
+    return {.name = name,
+            .open = std::move(cards),
+            .buttons = {{.name = "saveButton",
+                         .method = "PUT",
+                         .path = std::move(path),
+                         .reply = R"({"status":true,"message":"ok"})"}},
+            .dialog = fromTheFirstCard("تغيير الباسورد"),
+            .typed = {QStringLiteral("secret12"), QStringLiteral("secret12")}};
+}
+
+void openUsersWithOne(PressWorld& w) {
+    w.backend.reply("GET", endPoints().employeeList, 200,
+                    R"({"data":[{"id":5,"f_name":"علي","status":1}]})");
+    openUsers();
+}
+
+void openDeliveryMenWithOne(PressWorld& w) {
+    w.backend.reply("GET", endPoints().deliveryMen, 200, R"([{"id":6,"f_name":"سامي"}])");
+    openDeliveryMen();
+}
+
 // The screens one opens without an argument.
 template <bool (*opener)()> void opened(PressWorld&) {
     opener();
@@ -468,7 +565,17 @@ const std::vector<Screen>& screens() {
                       .path = endPoints().cancelOrder,
                       .confirms = true,
                       .followUp = pos::test::kOrderDetailsPath,
-                      .followUpReply = pos::test::orderDetailsReply()}}},
+                      .followUpReply = pos::test::orderDetailsReply()},
+                     // The drawer closes on the question's "نعم", and opens again while the
+                     // assignment runs.
+                     {.name = "deliveryManRow",
+                      .method = "POST",
+                      .path = endPoints().assignDelivery,
+                      .reply = R"({"status":true})",
+                      .confirms = true,
+                      .followUp = pos::test::kOrderDetailsPath,
+                      .followUpReply = pos::test::orderDetailsReply(),
+                      .reveal = openDeliveryMenDrawer}}},
         {.name = "treasury",
          .open = openTreasury,
          .buttons =
@@ -476,6 +583,13 @@ const std::vector<Screen>& screens() {
               {.name = "exportButton", .method = "GET", .path = kAllOrders, .opensBrowser = true},
               collecting("collectButton", 1),
               collecting("closeDayButton", 2)}},
+        {.name = "treasury, narrow",
+         .open =
+             [](PressWorld& w) {
+                 w.window().resize(600, 900);
+                 openTreasury(w);
+             },
+         .buttons = {get("searchButton", kAllOrders)}},
         {.name = "settings",
          .open = openSettings,
          .buttons = {get("searchButton", endPoints().configGet, setting_test::configReply()),
@@ -509,9 +623,17 @@ const std::vector<Screen>& screens() {
         searched(
             "product movements", [](PressWorld&) { openProductInvTransactions(3); },
             endPoints().productTransactions),
-        searched(
-            "products", [](PressWorld&) { openProducts(true); }, endPoints().subCategoryFood(0),
-            "[]"),
+        // One product listed: "المزيد" shows.
+        {.name = "products",
+         .open =
+             [](PressWorld& w) {
+                 answerOneBranch(w);
+                 w.backend.reply("GET", endPoints().categories, 200, "[]");
+                 w.backend.reply("GET", endPoints().subCategoryFood(0), 200, kOneProduct);
+                 openProducts(true);
+             },
+         .buttons = {get("searchButton", endPoints().subCategoryFood(0), kOneProduct),
+                     get("moreButton", endPoints().subCategoryFood(0), kOneProduct)}},
         {.name = "close shift",
          .open = [](PressWorld&) {},
          .buttons = {post("saveShift", endPoints().closeShift, kClosedShift)},
@@ -537,10 +659,17 @@ const std::vector<Screen>& screens() {
         {.name = "restaurant till",
          .open = openTillWithALine,
          .buttons = {post("confirmOrder", endPoints().placeOrder, "{}")}},
-        // A reply that names no client keeps what was typed.
+        // A reply that names no client keeps what was typed; a stored address reloads the
+        // client's addresses.
         {.name = "till's customer step",
-         .open = opened<openNewOrder>,
-         .buttons = {post("addCustomer", endPoints().addCustomer, "{}")},
+         .open = openDeliveryStep,
+         .buttons = {post("addCustomer", endPoints().addCustomer, "{}"),
+                     {.name = "addAddress",
+                      .method = "POST",
+                      .path = endPoints().addCustomerAddress,
+                      .reply = R"({"status":true})",
+                      .followUp = endPoints().customerAddresses,
+                      .followUpReply = "[]"}},
          .typed = {QStringLiteral("01012345678"), QStringLiteral("سامي")}},
         // The customers holding the phone are searched for once the client is added.
         {.name = "client picker",
@@ -554,6 +683,16 @@ const std::vector<Screen>& screens() {
          .dialog = openClientPicker,
          .typed = {QStringLiteral("01012345678"), QStringLiteral("سامي")},
          .config = R"({"is_restaurant":0})"},
+        // The sheet closes once the address is stored.
+        {.name = "client's address form",
+         .open = opened<openNewOrder>,
+         .buttons = {post("saveAddress", endPoints().addCustomerAddress, R"({"status":true})")},
+         .dialog = openAddressFormOfAClient,
+         .typed = {QStringLiteral("01012345678"), QStringLiteral("سامي"), QStringLiteral("12"),
+                   QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("45"),
+                   QStringLiteral("البرج")},
+         .config = R"({"is_restaurant":0})",
+         .dialogLevels = 2},
         {.name = "market till",
          .open = openTillWithALine,
          .buttons = {post("confirmAndPrint", endPoints().placeOrder, "{}")},
@@ -622,6 +761,9 @@ const std::vector<Screen>& screens() {
                    post("saveButton", endPoints().deliveryManStore, kStored),
                    {QStringLiteral("علي"), QStringLiteral("حسن"), QStringLiteral("01012345678"),
                     QStringLiteral("ali@shop.example"), QStringLiteral("secret12")}),
+        passwordChange("employee's password", openUsersWithOne, endPoints().employeeChangePassword),
+        passwordChange("delivery man's password", openDeliveryMenWithOne,
+                       endPoints().deliveryManChangePassword),
     };
     return table;
 }
@@ -666,84 +808,113 @@ void checkHeldBack(PressWorld& w, QAbstractButton* shown) {
     }
 }
 
+// A double press of the row's button while the reply is slow sends one request, a press while
+// what follows the reply runs sends nothing, and a press after it all sends the next.
+void pressTwiceThenOnce(int row) {
+    const Row pressed = rows()[size_t(row)];
+    const Screen& screen = *pressed.screen;
+    const SendingButton& button = *pressed.button;
+    PressWorld w(screen.who, screen.config);
+    openScreen(w, screen);
+    script(w, button);
+    w.backend.clearRequests();
+    // The button where the user sees it, brought into view where the screen keeps it out of
+    // sight.
+    const auto shownNow = [&]() -> QAbstractButton* {
+        QWidget* root = shownOn(w, screen);
+        if (!root)
+            return nullptr;
+        if (button.reveal && !shownButton(*root, button.name))
+            button.reveal(w);
+        return shownButton(*root, button.name);
+    };
+    const auto press = [&](int times) {
+        QAbstractButton* shown = shownNow();
+        QVERIFY2(shown, button.name);
+        QVERIFY2(pos::sendsRequests(shown), "not built on disableWhile");
+        QVERIFY(shown->isEnabled());
+        bringIntoView(shown);
+        const QPoint at = middleOf(w.window(), shown);
+        for (int i = 0; i < times; ++i)
+            clickAt(w.window(), at);
+        if (button.confirms) {
+            w.clock.advance(kPause);
+            QVERIFY(pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
+        }
+    };
+
+    press(2);
+    QTRY_COMPARE(sentBy(w, button), 1u);
+    checkHeldBack(w, shownNow());
+    if (!button.followUp.isEmpty()) {
+        QTRY_VERIFY(w.backend.requestsTo(button.followUp).size() >= button.followUps);
+        checkHeldBack(w, shownNow());
+    }
+    letPrintsEnd(w);
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    settle(w, screen);
+    // A dialog whose request went through has closed, or emptied its inputs: it opens again,
+    // or is filled in again, for the next press.
+    if (screen.dialog && !shownNow()) {
+        pos::test::closeOverlays();
+        openDialog(w, screen);
+    } else {
+        fillIn(w, screen);
+    }
+    QTRY_VERIFY(shownNow() && shownNow()->isEnabled());
+    QCOMPARE(sentBy(w, button), 1u);
+    if (button.opensBrowser)
+        QCOMPARE(w.browser.opened.size(), 1);
+
+    press(1);
+    QTRY_COMPARE(sentBy(w, button), 2u);
+    letPrintsEnd(w);
+    QVERIFY(pos::test::waitForRequestsToEnd());
+    if (button.opensBrowser)
+        QCOMPARE(w.browser.opened.size(), 2);
+}
+
+// The rows of the table on screens, or on dialogs, each named by its screen and button.
+void listRows(bool onDialogs) {
+    QTest::addColumn<int>("row");
+    const std::vector<Row> all = rows();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].screen->dialog.has_value() != onDialogs)
+            continue;
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(all[i].screen->name),
+                                                              QLatin1String(all[i].button->name))))
+            << int(i);
+    }
+}
+
 } // namespace sending_buttons_test
 
 using namespace sending_buttons_test;
 
-// Every button that sends a request sends one per press: a double press while the reply is slow
-// sends one request, a press while what follows the reply runs sends nothing, and a press after
-// it all sends the next.
+// Every button that sends a request sends one per press, on the screens; the dialogs' are the
+// next test's, so that each test's time stays short.
 class SendingButtonsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { pos::test::closeOverlays(); }
 
-    void onePressOneRequest_data() {
-        QTest::addColumn<int>("row");
-        const std::vector<Row> all = rows();
-        for (size_t i = 0; i < all.size(); ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
-                QLatin1String(all[i].screen->name), QLatin1String(all[i].button->name))))
-                << int(i);
-    }
+    void onePressOneRequest_data() { listRows(false); }
     void onePressOneRequest() {
         QFETCH(int, row);
-        const Row pressed = rows()[size_t(row)];
-        const Screen& screen = *pressed.screen;
-        const SendingButton& button = *pressed.button;
-        PressWorld w(screen.who, screen.config);
-        openScreen(w, screen);
-        script(w, button);
-        w.backend.clearRequests();
-        const auto shownNow = [&]() -> QAbstractButton* {
-            QWidget* root = shownOn(w, screen);
-            return root ? shownButton(*root, button.name) : nullptr;
-        };
-        const auto press = [&](int times) {
-            QAbstractButton* shown = shownNow();
-            QVERIFY2(shown, button.name);
-            QVERIFY2(pos::sendsRequests(shown), "not built on disableWhile");
-            QVERIFY(shown->isEnabled());
-            bringIntoView(shown);
-            const QPoint at = middleOf(w.window(), shown);
-            for (int i = 0; i < times; ++i)
-                clickAt(w.window(), at);
-            if (button.confirms) {
-                w.clock.advance(kPause);
-                QVERIFY(
-                    pos::test::pressOverlayButton(pos::test::topOverlay(), QStringLiteral("نعم")));
-            }
-        };
+        pressTwiceThenOnce(row);
+    }
+};
 
-        press(2);
-        QTRY_COMPARE(sentBy(w, button), 1u);
-        checkHeldBack(w, shownNow());
-        if (!button.followUp.isEmpty()) {
-            QTRY_VERIFY(w.backend.requestsTo(button.followUp).size() >= button.followUps);
-            checkHeldBack(w, shownNow());
-        }
-        letPrintsEnd(w);
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        settle(w, screen);
-        // A dialog whose request went through has closed, or emptied its inputs: it opens again,
-        // or is filled in again, for the next press.
-        if (screen.dialog && !shownNow()) {
-            pos::test::closeOverlays();
-            openDialog(w, screen);
-        } else {
-            fillIn(w, screen);
-        }
-        QTRY_VERIFY(shownNow() && shownNow()->isEnabled());
-        QCOMPARE(sentBy(w, button), 1u);
-        if (button.opensBrowser)
-            QCOMPARE(w.browser.opened.size(), 1);
+// The same for the buttons of dialogs and sheets.
+class SendingButtonsInDialogsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { pos::test::closeOverlays(); }
 
-        press(1);
-        QTRY_COMPARE(sentBy(w, button), 2u);
-        letPrintsEnd(w);
-        QVERIFY(pos::test::waitForRequestsToEnd());
-        if (button.opensBrowser)
-            QCOMPARE(w.browser.opened.size(), 2);
+    void onePressOneRequest_data() { listRows(true); }
+    void onePressOneRequest() {
+        QFETCH(int, row);
+        pressTwiceThenOnce(row);
     }
 };
 
@@ -767,6 +938,10 @@ private Q_SLOTS:
             listed.insert(QLatin1String(button.name));
         PressWorld w(shown.who, shown.config);
         openScreen(w, shown);
+        for (const SendingButton& button : shown.buttons) {
+            if (button.reveal)
+                button.reveal(w);
+        }
         for (auto* widget : shownOn(w, shown)->findChildren<QWidget*>()) {
             if (!widget->isVisible() || !pos::sendsRequests(widget))
                 continue;
@@ -778,5 +953,6 @@ private Q_SLOTS:
 };
 
 POS_TEST(SendingButtonsTest)
+POS_TEST(SendingButtonsInDialogsTest)
 POS_TEST(SendingButtonsListedTest)
 #include "sending_buttons_test.moc"

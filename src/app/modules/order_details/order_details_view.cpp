@@ -101,6 +101,8 @@ void OrderDetailsView::rebuild() {
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(body_, 1);
     layout()->activate();
     body_->show();
+    // The new body is the screen's last child: the drawer stays over it.
+    drawer_->raise();
 }
 
 QWidget* OrderDetailsView::orderLayout(bool narrow) {
