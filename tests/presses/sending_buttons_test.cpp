@@ -18,33 +18,27 @@
 #include "app/modules/new_order/widgets/pos_view.h"
 #include "app/modules/order_details/order_details_view.h"
 #include "app/modules/printing/widgets/printing_window.h"
-#include "app/modules/products_barcode_init/products_barcode_init_controller.h"
 #include "app/modules/zones/widgets/zone_card.h"
 #include "app/services/navigation/route_openers.h"
 #include "modules/setting/setting_world.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/overlay.h"
-#include "support/core/fake_clock.h"
-#include "support/core/fake_print_service.h"
+#include "presses/press_world.h"
 #include "support/core/order_details_fixture.h"
 #include "support/core/readable_json.h"
-#include "support/core/recording_url_opener.h"
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
-#include "support/ui/screen_world.h"
 #include "support/ui/typing.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -52,32 +46,12 @@
 #include <optional>
 #include <set>
 
-using pos::test::ScreenWorld;
-
 // Named after the file: its neighbours in a unity build have helpers of their own.
 namespace sending_buttons_test {
 
-// A reply slow enough that the checks made while its request runs land before it.
-constexpr int kReplyDelayMs = 250;
-// Longer than any double-click interval: a dialog opened by a press takes presses after it.
-constexpr std::chrono::milliseconds kPause(2000);
+using namespace presses;
 
 const QByteArray kAccepted = R"({"status":true,"success":true,"data":[]})";
-
-// What outlives the window: the overlay layer's clock, the recorded browser and the printer.
-struct PressSurroundings {
-    pos::test::FakeClock clock;
-    pos::test::RecordingUrlOpener browser;
-    pos::test::FakePrintService printer;
-};
-
-// The application's routes over the fake back-end, with the overlay layer on a clock the test
-// moves.
-struct PressWorld : PressSurroundings, ScreenWorld {
-    PressWorld(const char* who, const char* config) { open(who, config, &clock); }
-};
-
-using Opener = std::function<void(PressWorld&)>;
 
 // One button that sends a request: the request a press sends and what the screen does after it.
 struct SendingButton {
@@ -120,30 +94,12 @@ struct Screen {
     qsizetype dialogLevels = 1;
 };
 
-QAbstractButton* shownButton(QWidget& window, const char* name) {
-    for (auto* button : window.findChildren<QAbstractButton*>(QLatin1String(name))) {
-        if (button->isVisible())
-            return button;
-    }
-    return nullptr;
-}
-
 // Scrolls the button into view, as the user would before pressing it.
 void bringIntoView(QWidget* button) {
     for (QWidget* up = button->parentWidget(); up; up = up->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(up))
             area->ensureWidgetVisible(button);
     }
-}
-
-// A user's click at the button's middle: it lands on whatever the window shows there, a dialog
-// that has opened over it, or a button drawn anew in its place, included.
-void clickAt(QWidget& window, QPoint at) {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
-}
-
-QPoint middleOf(QWidget& window, QWidget* button) {
-    return button->mapTo(&window, button->rect().center());
 }
 
 // The press's requests, or the pages printed or the browser's openings for a press that sends
@@ -256,10 +212,6 @@ void openSettings(PressWorld& w) {
     openSetting();
 }
 
-void answerOneBranch(PressWorld& w) {
-    w.backend.reply("GET", endPoints().restaurants, 200, R"({"data":[{"id":5,"name":"الفرع"}]})");
-}
-
 void openStockOfOneBranch(PressWorld& w) {
     answerOneBranch(w);
     openStock();
@@ -338,31 +290,6 @@ const QByteArray kTransaction15 =
 void openTransaction15(PressWorld& w) {
     w.backend.reply("GET", endPoints().showInventoryTransaction(15), 200, kTransaction15);
     openInventoryTransactionDetails(15);
-}
-
-// The barcode set-up with its one product picked and a code typed in.
-void openBarcodeOfAProduct(PressWorld& w) {
-    w.backend.reply("GET", endPoints().categories, 200, R"([{"id":7,"name":"أرز"}])");
-    w.backend.reply("GET", endPoints().restaurants, 200, R"({"data":[{"id":3,"name":"فرع"}]})");
-    w.backend.reply("GET", endPoints().subCategoryFood(7), 200,
-                    R"([{"id":11,"name":"أرز مصري","price":38.5}])");
-    openProductsBarcodeInit();
-    auto* barcodes = pos::Registry::find<ProductsBarcodeInitController>();
-    QTRY_COMPARE(barcodes->meals().size(), size_t(1));
-    QVERIFY(pos::test::waitForRequestsToEnd());
-    auto* products = w.window().findChild<QAbstractItemView*>(QStringLiteral("barcodeMealsTable"));
-    QTest::mouseClick(products->viewport(), Qt::LeftButton, {},
-                      products->visualRect(products->model()->index(0, 1)).center());
-    QTRY_VERIFY(barcodes->selectedMeal().has_value());
-    QLineEdit* code =
-        w.window().findChild<pos::formTextField*>(QStringLiteral("barcodeField"))->input();
-    code->setFocus();
-    pos::test::typeText(code, QStringLiteral("6221"));
-    // Typed keys reach the field once they are known not to be a scan.
-    QTRY_VERIFY(w.window()
-                    .findChild<QLabel*>(QStringLiteral("scannedCode"))
-                    ->text()
-                    .contains(QStringLiteral("6221")));
 }
 
 // A new transaction with its branch and store chosen and the tick given.
@@ -466,27 +393,6 @@ void openClientPicker(PressWorld& w) {
         .findChild<QWidget*>(QStringLiteral("marketClient"))
         ->findChild<QAbstractButton*>()
         ->click();
-}
-
-// The till's customer step for a delivery order, its client chosen and the address filled in.
-void openDeliveryStep(PressWorld& w) {
-    openNewOrder();
-    QVERIFY(pos::test::waitForRequestsToEnd());
-    auto* till = pos::Registry::find<NewOrderController>();
-    till->orderType.set(OrderTypes::delivery);
-    till->selectCustomer({.id = 8,
-                          .text = QStringLiteral("سامي"),
-                          .fName = QStringLiteral("سامي"),
-                          .phone = QStringLiteral("01012345678")});
-    QVERIFY(pos::test::waitForRequestsToEnd());
-    till->landmarkController.setText(QStringLiteral("البرج"));
-    till->propertyNumberController.setText(QStringLiteral("12"));
-    till->floorController.setText(QStringLiteral("3"));
-    till->apartmentController.setText(QStringLiteral("5"));
-    till->deliveryFeeController.setText(QStringLiteral("45"));
-    auto* zone = w.window().findChild<pos::formTextField*>(QStringLiteral("zone"));
-    QVERIFY(zone);
-    zone->input()->setText(QStringLiteral("وسط البلد"));
 }
 
 // The client picker's address form, for the client the number typed finds.
@@ -896,8 +802,6 @@ using namespace sending_buttons_test;
 class SendingButtonsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { pos::test::closeOverlays(); }
-
     void onePressOneRequest_data() { listRows(false); }
     void onePressOneRequest() {
         QFETCH(int, row);
@@ -909,8 +813,6 @@ private Q_SLOTS:
 class SendingButtonsInDialogsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { pos::test::closeOverlays(); }
-
     void onePressOneRequest_data() { listRows(true); }
     void onePressOneRequest() {
         QFETCH(int, row);
@@ -923,16 +825,10 @@ private Q_SLOTS:
 class SendingButtonsListedTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { pos::test::closeOverlays(); }
-
-    void theTableHasEverySendingButton_data() {
-        QTest::addColumn<int>("screen");
-        for (size_t i = 0; i < screens().size(); ++i)
-            QTest::newRow(screens()[i].name) << int(i);
-    }
+    void theTableHasEverySendingButton_data() { rowPerEntry(screens()); }
     void theTableHasEverySendingButton() {
-        QFETCH(int, screen);
-        const Screen& shown = screens()[size_t(screen)];
+        QFETCH(int, row);
+        const Screen& shown = screens()[size_t(row)];
         std::set<QString> listed;
         for (const SendingButton& button : shown.buttons)
             listed.insert(QLatin1String(button.name));

@@ -35,11 +35,18 @@ int cellParts(QAbstractItemView* table, int row, int column) {
     return int(placedCellParts(table, row, column).size());
 }
 
-bool clickCellPart(QAbstractItemView* table, int row, int column, int part) {
+std::optional<QPoint> cellPartMiddle(QAbstractItemView* table, int row, int column, int part) {
     const auto parts = placedCellParts(table, row, column);
-    if (part >= int(parts.size()))
+    if (part < 0 || part >= int(parts.size()))
+        return std::nullopt;
+    return parts[size_t(part)].rect.center();
+}
+
+bool clickCellPart(QAbstractItemView* table, int row, int column, int part) {
+    const std::optional<QPoint> middle = cellPartMiddle(table, row, column, part);
+    if (!middle)
         return false;
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, parts[size_t(part)].rect.center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, *middle);
     return true;
 }
 

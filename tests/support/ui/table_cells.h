@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QAbstractItemView;
 class QWidget;
@@ -12,6 +14,8 @@ namespace pos::test {
 QStringList rowTexts(const QAbstractItemView* table, int row);
 // Clicks the `part`-th control the cell's ActionCellDelegate draws; false when there is none.
 bool clickCellPart(QAbstractItemView* table, int row, int column, int part);
+// The middle of that control on the table's viewport; none when the cell has no such control.
+std::optional<QPoint> cellPartMiddle(QAbstractItemView* table, int row, int column, int part);
 // How many controls the cell shows.
 int cellParts(QAbstractItemView* table, int row, int column);
 

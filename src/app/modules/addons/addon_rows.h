@@ -6,7 +6,8 @@
 #include <set>
 
 // The add-ons table: code, name, price and the actions, whose switch reads the status under
-// Qt::CheckStateRole and takes no tap under idleRole's false while its change is on its way.
+// Qt::CheckStateRole; the switch and the delete icon take no tap under idleRole's false while the
+// row's change or deletion is on its way.
 class AddonRows : public pos::ListModel<AddOns> {
 public:
     enum Column { code, name, price, actions };
@@ -14,8 +15,8 @@ public:
 
     explicit AddonRows(QObject* parent = nullptr);
 
-    // The add-on's switch waits for the back-end: it keeps its position until the list is read
-    // again.
+    // The add-on's row waits for the back-end: its switch keeps its position, and it takes no
+    // tap, until the list is read again.
     void markWaiting(qint64 id);
     void setRows(std::vector<AddOns> rows);
 

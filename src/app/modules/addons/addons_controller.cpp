@@ -38,6 +38,7 @@ QCoro::Task<> AddonsController::updateStatus(qint64 id, int status) {
 
 QCoro::Task<> AddonsController::deleteAddons(qint64 id) {
     QPointer<AddonsController> self(this);
+    addons.markWaiting(id);
     try {
         co_await ProductsRemoteDatasource().deleteAddons(id);
     } catch (const std::exception& error) {

@@ -38,15 +38,18 @@ AddonsView::AddonsView()
             pos::launch(c.updateStatus(idOf(row), on ? 1 : 0), "an add-on's status");
         });
     onOff.enabledRole = AddonRows::idleRole;
+    pos::CellPart remove =
+        pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, [&c, idOf](int row) {
+            pos::launch(c.deleteAddons(idOf(row)), "deleting an add-on");
+        });
+    remove.enabledRole = AddonRows::idleRole;
     using W = pos::ColumnWidth;
     auto* table = pos::listTable(
         &c.addons, {W::small, W::large, W::small, W::medium},
         {onOff,
          pos::CellPart::textButton(QStringLiteral("تعديل"),
                                    [&c](int row) { showAddonForm(c.addons.at(row)); }),
-         pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, [&c, idOf](int row) {
-             pos::launch(c.deleteAddons(idOf(row)), "deleting an add-on");
-         })});
+         remove});
     table->setObjectName(QStringLiteral("addonsTable"));
     body->addWidget(pos::whileLoading(c.isLoading, table), 1);
 }

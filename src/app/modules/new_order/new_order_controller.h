@@ -104,6 +104,8 @@ public:
     void selectAddress(const CustomerAddressModel& address);
     void selectAddressToEdit(const CustomerAddressModel& address);
     QCoro::Task<> addCustomerAddress();
+    // The question stays open until the address is deleted, and its "نعم" sends nothing more
+    // meanwhile.
     QCoro::Task<> deleteCustomerAddress(qint64 id);
     void selectSearchResultAddress(const ZoneModel& zone);
     // The zones whose name holds the text, whatever the letter case.
@@ -214,4 +216,5 @@ private:
     pos::LatestLoad orderLoads_;
     pos::LatestLoad customerSearches_;
     pos::LatestLoad addressLoads_;
+    bool deletingAddress_ = false;
 };

@@ -161,7 +161,10 @@ QCoro::Task<> NewOrderController::addCustomerAddress() {
 }
 
 QCoro::Task<> NewOrderController::deleteCustomerAddress(qint64 id) {
+    if (deletingAddress_)
+        co_return;
     QPointer<NewOrderController> guard(this);
+    deletingAddress_ = true;
     try {
         co_await DataParser().deleteCustomerAddress(id);
     } catch (const std::exception& error) {
@@ -169,6 +172,7 @@ QCoro::Task<> NewOrderController::deleteCustomerAddress(qint64 id) {
     }
     if (!guard)
         co_return;
+    deletingAddress_ = false;
     pos::launch(getCustomerAddresses(), "the client's addresses");
     pos::DialogService::instance()->closeTopDialog();
 }

@@ -35,6 +35,7 @@ std::optional<int> UnitsController::rowOf(qint64 id) const {
 
 QCoro::Task<> UnitsController::deleteUnit(qint64 id) {
     QPointer<UnitsController> self(this);
+    units.holdWhileDeleting(id, true);
     std::optional<ResponseModel> reply;
     try {
         reply = co_await InventoryRemoteDatasource().deleteUnit(id);
@@ -43,6 +44,7 @@ QCoro::Task<> UnitsController::deleteUnit(qint64 id) {
     }
     if (!self)
         co_return;
+    units.holdWhileDeleting(id, false);
     if (!reply || !reply->status) {
         renderError(reply && !reply->message.isEmpty() ? reply->message
                                                        : QStringLiteral("حدث خطأ ما"));

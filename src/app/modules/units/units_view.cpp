@@ -44,6 +44,11 @@ UnitsView::UnitsView()
         widths.push_back(W::small);
     widths.push_back(W::medium);
     auto idOf = [&c](int row) { return c.units.at(row).id; };
+    pos::CellPart remove =
+        pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, [&c, idOf](int row) {
+            pos::launch(c.deleteUnit(idOf(row)), "deleting an entry");
+        });
+    remove.enabledRole = UnitRows::idleRole;
     auto* table = pos::listTable(
         &c.units, std::move(widths),
         {pos::CellPart::switchButton(Qt::CheckStateRole,
@@ -52,9 +57,7 @@ UnitsView::UnitsView()
                                                      "an entry's status");
                                      }),
          pos::CellPart::textButton(QStringLiteral("تعديل"), [this](int row) { openEdit(row); }),
-         pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, [&c, idOf](int row) {
-             pos::launch(c.deleteUnit(idOf(row)), "deleting an entry");
-         })});
+         remove});
     table->setObjectName(QStringLiteral("unitsTable"));
     body->addWidget(pos::whileLoading(c.isLoading, table), 1);
 }
