@@ -30,6 +30,7 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 #include "support/ui/overlays.h"
+#include "support/ui/route_visits.h"
 #include "support/ui/typing.h"
 
 #include <QAbstractButton>
@@ -42,9 +43,11 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <string_view>
 
 // Named after the file: its neighbours in a unity build have helpers of their own.
 namespace sending_buttons_test {
@@ -793,6 +796,60 @@ void listRows(bool onDialogs) {
     }
 }
 
+std::set<QString> namesOf(const Screen& screen) {
+    std::set<QString> names;
+    for (const SendingButton& button : screen.buttons)
+        names.insert(QLatin1String(button.name));
+    return names;
+}
+
+// Every sending button the user sees on `root` is one of `listed`.
+void checkListed(QWidget& root, const std::set<QString>& listed, const QString& where) {
+    for (auto* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !pos::sendsRequests(widget))
+            continue;
+        QVERIFY2(
+            listed.count(widget->objectName()),
+            qPrintable(
+                QStringLiteral("%1 of %2 is not in the table").arg(widget->objectName(), where)));
+    }
+}
+
+// The route under a screen of the table as it is open: the top one that has a name.
+QString routeShown() {
+    const QStringList names = pos::RouteStack::instance().names();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!name->isEmpty())
+            return *name;
+    }
+    return {};
+}
+
+// The table's screens' routes, as their checks opened them.
+std::map<size_t, QString>& routesOfScreens() {
+    static std::map<size_t, QString> routes;
+    return routes;
+}
+
+void noteRoute(size_t screen) {
+    routesOfScreens()[screen] = routeShown();
+}
+
+// The buttons the table lists on the route's screens; a screen not opened yet opens here.
+std::set<QString> listedOn(const QString& route) {
+    std::set<QString> listed;
+    for (size_t i = 0; i < screens().size(); ++i) {
+        if (!routesOfScreens().count(i)) {
+            PressWorld w(screens()[i].who, screens()[i].config);
+            openScreen(w, screens()[i]);
+            noteRoute(i);
+        }
+        if (routesOfScreens()[i] == route)
+            listed.merge(namesOf(screens()[i]));
+    }
+    return listed;
+}
+
 } // namespace sending_buttons_test
 
 using namespace sending_buttons_test;
@@ -820,8 +877,8 @@ private Q_SLOTS:
     }
 };
 
-// Each screen of the table shows no sending button the table leaves out: a new one fails here
-// until it is listed.
+// Each screen of the table shows no sending button the table leaves out, and no route shows one
+// that the table's screens on it leave out: a new one fails here until it is listed.
 class SendingButtonsListedTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -829,22 +886,43 @@ private Q_SLOTS:
     void theTableHasEverySendingButton() {
         QFETCH(int, row);
         const Screen& shown = screens()[size_t(row)];
-        std::set<QString> listed;
-        for (const SendingButton& button : shown.buttons)
-            listed.insert(QLatin1String(button.name));
         PressWorld w(shown.who, shown.config);
         openScreen(w, shown);
         for (const SendingButton& button : shown.buttons) {
             if (button.reveal)
                 button.reveal(w);
         }
-        for (auto* widget : shownOn(w, shown)->findChildren<QWidget*>()) {
-            if (!widget->isVisible() || !pos::sendsRequests(widget))
-                continue;
-            QVERIFY2(listed.count(widget->objectName()),
-                     qPrintable(QStringLiteral("%1 of %2 is not in the table")
-                                    .arg(widget->objectName(), QLatin1String(shown.name))));
+        noteRoute(size_t(row));
+        checkListed(*shownOn(w, shown), namesOf(shown), QLatin1String(shown.name));
+    }
+
+    // Every route, the board's included, as the owner opens it in either mode, empty lists
+    // answered.
+    void everyRouteHasItsSendingButtonsListed_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("config");
+        std::vector<QString> routes = pos::test::routesAboveTheBoard();
+        routes.push_back(QStringLiteral("/home"));
+        for (const char* mode : {"restaurant", "market"}) {
+            for (const QString& route : routes)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(mode), route)))
+                    << route
+                    << QByteArray(mode == std::string_view("market") ? R"({"is_restaurant":0})"
+                                                                     : R"({"is_restaurant":1})");
         }
+    }
+    void everyRouteHasItsSendingButtonsListed() {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, config);
+        const std::set<QString> listed = listedOn(route);
+        PressWorld w("owner", config.constData());
+        // The board is open beneath every route.
+        if (route != QLatin1String("/home"))
+            QVERIFY(pos::RouteStack::instance().push(route, pos::test::openerArgument(route, 40)));
+        QVERIFY(pos::test::waitForRequestsToEnd());
+        w.clock.advance(kPause);
+        pos::test::closeOverlays();
+        checkListed(w.window(), listed, route);
     }
 };
 
