@@ -42,6 +42,16 @@ std::vector<pos::test::RecordedRequest> logins(const pos::test::FakeBackend& bac
     return sent;
 }
 
+// The logo is green with a white letter: above the letter, the painted cover is the logo's green.
+bool showsTheLogo(LoginView& view) {
+    auto* cover = view.findChild<QWidget*>(QStringLiteral("logo"));
+    if (!cover || !cover->isVisible())
+        return false;
+    const QImage painted = cover->grab().toImage();
+    const QColor above = painted.pixelColor(painted.width() / 2, painted.height() / 16);
+    return above.green() > above.red() + 40 && above.green() > above.blue() + 40;
+}
+
 QStringList routes() {
     return pos::RouteStack::instance().names();
 }
@@ -253,6 +263,28 @@ private Q_SLOTS:
         QCOMPARE(pos::keyValueStore().value(pos::KeyValueStore::email), std::nullopt);
         QCOMPARE(logins(*backend_).size(), size_t(1)); // the new splash had nothing to try
         QVERIFY(!pos::RouteStack::instance().back());
+    }
+
+    // The logo shows each time a sign-in screen does: at the start, when the screen comes back
+    // from under the board (which it lets go of its picture for), and on the screen after a
+    // sign-out.
+    void theLogoShowsEachTime() {
+        LoginView& view = start();
+        QVERIFY(showsTheLogo(view));
+        pos::test::typeText(view.emailField()->input(), QStringLiteral("owner@shop.example"));
+        pos::test::typeText(view.passwordField()->input(), QStringLiteral("pw"));
+        backend_->reply("POST", kLoginPath, token());
+        QTest::mouseClick(view.signInButton(), Qt::LeftButton);
+        QTRY_COMPARE(routes(), (QStringList{"/login", "/home"}));
+        QVERIFY(pos::RouteStack::instance().back());
+        pos::test::flushDeletes();
+        QVERIFY(showsTheLogo(view));
+
+        pos::RouteStack::instance().restart();
+        QTRY_COMPARE(routes(), QStringList{"/login"});
+        auto* next = qobject_cast<LoginView*>(app_->routeHost()->currentPage());
+        QVERIFY(next != nullptr);
+        QVERIFY(showsTheLogo(*next));
     }
 
     // The screen goes while its request runs; the late reply then finds nobody to answer.

@@ -1,8 +1,8 @@
 #include "app/core/widgets/logo.h"
 
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
-#include <QPixmapCache>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace pos {
@@ -40,17 +40,18 @@ void prepareLogo() {
 
 QPixmap logoPixmap() {
     // Pixmaps belong to the window's thread, so only the image is decoded on the worker. The
-    // cache keeps the pixmap and the image is let go; should the cache evict it, it is decoded
-    // again.
-    QPixmap logo;
-    if (!QPixmapCache::find(kLogoFile, &logo)) {
-        prepareLogo();
-        QImage image = logoDecoding().result();
-        logoDecoding() = {};
-        logo = QPixmap::fromImage(std::move(image));
-        QPixmapCache::insert(kLogoFile, logo);
-    }
-    return logo;
+    // decoding is let go before its pixels are taken over, so that they are not copied.
+    QImage image = logoDecoding().isValid() ? logoDecoding().result() : decodeLogo();
+    logoDecoding() = {};
+    return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap logoPixmap(int height) {
+    static QHash<int, QPixmap> scaled;
+    if (const auto found = scaled.constFind(height); found != scaled.constEnd())
+        return *found;
+    return *scaled.insert(
+        height, QPixmap::fromImage(decodeLogo().scaledToHeight(height, Qt::SmoothTransformation)));
 }
 
 } // namespace pos

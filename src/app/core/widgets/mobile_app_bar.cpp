@@ -3,6 +3,7 @@
 #include "app/core/constants/colors.h"
 #include "app/core/functions/refresh_board.h"
 #include "app/core/widgets/bar_parts.h"
+#include "app/core/widgets/logo.h"
 #include "app/services/session/signed_in_state.h"
 #include "platform/core/task_launcher.h"
 
@@ -22,8 +23,7 @@ MobileAppBar::MobileAppBar(std::function<void()> openEndDrawer, QWidget* parent)
     line->setContentsMargins(8, 0, 8, 0);
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(
-        QPixmap(QStringLiteral(":/images/logo.png")).scaledToHeight(56, Qt::SmoothTransformation));
+    logo->setPixmap(logoPixmap(56));
     line->addWidget(logo);
     line->addStretch(1);
     // The signed-in state is looked up at each refresh: the bar may outlive the one it was drawn

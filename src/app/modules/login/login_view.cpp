@@ -28,7 +28,7 @@ LoginView::LoginView(QWidget* parent)
     page.setColor(QPalette::Window, pos::backgroundColor);
     setPalette(page);
 
-    logo_ = new CoverImage(pos::logoPixmap);
+    logo_ = new CoverImage([] { return pos::logoPixmap(); });
     logo_->setObjectName(QStringLiteral("logo"));
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

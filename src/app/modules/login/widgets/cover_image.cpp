@@ -10,8 +10,10 @@ CoverImage::CoverImage(std::function<QPixmap()> image, QWidget* parent)
 }
 
 void CoverImage::paintEvent(QPaintEvent*) {
-    if (source_)
-        image_ = std::exchange(source_, {})();
+    if (!asked_ && source_) {
+        asked_ = true;
+        image_ = source_();
+    }
     if (image_.isNull() || width() <= 0 || height() <= 0)
         return;
     const QSize scaled = image_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -23,4 +25,10 @@ void CoverImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRectF(rect()), image_, source);
+}
+
+void CoverImage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    image_ = QPixmap();
+    asked_ = false;
 }

@@ -12,6 +12,7 @@
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/label.h"
+#include "app/core/widgets/logo.h"
 #include "app/core/widgets/search_component.h"
 #include "app/core/widgets/switch_button.h"
 #include "app/modules/inventory_transaction/widgets/transaction_form_parts.h"
@@ -110,8 +111,7 @@ QWidget* MarketPosView::optionRow() {
     layout->addWidget(clear);
     layout->addStretch(1);
     auto* logo = new QLabel;
-    logo->setPixmap(
-        QPixmap(QStringLiteral(":/images/logo.png")).scaledToHeight(48, Qt::SmoothTransformation));
+    logo->setPixmap(pos::logoPixmap(48));
     layout->addWidget(logo);
     return holder;
 }

@@ -6,6 +6,7 @@
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/drop_down_box.h"
 #include "app/core/widgets/interface_fonts.h"
+#include "app/core/widgets/logo.h"
 #include "app/core/widgets/network_image.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/switch_button.h"
@@ -155,8 +156,7 @@ menue::menue(NewOrderController& controller, bool narrow, QWidget* parent)
     } else {
         auto* logo = new QLabel;
         logo->setAlignment(Qt::AlignCenter);
-        logo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png"))
-                            .scaledToHeight(120, Qt::SmoothTransformation));
+        logo->setPixmap(pos::logoPixmap(120));
         waiting = logo;
     }
     waiting->setObjectName(QStringLiteral("mealsLoading"));
