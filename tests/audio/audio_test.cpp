@@ -1,4 +1,5 @@
 #include "platform/ui/media_audio_player.h"
+#include "platform/ui/media_sounds.h"
 #include "support/core/fake_audio_player.h"
 #include "support/core/test_registry.h"
 
@@ -47,9 +48,28 @@ private Q_SLOTS:
     }
 };
 
+// Whether the process has the file of that name mapped.
+bool mapped(const char* file) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file);
+}
+
 class MediaAudioPlayerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The media module comes with the first sound, not with the player: a cashier's process that
+    // plays nothing never maps the media stack. (First: nothing before it has played.)
+    void theMediaModuleLoadsWithTheFirstSound() {
+        const pos::MediaAudioPlayer audio;
+        QVERIFY(!mapped(pos::kMediaModuleName));
+        const QPointer<pos::SoundPlayback> sound =
+            new pos::MediaPlayback(QUrl(QStringLiteral("qrc:/audio/alert.wav")), 20s);
+        QVERIFY(mapped(pos::kMediaModuleName));
+        QSignalSpy finished(sound.data(), &pos::SoundPlayback::finished);
+        QVERIFY(finished.wait(25000));
+        QTRY_VERIFY(!sound);
+    }
+
     // Decoding needs no audio output, so this shows the installed media plugins read both files.
     void theSoundFilesDecode_data() {
         QTest::addColumn<QString>("file");

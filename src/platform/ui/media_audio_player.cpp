@@ -1,10 +1,10 @@
 #include "platform/ui/media_audio_player.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include "platform/ui/media_sounds.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
@@ -23,27 +23,42 @@ using namespace std::chrono_literals;
 const QUrl alertSound(QStringLiteral("qrc:/audio/alert.wav"));
 const QUrl appSound(QStringLiteral("qrc:/audio/sound.mp3"));
 
-} // namespace
-
-MediaPlayback::MediaPlayback(const QUrl& source, std::chrono::milliseconds limit)
-    : player_(new QMediaPlayer(this)) {
-    player_->setAudioOutput(new QAudioOutput(this));
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-            finish();
-    });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& message) {
-                qCInfo(lcAudio) << "cannot play a sound:" << message;
-                finish();
-            });
-    QTimer::singleShot(limit, this, &MediaPlayback::finish);
-    player_->setSource(source);
-    player_->play();
+// The media module, loaded at the first call and kept; null when it cannot be loaded.
+MediaSounds* mediaSounds() {
+    static MediaSounds* const sounds = []() -> MediaSounds* {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/") +
+                        QLatin1String(kMediaModuleName));
+        const auto entry = reinterpret_cast<MediaSoundsEntry>(module.resolve(kMediaSoundsEntry));
+        if (!entry) {
+            qCWarning(lcAudio) << "the media module cannot be loaded; sounds are skipped:"
+                               << module.errorString();
+            return nullptr;
+        }
+        return entry();
+    }();
+    return sounds;
 }
 
+} // namespace
+
+MediaPlayback::MediaPlayback(const QUrl& source, std::chrono::milliseconds limit) {
+    QTimer::singleShot(limit, this, &MediaPlayback::finish);
+    MediaSounds* sounds = mediaSounds();
+    if (!sounds) {
+        finish();
+        return;
+    }
+    sound_ = sounds->play(source, [this](const QString& failure) {
+        if (!failure.isEmpty())
+            qCInfo(lcAudio) << "cannot play a sound:" << failure;
+        finish();
+    });
+}
+
+MediaPlayback::~MediaPlayback() = default;
+
 void MediaPlayback::stop() {
-    player_->stop();
+    sound_.reset();
     finish();
 }
 
@@ -66,7 +81,10 @@ MediaAudioPlayer::MediaAudioPlayer() {
 }
 
 MediaPlayback* MediaAudioPlayer::start(const QUrl& source, std::chrono::milliseconds limit) {
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    const MediaSounds* sounds = mediaSounds();
+    if (!sounds)
+        return nullptr;
+    if (!sounds->hasOutput()) {
         qCInfo(lcAudio) << "no audio output; the sound is skipped";
         return nullptr;
     }

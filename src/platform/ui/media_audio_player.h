@@ -4,10 +4,11 @@
 
 #include <QUrl>
 #include <chrono>
-
-class QMediaPlayer;
+#include <memory>
 
 namespace pos {
+
+class MediaSound;
 
 // A sound on a media player of its own; it deletes itself once finished.
 class MediaPlayback : public SoundPlayback {
@@ -15,17 +16,19 @@ class MediaPlayback : public SoundPlayback {
 public:
     // `limit` ends the playback even when the media pipeline never reports an end.
     MediaPlayback(const QUrl& source, std::chrono::milliseconds limit);
+    ~MediaPlayback() override;
     void stop() override;
 
 private:
     void finish();
 
-    QMediaPlayer* player_;
+    std::unique_ptr<MediaSound> sound_;
     bool done_ = false;
 };
 
-// Sounds through QtMultimedia. The system alert is our own short alert file, played through the
-// same kind of player so that it takes its real time.
+// Sounds through QtMultimedia, in the media module that the first sound loads. The system alert
+// is our own short alert file, played through the same kind of player so that it takes its real
+// time.
 class MediaAudioPlayer : public AudioPlayer {
 public:
     MediaAudioPlayer();
