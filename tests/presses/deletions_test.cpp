@@ -150,7 +150,7 @@ void deleteWithDoubledClicks(int row) {
     const Deletion& deletion = deletions()[size_t(row)];
     PressWorld w("owner", R"({"is_restaurant":1})");
     deletion.open(w);
-    QVERIFY(pos::test::waitForRequestsToEnd());
+    QVERIFY(openingSettled());
     w.clock.advance(kPause);
     pos::test::closeOverlays();
     w.backend.reply(deletion.method, deletion.path,

@@ -24,6 +24,15 @@ PressWorld::~PressWorld() {
     pos::test::closeOverlays();
 }
 
+bool openingSettled() {
+    constexpr int kWaits = 6;
+    for (int wait = 0; wait < kWaits; ++wait) {
+        if (pos::test::waitForRequestsToEnd())
+            return true;
+    }
+    return false;
+}
+
 QAbstractButton* shownButton(QWidget& root, const char* name) {
     for (auto* button : root.findChildren<QAbstractButton*>(QLatin1String(name))) {
         if (button->isVisible())

@@ -47,6 +47,10 @@ template <typename Entry> void rowPerEntry(const std::vector<Entry>& entries) {
         QTest::newRow(entries[i].name) << int(i);
 }
 
+// The loads of a screen just opened have ended, however long a loaded machine takes to draw it
+// the first time.
+bool openingSettled();
+
 // The first button of that name the user sees in `root`.
 QAbstractButton* shownButton(QWidget& root, const char* name);
 // A user's click at a point of the window: it lands on whatever the window shows there, a dialog

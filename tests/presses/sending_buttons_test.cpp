@@ -43,11 +43,11 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <string_view>
 
 // Named after the file: its neighbours in a unity build have helpers of their own.
 namespace sending_buttons_test {
@@ -124,7 +124,7 @@ size_t sentBy(const PressWorld& world, const SendingButton& row) {
 // The screen open and still, its own loads answered and the alerts they opened closed, the
 // dialog under them (when it has one) kept.
 void settle(PressWorld& w, const Screen& screen) {
-    QVERIFY(pos::test::waitForRequestsToEnd());
+    QVERIFY(openingSettled());
     w.clock.advance(kPause);
     const QList<pos::Overlay*> shown = pos::test::showingOverlays();
     for (qsizetype i = screen.dialog ? screen.dialogLevels : 0; i < shown.size(); ++i)
@@ -167,7 +167,7 @@ void openScreen(PressWorld& w, const Screen& screen) {
         settle(w, screen);
         return fillIn(w, screen);
     }
-    QVERIFY(pos::test::waitForRequestsToEnd());
+    QVERIFY(openingSettled());
     w.clock.advance(kPause);
     pos::test::closeOverlays();
     openDialog(w, screen);
@@ -796,6 +796,16 @@ void listRows(bool onDialogs) {
     }
 }
 
+// How the owner's window shows the routes in the walk over them.
+struct RouteView {
+    const char* name;
+    const char* config;
+    int width;
+};
+const RouteView kRouteViews[] = {{"restaurant", R"({"is_restaurant":1})", 1400},
+                                 {"market", R"({"is_restaurant":0})", 1400},
+                                 {"narrow restaurant", R"({"is_restaurant":1})", 600}};
+
 std::set<QString> namesOf(const Screen& screen) {
     std::set<QString> names;
     for (const SendingButton& button : screen.buttons)
@@ -896,30 +906,30 @@ private Q_SLOTS:
         checkListed(*shownOn(w, shown), namesOf(shown), QLatin1String(shown.name));
     }
 
-    // Every route, the board's included, as the owner opens it in either mode, empty lists
-    // answered.
+    // Every route, the board's included, as the owner opens it in either mode and in the
+    // restaurant's narrow window, empty lists answered.
     void everyRouteHasItsSendingButtonsListed_data() {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("view");
         std::vector<QString> routes = pos::test::routesAboveTheBoard();
         routes.push_back(QStringLiteral("/home"));
-        for (const char* mode : {"restaurant", "market"}) {
+        for (size_t view = 0; view < std::size(kRouteViews); ++view) {
             for (const QString& route : routes)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(mode), route)))
-                    << route
-                    << QByteArray(mode == std::string_view("market") ? R"({"is_restaurant":0})"
-                                                                     : R"({"is_restaurant":1})");
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 %2").arg(QLatin1String(kRouteViews[view].name), route)))
+                    << route << int(view);
         }
     }
     void everyRouteHasItsSendingButtonsListed() {
         QFETCH(QString, route);
-        QFETCH(QByteArray, config);
+        QFETCH(int, view);
         const std::set<QString> listed = listedOn(route);
-        PressWorld w("owner", config.constData());
+        PressWorld w("owner", kRouteViews[view].config);
+        w.window().resize(kRouteViews[view].width, w.window().height());
         // The board is open beneath every route.
         if (route != QLatin1String("/home"))
             QVERIFY(pos::RouteStack::instance().push(route, pos::test::openerArgument(route, 40)));
-        QVERIFY(pos::test::waitForRequestsToEnd());
+        QVERIFY(openingSettled());
         w.clock.advance(kPause);
         pos::test::closeOverlays();
         checkListed(w.window(), listed, route);
