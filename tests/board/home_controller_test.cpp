@@ -3,6 +3,7 @@
 #include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "app/modules/new_order/new_order_binding.h"
+#include "platform/core/http/api_reply.h"
 #include "platform/core/navigation/registry.h"
 #include "platform/core/navigation/route_stack.h"
 #include "support/core/await.h"
@@ -28,13 +29,15 @@ using namespace board_paths;
 
 namespace {
 
-// The orders' list reply, with the amounts an order must carry.
-QByteArray ordersOf(std::initializer_list<int> ids) {
+// The orders' list reply, with the amounts an order must carry; each order may carry a text of
+// `padding` letters nothing reads, to make the reply long.
+QByteArray ordersOf(std::initializer_list<int> ids, int padding = 0) {
     QByteArrayList orders;
     for (int id : ids)
         orders << QByteArray(R"({"id": )" + QByteArray::number(id) +
                              R"(, "order_amount": 10, "coupon_discount_amount": 0,)"
-                             R"( "total_tax_amount": 0})");
+                             R"( "total_tax_amount": 0, "padding": ")" +
+                             QByteArray(padding, 'x') + R"("})");
     return '[' + orders.join(',') + ']';
 }
 
@@ -364,11 +367,14 @@ private Q_SLOTS:
     }
 
     // Leaving the board while its orders wait on the worker pool to be decoded and read: the
-    // records come back to no controller. The pool is held busy so that the leaving comes first.
+    // records come back to no controller. The pool is held busy so that the leaving comes first;
+    // the reply is long enough to go to the pool at all.
     void leaveWhileTheOrdersAreRead() {
         HomeController& home = openIdleBoard();
         board::signIn(home, QStringLiteral("owner"));
-        backend->reply("GET", kOrders, 200, ordersOf({1, 2, 3}));
+        const QByteArray orders = ordersOf({1, 2, 3}, int(pos::kShortReplyBytes) / 2);
+        QVERIFY(orders.size() > pos::kShortReplyBytes);
+        backend->reply("GET", kOrders, 200, orders);
         backend->reply("GET", kDeliveryMen, 200, "[]");
         QThreadPool& pool = *QThreadPool::globalInstance();
         const int threads = pool.maxThreadCount();

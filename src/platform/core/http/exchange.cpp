@@ -146,6 +146,7 @@ bool declaresJson(const QNetworkReply& reply) {
 ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     ApiReply result;
     result.statusCode = statusCode;
+    result.bodyBytes = body.size();
     if (body.isEmpty()) {
         result.data = reading::Document::ofText({});
         return result;
@@ -174,9 +175,15 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     return result;
 }
 
-// A large reply takes a while to decode: the window's thread goes on meanwhile. Not a coroutine
-// itself, so that the lambda lives outside any coroutine frame.
+QCoro::Task<ApiReply> decodeInPlace(QByteArray body, int statusCode, bool json) {
+    co_return decode(body, statusCode, json);
+}
+
+// A long reply takes a while to decode: the window's thread goes on meanwhile; a short one is
+// decoded at once. Not a coroutine itself, so that the lambda lives outside any coroutine frame.
 QCoro::Task<ApiReply> decodeOffThread(QByteArray body, int statusCode, bool json) {
+    if (body.size() <= kShortReplyBytes)
+        return decodeInPlace(std::move(body), statusCode, json);
     return offThread(
         [body = std::move(body), statusCode, json] { return decode(body, statusCode, json); });
 }
