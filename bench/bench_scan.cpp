@@ -3,9 +3,9 @@
 // of them in one reply, a text search with the thousand it matches, a barcode lookup of any of
 // them). Measured on the window's thread as a cashier meets it:
 // - a barcode typed by the wedge (its keys sent to the window as a scanner types them, then
-//   Enter) to the new cart line painted, over many scans: the 95th percentile, and the longest
+//   Enter) to the new cart line painted, over many scans: the 95th percentile, the longest
 //   stretch the window's thread was busy (the longest gap a 1 ms watchdog timer sees by the
-//   thread's CPU time);
+//   thread's CPU time), and the median of what a scan costs that thread;
 // - a category choice and a text search in the picker: from the moment the back-end sent its
 //   reply to the picker's list painted (its transfer, decoding and reading on the pool
 //   included), with the window thread's own part and the longest busy stretch.
@@ -167,6 +167,7 @@ void BM_ScanToCartLinePainted(benchmark::State& state) {
                      [&] { paintsAtLine = painted.count; });
     bench::Watchdog watchdog;
     std::vector<double> scans;
+    std::vector<double> windowTimes;
     double longestBusy = 0;
     int product = 0;
     for (auto _ : state) {
@@ -177,10 +178,12 @@ void BM_ScanToCartLinePainted(benchmark::State& state) {
             std::snprintf(code, sizeof code, "6225%09d", product % 20000);
             paintsAtLine = -1;
             const qint64 start = bench::steadyNs();
+            const double startCpu = bench::threadSeconds();
             shop.scan(QString::fromLatin1(code));
             waitFor([&] { return paintsAtLine >= 0 && painted.count > paintsAtLine; });
             // The loop comes round once the paint has been done.
             times.push_back(double(bench::steadyNs() - start) * 1e-6);
+            windowTimes.push_back((bench::threadSeconds() - startCpu) * 1e3);
         }
         longestBusy = std::max(longestBusy, watchdog.stop().busy);
         state.SetIterationTime(percentile(times, 0.5) * 1e-3);
@@ -192,6 +195,8 @@ void BM_ScanToCartLinePainted(benchmark::State& state) {
     }
     state.counters["p95_ms"] = percentile(scans, 0.95);
     state.counters["median_ms"] = percentile(scans, 0.5);
+    // What a scan costs the window's thread itself, by its CPU time.
+    state.counters["window_cpu_ms"] = percentile(windowTimes, 0.5);
     state.counters["longest_busy_ms"] = longestBusy;
 }
 
