@@ -1,3 +1,4 @@
+#include "app/core/widgets/tight_text.h"
 #include "app/modules/new_order/widgets/meal_details.h"
 #include "platform/ui/overlay.h"
 #include "support/core/test_registry.h"
@@ -5,7 +6,6 @@
 #include "support/ui/typing.h"
 #include "till_screen.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,11 +101,11 @@ private Q_SLOTS:
         screen_->tapMeal({TillScreen::burger()});
         sheet = screen_->sheet();
         QVERIFY(sheet->findChild<QPushButton*>(QStringLiteral("addOnAdd")));
-        QVERIFY(!sheet->findChild<QLabel*>(QStringLiteral("addOnCount")));
+        QVERIFY(!sheet->findChild<pos::TightText*>(QStringLiteral("addOnCount")));
         QVERIFY(sheetClick(sheet, QStringLiteral("addOnAdd")));
         QVERIFY(sheetClick(sheet, QStringLiteral("addOnPlus")));
         QVERIFY(sheetClick(sheet, QStringLiteral("addOnMinus")));
-        QTRY_COMPARE(sheet->findChild<QLabel*>(QStringLiteral("addOnCount"))->text(),
+        QTRY_COMPARE(sheet->findChild<pos::TightText*>(QStringLiteral("addOnCount"))->text(),
                      QStringLiteral("1"));
         sheet->addButton()->click();
         QTRY_VERIFY(!screen_->sheet());

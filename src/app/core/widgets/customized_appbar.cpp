@@ -31,7 +31,9 @@ const QString menuItemsStyle = QStringLiteral("QMenu::item{height:48px;padding:0
 // How tight the wide row is drawn. Between the narrow width and the width the full row needs, the
 // row tightens a step at a time, so that every menu title and the user's name stay whole down to
 // the narrow width: smaller menu and version faces, then smaller gaps, then without the white
-// circle, then narrower icon buttons. The name keeps its one line in the bar's height.
+// circle, then narrower icon buttons (their icons stay 24). The name keeps its one line in the
+// bar's height. Below the narrow width the row's one menu face keeps its size; the gaps, the
+// circle and the icon buttons tighten as above.
 struct RowFit {
     qreal points;
     int gap;
@@ -39,9 +41,9 @@ struct RowFit {
     bool circle;
     int icon = 48;
 };
-constexpr RowFit rowFits[] = {{14, 10, 4, true},   {12, 10, 4, true}, {11, 4, 2, true},
-                              {10, 4, 2, false},   {9, 4, 2, false},  {8, 2, 1, false},
-                              {8, 2, 1, false, 32}};
+constexpr RowFit rowFits[] = {{14, 10, 4, true},    {12, 10, 4, true},   {11, 4, 2, true},
+                              {10, 4, 2, false},    {9, 4, 2, false},    {8, 2, 1, false},
+                              {8, 2, 1, false, 32}, {8, 2, 0, false, 28}};
 constexpr int rowFitCount = int(std::size(rowFits));
 
 // The menu's items are read when it opens, not when the bar was drawn.
@@ -206,20 +208,17 @@ void CustomizedAppbar::replaceRow() {
     neededWidths_[size_t(fit_)] = row_->minimumSizeHint().width();
 }
 
-// The loosest row whose least width the bar holds; the tightest when none does. A narrow row has
-// one menu face and no version, and stays as it is but for its name.
+// The loosest row whose least width the bar holds; the tightest when none does.
 void CustomizedAppbar::fitRow() {
     const QMargins margins = layout_->contentsMargins();
     const int room = width() - margins.left() - margins.right();
-    if (!builtNarrow_) {
-        while (fit_ + 1 < rowFitCount && neededWidths_[size_t(fit_)] > room) {
-            ++fit_;
-            replaceRow();
-        }
-        while (fit_ > 0 && neededWidths_[size_t(fit_ - 1)] <= room) {
-            --fit_;
-            replaceRow();
-        }
+    while (fit_ + 1 < rowFitCount && neededWidths_[size_t(fit_)] > room) {
+        ++fit_;
+        replaceRow();
+    }
+    while (fit_ > 0 && neededWidths_[size_t(fit_ - 1)] <= room) {
+        --fit_;
+        replaceRow();
     }
     // The name keeps its whole width while the row holds it; a row that cannot, even at its
     // tightest (a long name in a narrow window), lets it end in an ellipsis rather than cut it at

@@ -2,9 +2,9 @@
 
 #include "app/core/constants/colors.h"
 #include "app/core/constants/styles.h"
+#include "app/core/widgets/tight_text.h"
 #include "app/modules/hall_tables/hall_tables_controller.h"
 #include "app/services/navigation/route_openers.h"
-#include "platform/ui/painted_texts.h"
 
 #include <QPainter>
 
@@ -13,9 +13,6 @@ namespace {
 constexpr qreal kRadius = 8;
 constexpr qreal kPadding = 4;
 constexpr qreal kFacePoints = 25;
-// The least face a tile shrinks its lines to, and the gap between them, as a part of a line.
-constexpr qreal kLeastPoints = 9;
-constexpr qreal kGapOfLine = 0.12;
 
 } // namespace
 
@@ -50,10 +47,10 @@ QString tableTile::caption() const {
     return lines().join(QLatin1Char('\n'));
 }
 
-// The lines are stacked by their glyphs' real extent with a small gap, not by the face's line
-// height, which is far taller than a 25-point line needs: two of them fit a tile of a wide window.
-// Where the tile is too small for that face (a window a little over the narrow width, five tiles
-// a row), the face shrinks until both lines fit whole.
+// The lines are stacked by their glyphs' real extent, not by the face's line height, which is
+// far taller than a 25-point line needs: two of them fit a tile of a wide window. Where the tile
+// is too small for that face (a window a little over the narrow width, five tiles a row), the
+// face shrinks until both lines fit whole.
 void tableTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -66,45 +63,9 @@ void tableTile::paintEvent(QPaintEvent*) {
 
     const QRectF room = QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding);
     const QStringList shown = lines();
-    QFont font = pos::TextStyle{kFacePoints, QFont::Bold, Qt::white}.font();
-    std::vector<QRectF> inks;
-    qreal gap = 0;
-    for (qreal points = kFacePoints; points >= kLeastPoints; points -= 1) {
-        font.setPointSizeF(points);
-        const QFontMetricsF metrics(font, this);
-        inks.clear();
-        qreal height = 0;
-        qreal width = 0;
-        for (const QString& line : shown) {
-            inks.push_back(metrics.boundingRect(line.isEmpty() ? QStringLiteral(" ") : line));
-            height += inks.back().height();
-            width = std::max(width, metrics.horizontalAdvance(line));
-        }
-        gap = metrics.height() * kGapOfLine;
-        height += gap * qreal(shown.size() - 1);
-        if (height <= room.height() && width <= room.width())
-            break;
-    }
-    painter.setFont(font);
+    const QFont face = pos::TextStyle{kFacePoints, QFont::Bold, Qt::white}.font();
     painter.setPen(Qt::white);
-    qreal total = gap * qreal(shown.size() - 1);
-    for (const QRectF& ink : inks)
-        total += ink.height();
-    qreal top = room.top() + (room.height() - total) / 2;
-    const QFontMetricsF metrics(font, this);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QString text = metrics.elidedText(shown[i], Qt::ElideRight, room.width());
-        // The line's box, placed so that its ink starts at `top`.
-        const QRectF line(room.left(), top - inks[size_t(i)].top() - metrics.ascent(), room.width(),
-                          metrics.height());
-        const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
-        painter.drawText(line, flags, text);
-        pos::painted_texts::note(painter, {.text = shown[i],
-                                           .shown = text,
-                                           .room = line,
-                                           .font = font,
-                                           .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                           .bounds = QRectF(rect())});
-        top += inks[size_t(i)].height() + gap;
-    }
+    pos::drawTightly(painter, room,
+                     pos::fitTightly(shown, face, room.size(), int(shown.size()), this),
+                     QRectF(rect()));
 }

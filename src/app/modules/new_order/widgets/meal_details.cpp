@@ -1,18 +1,20 @@
 #include "app/modules/new_order/widgets/meal_details.h"
 
 #include "app/core/constants/colors.h"
+#include "app/core/constants/styles.h"
 #include "app/core/functions/cart_totals.h"
 #include "app/core/functions/number_input.h"
+#include "app/core/widgets/aspect_grid.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/network_image.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/screen_layout.h"
+#include "app/core/widgets/tight_text.h"
 #include "app/modules/new_order/widgets/till_parts.h"
 #include "platform/ui/overlay.h"
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,17 +26,13 @@
 
 namespace {
 
-constexpr int kDetailsTileWidth = 120;
+// The add-on tiles share the add-ons' width three a row, each at most this wide.
+constexpr int kDetailsTileMostWidth = 150;
+constexpr int kDetailsTileGap = 6;
 
 // Whether `copy` was made from the product's add-on `source`.
 bool detailsSameAddOn(const AddOns& copy, const AddOns& source) {
     return copy.id == source.id && copy.name == source.name;
-}
-
-Number detailsStep(const Number& quantity, int by) {
-    if (quantity.isInteger())
-        return Number(quantity.toInteger() + by);
-    return Number(quantity.toDouble() + by);
 }
 
 } // namespace
@@ -177,10 +175,9 @@ QWidget* mealDetails::addOnsPart() {
     column->addWidget(tillText(QStringLiteral("اضافات"), true));
     auto* grid = new QWidget;
     grid->setObjectName(QStringLiteral("addOnTiles"));
-    addOnsGrid_ = new QGridLayout(grid);
-    addOnsGrid_->setContentsMargins(0, 0, 0, 0);
-    // Three tiles a row, packed at the start.
-    addOnsGrid_->setColumnStretch(3, 1);
+    // 1.3 times as wide as high, 1.5 on a narrow window.
+    addOnsGrid_ = new pos::AspectGrid(3, narrow_ ? 1.5 : 1.3, kDetailsTileGap, grid);
+    grid->setMaximumWidth(3 * kDetailsTileMostWidth + 2 * kDetailsTileGap);
     column->addWidget(grid);
     column->addStretch(1);
     rebuildAddOns();
@@ -196,11 +193,8 @@ void mealDetails::rebuildAddOns() {
         }
         delete item;
     }
-    int at = 0;
-    for (const AddOns& addOn : line_->meal.addOns.value_or(std::vector<AddOns>{})) {
-        addOnsGrid_->addWidget(addOnTile(addOn), at / 3, at % 3);
-        ++at;
-    }
+    for (const AddOns& addOn : line_->meal.addOns.value_or(std::vector<AddOns>{}))
+        addOnsGrid_->addWidget(addOnTile(addOn));
 }
 
 QWidget* mealDetails::addOnTile(const AddOns& addOn) {
@@ -208,18 +202,20 @@ QWidget* mealDetails::addOnTile(const AddOns& addOn) {
     tile->setObjectName(QStringLiteral("addOnTile"));
     tile->setStyleSheet(QStringLiteral("#addOnTile { border: 1px solid #9E9E9E;"
                                        " border-radius: 6px; }"));
-    // 1.3 times as wide as high, 1.5 on a narrow window.
-    tile->setFixedSize(kDetailsTileWidth, int(kDetailsTileWidth / (narrow_ ? 1.5 : 1.3)));
     auto* column = new QVBoxLayout(tile);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
-    auto* name = tillText(addOn.name.value_or(QString()), true);
-    name->setAlignment(Qt::AlignCenter);
-    name->setWordWrap(true);
-    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2);
-    column->addWidget(name);
-    column->addWidget(tillText(tillWithSuffix(tillMoney(addOn.price.value_or(0)))), 0,
-                      Qt::AlignCenter);
+    // The name takes what the price and the button leave it, on two lines at most; its lines and
+    // the price's stack by their glyphs, so that both fit over the button in the tile's height.
+    auto* name =
+        new pos::TightText(addOn.name.value_or(QString()), pos::styles().normalBold.font(), 2);
+    name->setObjectName(QStringLiteral("addOnName"));
+    column->addWidget(name, 1);
+    auto* price = new pos::TightText(tillWithSuffix(tillMoney(addOn.price.value_or(0))),
+                                     pos::styles().normal.font());
+    price->setObjectName(QStringLiteral("addOnPrice"));
+    price->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->addWidget(price);
     auto& copies = line_->addOns;
     const auto copy = std::find_if(copies.begin(), copies.end(), [&addOn](const AddOns& held) {
         return detailsSameAddOn(held, addOn);
@@ -252,7 +248,8 @@ QWidget* mealDetails::addOnTile(const AddOns& addOn) {
         refresh();
     });
     minus->setObjectName(QStringLiteral("addOnMinus"));
-    auto* count = tillText(QString::number(copy->qty.value_or(1)), true);
+    auto* count =
+        new pos::TightText(QString::number(copy->qty.value_or(1)), pos::styles().normalBold.font());
     count->setObjectName(QStringLiteral("addOnCount"));
     auto* plus = tillIconBox(QStringLiteral("add"), pos::mainColor, [this, addOn] {
         auto& held = line_->addOns;
@@ -267,7 +264,7 @@ QWidget* mealDetails::addOnTile(const AddOns& addOn) {
     });
     plus->setObjectName(QStringLiteral("addOnPlus"));
     row->addWidget(minus);
-    row->addWidget(count, 1, Qt::AlignCenter);
+    row->addWidget(count, 1);
     row->addWidget(plus);
     column->addLayout(row);
     return tile;
@@ -309,7 +306,7 @@ QWidget* mealDetails::quantityBoxes() {
 void mealDetails::stepQuantity(int by) {
     if (by < 0 && line_->quantity.toDouble() <= 1)
         return;
-    line_->quantity = detailsStep(line_->quantity, by);
+    line_->quantity = tillStep(line_->quantity, by);
     if (quantityField_)
         quantityField_->setText(line_->quantity.text());
     refresh();

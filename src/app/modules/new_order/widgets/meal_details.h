@@ -5,10 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace pos {
+class AspectGrid;
+}
 
 // The options sheet of a new cart line: a value of each option group, the add-ons and their
 // counts, the line's notes and quantity, and the add button with the line's running total. The
@@ -39,7 +42,7 @@ private:
     QPointer<NewOrderController> controller_;
     CartLine line_;
     bool narrow_;
-    QGridLayout* addOnsGrid_ = nullptr;
+    pos::AspectGrid* addOnsGrid_ = nullptr;
     QLineEdit* quantityField_ = nullptr;
     QLabel* quantityText_ = nullptr;
     QPushButton* add_ = nullptr;

@@ -1,0 +1,139 @@
+#include "app/core/widgets/tight_text.h"
+
+#include "platform/ui/painted_texts.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+
+namespace pos {
+
+namespace {
+
+// The gap between two lines, as a part of the face's line height.
+constexpr qreal kTightGapOfLine = 0.12;
+// The least face a tight text shrinks to.
+constexpr qreal kTightLeastPoints = 9;
+
+QStringList brokenAtBlanks(const QString& paragraph, const QFont& font, qreal width,
+                           const QPaintDevice* device) {
+    QTextLayout layout(paragraph, font, const_cast<QPaintDevice*>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{QString()} : lines;
+}
+
+// `paragraphs` in `font`, each broken to `width` or, with no width, each one line.
+TightLines laidOut(const QStringList& paragraphs, const QFont& font,
+                   const std::optional<qreal>& width, const QPaintDevice* device) {
+    TightLines laid{.font = font};
+    for (const QString& paragraph : paragraphs)
+        laid.lines << (width ? brokenAtBlanks(paragraph, font, *width, device)
+                             : QStringList{paragraph.trimmed()});
+    const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(device));
+    for (const QString& line : laid.lines) {
+        laid.inks.push_back(metrics.tightBoundingRect(line));
+        laid.widest = std::max(laid.widest, metrics.horizontalAdvance(line));
+    }
+    laid.gap = metrics.height() * kTightGapOfLine;
+    return laid;
+}
+
+QFont inPoints(QFont font, qreal points) {
+    font.setPointSizeF(points);
+    return font;
+}
+
+} // namespace
+
+qreal TightLines::height() const {
+    qreal total = gap * qreal(std::max<qsizetype>(lines.size() - 1, 0));
+    for (const QRectF& ink : inks)
+        total += ink.height();
+    return total;
+}
+
+TightLines fitTightly(const QStringList& paragraphs, const QFont& font, const QSizeF& room,
+                      int maxLines, const QPaintDevice* device) {
+    const auto fits = [&](const TightLines& laid) {
+        return laid.lines.size() <= maxLines && laid.widest <= room.width() &&
+               laid.height() <= room.height();
+    };
+    for (qreal points = font.pointSizeF(); points >= kTightLeastPoints; points -= 1) {
+        TightLines laid = laidOut(paragraphs, inPoints(font, points), room.width(), device);
+        if (fits(laid))
+            return laid;
+    }
+    const QFont least = inPoints(font, std::min(kTightLeastPoints, font.pointSizeF()));
+    TightLines laid = laidOut(paragraphs, least, room.width(), device);
+    return laid.lines.size() <= maxLines ? laid : laidOut(paragraphs, least, {}, device);
+}
+
+void drawTightly(QPainter& painter, const QRectF& room, const TightLines& lines,
+                 const QRectF& bounds) {
+    painter.setFont(lines.font);
+    const QFontMetricsF metrics(lines.font, painter.device());
+    qreal top = room.top() + (room.height() - lines.height()) / 2;
+    for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+        const QRectF& ink = lines.inks[size_t(i)];
+        const QString shown = metrics.elidedText(lines.lines[i], Qt::ElideRight, room.width());
+        // The line's box, placed so that its ink starts at `top`.
+        const QRectF line(room.left(), top - ink.top() - metrics.ascent(), room.width(),
+                          metrics.height());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shown);
+        painted_texts::note(painter, {.text = lines.lines[i],
+                                      .shown = shown,
+                                      .room = line,
+                                      .font = lines.font,
+                                      .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                      .bounds = bounds});
+        top += ink.height() + lines.gap;
+    }
+}
+
+TightText::TightText(const QString& text, const QFont& font, int maxLines, QWidget* parent)
+    : QWidget(parent)
+    , text_(text)
+    , font_(font)
+    , maxLines_(maxLines) {
+    setFont(font);
+}
+
+void TightText::setText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+QSize TightText::sizeHint() const {
+    const TightLines laid = laidOut({text_}, font_, {}, this);
+    const QMargins margins = contentsMargins();
+    return {int(std::ceil(laid.widest)) + 1 + margins.left() + margins.right(),
+            int(std::ceil(laid.height())) + margins.top() + margins.bottom()};
+}
+
+// Any width will do: the face shrinks, and at its least the text is cut to an ellipsis.
+QSize TightText::minimumSizeHint() const {
+    const TightLines laid = laidOut({text_}, inPoints(font_, kTightLeastPoints), {}, this);
+    const QMargins margins = contentsMargins();
+    return {1, int(std::ceil(laid.height())) + margins.top() + margins.bottom()};
+}
+
+void TightText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRectF room = contentsRect();
+    drawTightly(painter, room, fitTightly({text_}, font_, room.size(), maxLines_, this), rect());
+}
+
+} // namespace pos
