@@ -1,5 +1,6 @@
 #include "layout/layout_check.h"
 
+#include "app/core/widgets/selectable_text_delegate.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/painted_texts.h"
 
@@ -353,7 +354,15 @@ public:
     using QStyledItemDelegate::initStyleOption;
 };
 
-std::vector<Room> plainCellRooms(const QAbstractItemView& view) {
+// A delegate that leaves its cells' drawing to the style: the plain one, and the kit's that
+// only adds selecting a cell's text.
+bool drawsAsTheStyle(const QAbstractItemDelegate* delegate) {
+    return delegate && (delegate->metaObject() == &QStyledItemDelegate::staticMetaObject ||
+                        qobject_cast<const SelectableTextDelegate*>(delegate));
+}
+
+// The cells that the style draws, but for those whose delegate noted what it drew (`painted`).
+std::vector<Room> plainCellRooms(const QAbstractItemView& view, const std::vector<Room>& painted) {
     std::vector<Room> rooms;
     const QAbstractItemModel* model = view.model();
     if (!model)
@@ -369,7 +378,11 @@ std::vector<Room> plainCellRooms(const QAbstractItemView& view) {
             if (cell.isEmpty() || !shown.contains(cell))
                 continue;
             auto* delegate = view.itemDelegateForIndex(index);
-            if (!delegate || delegate->metaObject() != &QStyledItemDelegate::staticMetaObject)
+            const bool noted =
+                std::any_of(painted.begin(), painted.end(), [&cell](const Room& room) {
+                    return cell.contains(room.room.center().toPoint());
+                });
+            if (noted || !drawsAsTheStyle(delegate))
                 continue;
             QStyleOptionViewItem option;
             option.initFrom(&view);
@@ -422,10 +435,15 @@ std::vector<Room> roomsOf(const QWidget& widget) {
                          .alignment = painted.alignment,
                          .wrap = painted.wrap,
                          .direction = widget.layoutDirection()});
+    // A view's cells are drawn by the delegate of their column or row: some note their texts,
+    // the others leave the drawing to the style.
+    if (const auto* view = viewOfViewport(widget)) {
+        const std::vector<Room> plain = plainCellRooms(*view, rooms);
+        rooms.insert(rooms.end(), plain.begin(), plain.end());
+        return rooms;
+    }
     if (!rooms.empty())
         return rooms;
-    if (const auto* view = viewOfViewport(widget))
-        return plainCellRooms(*view);
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         if (!label->text().isEmpty() && label->pixmap().isNull())
             rooms.push_back(labelRoom(*label));
@@ -478,7 +496,29 @@ bool isViewport(const QWidget& widget) {
 struct Sight {
     QRect visible;
     const QWidget* cutBy = nullptr;
+    // A panel or form body that scrolls sideways with part of the widget out of its sight: the
+    // user has to scroll across to read or reach it.
+    const QAbstractScrollArea* sideways = nullptr;
 };
+
+// A scrolling panel or form body, not a list or table: a view's rows and columns scroll past its
+// edges by their nature.
+const QAbstractScrollArea* panelOfViewport(const QWidget& widget) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    if (!area || area->viewport() != &widget || qobject_cast<const QAbstractItemView*>(area))
+        return nullptr;
+    return area;
+}
+
+// A part of a panel's content that is given a least width wider than the panel (a table whose
+// columns need it) scrolls sideways on purpose.
+bool widerOnPurpose(const QWidget& widget, const QWidget& viewport) {
+    for (const QWidget* up = &widget; up && up != &viewport; up = up->parentWidget()) {
+        if (up->minimumWidth() > viewport.width())
+            return true;
+    }
+    return false;
+}
 
 Sight sightOf(const QWidget& widget) {
     const QWidget* window = widget.window();
@@ -499,6 +539,10 @@ Sight sightOf(const QWidget& widget) {
             if (!scrolls)
                 sight.cutBy = parent;
         }
+        const QAbstractScrollArea* panel = panelOfViewport(*parent);
+        if (panel && !sight.sideways && kept.width() < sight.visible.width() &&
+            panel->horizontalScrollBar()->isVisible() && !widerOnPurpose(widget, *parent))
+            sight.sideways = panel;
         sight.visible = kept;
     }
     return sight;
@@ -565,6 +609,16 @@ bool drawnOver(const QWidget& upper, const QWidget& lower) {
     return false;
 }
 
+bool showsText(const QWidget& widget) {
+    const std::vector<Room> rooms = roomsOf(widget);
+    return std::any_of(rooms.begin(), rooms.end(),
+                       [](const Room& room) { return !room.text.trimmed().isEmpty(); });
+}
+
+bool isAction(const QWidget& widget) {
+    return qobject_cast<const QAbstractButton*>(&widget) && widget.isEnabled();
+}
+
 bool related(const QWidget& a, const QWidget& b) {
     return a.isAncestorOf(&b) || b.isAncestorOf(&a) || &a == &b;
 }
@@ -620,6 +674,12 @@ std::vector<LayoutFault> layoutFaults(QWidget* root, const std::vector<ElidingPl
         if (!widget->isVisible() || widget->isWindow() != (widget == root && root->isWindow()))
             continue;
         const Sight sight = sightOf(*widget);
+        if (sight.sideways && (isAction(*widget) || showsText(*widget))) {
+            faults.push_back({pathOf(*widget, *root), textOf(*widget),
+                              QStringLiteral("hidden across ") + pathOf(*sight.sideways, *root) +
+                                  QStringLiteral(", which scrolls sideways")});
+            continue;
+        }
         if (sight.visible.isEmpty())
             continue;
         shown.emplace_back(widget, sight);

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
@@ -87,6 +89,43 @@ void buttonOverIcon(Planted& planted) {
         QStringLiteral("arrow_forward"), [] {}, pane);
 }
 
+// A panel that scrolls sideways: its second action lies past the edge until scrolled to.
+QScrollArea* sidewaysPanel(Planted& planted, QWidget* content) {
+    auto* panel = planted.add(new QScrollArea);
+    panel->setObjectName(QStringLiteral("cartScroll"));
+    panel->setWidgetResizable(true);
+    panel->setFixedWidth(200);
+    panel->setWidget(content);
+    return panel;
+}
+
+void panelScrolledSideways(Planted& planted) {
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    auto* header = new QLabel(QStringLiteral("اسم العنصر"));
+    header->setFixedWidth(150);
+    row->addWidget(header);
+    auto* clear = new QPushButton(QStringLiteral("حذف العربة"));
+    clear->setObjectName(QStringLiteral("clearCart"));
+    clear->setFixedWidth(120);
+    row->addWidget(clear);
+    sidewaysPanel(planted, content);
+}
+
+// A table given a least width wider than its panel scrolls sideways on purpose.
+void panelWiderOnPurpose(Planted& planted) {
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    auto* table = new QWidget;
+    table->setMinimumWidth(600);
+    auto* columns = new QHBoxLayout(table);
+    columns->addWidget(new QLabel(QStringLiteral("المنتج")));
+    columns->addStretch(1);
+    columns->addWidget(new QLabel(QStringLiteral("العملية")));
+    row->addWidget(table);
+    sidewaysPanel(planted, content);
+}
+
 // Room enough for everything: nothing to report.
 void roomy(Planted& planted) {
     auto* label = planted.add(new QLabel(QStringLiteral("الفرع الرئيسي")));
@@ -130,6 +169,13 @@ private Q_SLOTS:
             << Plant(buttonOverIcon) << "QWidget/address/pos::FloatingButton"
             << ""
             << "covers QWidget/address/deleteAddress";
+        QTest::newRow("a panel hiding an action sideways")
+            << Plant(panelScrolledSideways) << "QWidget/cartScroll/clearCart"
+            << "حذف العربة"
+            << "hidden across QWidget/cartScroll";
+        QTest::newRow("a panel wider on purpose") << Plant(panelWiderOnPurpose) << ""
+                                                  << ""
+                                                  << "";
         QTest::newRow("room enough") << Plant(roomy) << ""
                                      << ""
                                      << "";

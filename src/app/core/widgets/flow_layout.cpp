@@ -2,6 +2,7 @@
 
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace pos {
@@ -24,6 +25,35 @@ void FlowLayout::setGeometry(const QRect& rect) {
     arrange(rect, true);
 }
 
+namespace {
+
+// Widens the items of a line that may grow, alike, so that the line ends at `end`.
+void fillFlowLine(std::vector<std::pair<QLayoutItem*, QRect>>& line, int end) {
+    const auto grows = [](const std::pair<QLayoutItem*, QRect>& placed) {
+        return placed.first->maximumSize().width() > placed.second.width();
+    };
+    const int growing = int(std::count_if(line.begin(), line.end(), grows));
+    if (growing == 0 || line.empty())
+        return;
+    const int free = end - (line.back().second.right() + 1);
+    int shift = 0;
+    int grown = 0;
+    for (auto& placed : line) {
+        placed.second.translate(shift, 0);
+        if (!grows(placed))
+            continue;
+        // The free width shared out whole pixels at a time, the remainder to the first.
+        const int share = free * (grown + 1) / growing - free * grown / growing;
+        ++grown;
+        const int wider =
+            std::min(share, placed.first->maximumSize().width() - placed.second.width());
+        placed.second.setWidth(placed.second.width() + wider);
+        shift += wider;
+    }
+}
+
+} // namespace
+
 int FlowLayout::arrange(const QRect& rect, bool place) const {
     const Qt::LayoutDirection direction =
         parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
@@ -32,6 +62,8 @@ int FlowLayout::arrange(const QRect& rect, bool place) const {
     int y = rect.y();
     int lineHeight = 0;
     const auto placeLine = [&] {
+        if (filled_)
+            fillFlowLine(line, rect.right() + 1);
         for (auto& [item, at] : line) {
             if (onBottom_)
                 at.moveTop(y + lineHeight - at.height());
@@ -41,7 +73,8 @@ int FlowLayout::arrange(const QRect& rect, bool place) const {
     };
     int x = rect.x();
     for (QLayoutItem* item : items()) {
-        const QSize size = item->sizeHint().expandedTo(item->minimumSize());
+        const QSize size =
+            (filled_ ? item->minimumSize() : item->sizeHint()).expandedTo(item->minimumSize());
         if (x + size.width() > rect.right() + 1 && lineHeight > 0) {
             if (place)
                 placeLine();

@@ -13,6 +13,9 @@ public:
     // Items of a line stand on its bottom instead of hanging from its top (fields under their
     // captions beside buttons).
     void setItemsOnLineBottom(bool on) { onBottom_ = on; }
+    // The items of a line that may grow widen alike to fill it, as fields sharing a row do; the
+    // line breaks only where their least widths no longer fit.
+    void setLinesFilled(bool on) { filled_ = on; }
 
     QSize sizeHint() const override { return minimumSize(); }
     QSize minimumSize() const override;
@@ -24,6 +27,7 @@ private:
     int arrange(const QRect& rect, bool place) const;
 
     bool onBottom_ = false;
+    bool filled_ = false;
 };
 
 } // namespace pos

@@ -98,23 +98,27 @@ QWidget* CreateInventoryTransactionView::_buildHeaderForm() {
     first->addWidget(typeSlot_);
     rows->addLayout(first);
 
-    auto* second = row();
+    // Side by side, sharing the row, while they fit the window; the others on the next line.
+    auto* second = new QWidget;
+    auto* secondLine = new pos::FlowLayout(second, 10);
+    secondLine->setItemsOnLineBottom(true);
+    secondLine->setLinesFilled(true);
     auto* printName = field(
         QStringLiteral("رقم الفاتورة"), nullptr, false,
         [this](const QString& text) { controller_->setPrintName(text); }, c.printName);
     printName->setObjectName(QStringLiteral("printNameField"));
-    second->addWidget(printName, 1, Qt::AlignBottom);
+    secondLine->addWidget(printName);
     branchSlot_ = transaction_form::slot();
     clientSlot_ = transaction_form::slot();
     storeSlot_ = transaction_form::slot();
     clientTypeSlot_ = transaction_form::slot();
     for (QWidget* place : {branchSlot_, clientSlot_, storeSlot_, clientTypeSlot_})
-        second->addWidget(place, 1, Qt::AlignBottom);
+        secondLine->addWidget(place);
     refillBranches();
     refillClient();
     refillStores();
     refillClientTypes();
-    rows->addLayout(second);
+    rows->addWidget(second);
 
     auto* notes = field(
         QStringLiteral("الملاحظات"), nullptr, false,

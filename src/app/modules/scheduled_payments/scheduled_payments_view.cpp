@@ -9,6 +9,7 @@
 #include "app/core/widgets/date_picker.h"
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/divider.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/progress_indicator.h"
 #include "app/core/widgets/white_background.h"
@@ -96,10 +97,10 @@ ScheduledPaymentsView::ScheduledPaymentsView()
 
 QWidget* ScheduledPaymentsView::filterRow() {
     auto& c = *controller_;
+    // Side by side, sharing the row, while they fit the window; the others on the next line.
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(10);
+    auto* line = new pos::FlowLayout(row, 10);
+    line->setLinesFilled(true);
     // Empty at first even when the route names an order: the filter shows only what is typed.
     orderFilter_ =
         new pos::formTextField({.label = QStringLiteral("رقم الطلب"),
@@ -123,12 +124,12 @@ QWidget* ScheduledPaymentsView::filterRow() {
                                        .style = pos::styles{}.normalCustom(Qt::white)});
     search->setObjectName(QStringLiteral("searchButton"));
     pos::disableWhile(search, c.isSearching);
-    line->addWidget(orderFilter_, 2, Qt::AlignTop);
-    line->addWidget(customerSearch(), 3, Qt::AlignTop);
-    line->addWidget(referenceFilter_, 2, Qt::AlignTop);
-    line->addWidget(fromBox_, 1, Qt::AlignTop);
-    line->addWidget(toBox_, 1, Qt::AlignTop);
-    line->addWidget(search, 0, Qt::AlignTop);
+    line->addWidget(orderFilter_);
+    line->addWidget(customerSearch());
+    line->addWidget(referenceFilter_);
+    line->addWidget(fromBox_);
+    line->addWidget(toBox_);
+    line->addWidget(search);
     return row;
 }
 

@@ -11,6 +11,7 @@
 #include "app/core/widgets/default_alert.h"
 #include "app/core/widgets/divider.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/logo.h"
 #include "app/core/widgets/search_component.h"
@@ -172,10 +173,14 @@ QWidget* MarketPosView::orderChoices() {
     payment->setObjectName(QStringLiteral("marketPayment"));
     pos::follow(controller_.paymentMethod, payment,
                 [payment](const PaymentMethod& value) { payment->setValue(value); });
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(type, 1);
-    choices->addWidget(payment, 1);
-    column->addLayout(choices);
+    // Side by side while they fit, the payment under the order type in a narrow window.
+    auto* choices = new QWidget;
+    auto* choicesLine = new pos::FlowLayout(choices, 6);
+    choicesLine->setItemsOnLineBottom(true);
+    choicesLine->setLinesFilled(true);
+    choicesLine->addWidget(type);
+    choicesLine->addWidget(payment);
+    column->addWidget(choices);
 
     confirm_ = new pos::appButton({.caption = QStringLiteral("تأكيد وطباعة"),
                                    .onTap = [this] { confirmAndPrint(); },

@@ -78,6 +78,9 @@ pos::DataTable* paymentsTable(ScheduledPaymentsController& c) {
           [](const OrderPayment& p) { return paidText(p.paymentStatus); }},
          {QStringLiteral("الاجراءات")}});
     auto* table = tableOf(std::vector<W>(10, W::medium), model, QStringLiteral("paymentsTable"));
+    // Every figure and date whole ("created_at" comes as the back-end writes it, seconds and
+    // zone and all): where they need more than the window, the table scrolls sideways.
+    table->showWhole({1, 2, 3, 4, 5, 6, 7, 8}, 1);
     table->setItemDelegateForColumn(
         0, new pos::ActionCellDelegate(
                {pos::CellPart::textButton(
