@@ -5,6 +5,7 @@
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/customized_appbar.h"
 #include "app/core/widgets/drop_down_button.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/search_component.h"
 #include "app/core/widgets/white_background.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/overlay_host.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -100,26 +100,32 @@ void ProductDetailsView::showConsumption() {
 
 QWidget* ProductDetailsView::recipeLineRow() {
     auto& c = *controller_;
+    // Side by side, sharing the half, while they fit; the others on the next line.
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto* layout = new pos::FlowLayout(row, 8);
+    layout->setItemsOnLineBottom(true);
+    layout->setLinesFilled(true);
     auto* sale = new pos::SearchComponent({.text = productName(c.saleProduct()),
                                            .hint = QStringLiteral("منتج البيع"),
                                            .onTap = [this] { pickProduct(true); }});
     sale->setObjectName(QStringLiteral("saleProduct"));
     connect(&c.saleProduct, &pos::ObservableBase::changed, sale,
             [sale, &c] { sale->setText(productName(c.saleProduct())); });
-    layout->addWidget(sale, 2, Qt::AlignBottom);
+    layout->addWidget(sale);
     auto* inventory = new pos::SearchComponent({.text = productName(c.inventoryProduct()),
                                                 .hint = QStringLiteral("منتج المخزن"),
                                                 .onTap = [this] { pickProduct(false); }});
     inventory->setObjectName(QStringLiteral("inventoryProduct"));
     connect(&c.inventoryProduct, &pos::ObservableBase::changed, inventory,
             [inventory, &c] { inventory->setText(productName(c.inventoryProduct())); });
-    layout->addWidget(inventory, 2, Qt::AlignBottom);
+    layout->addWidget(inventory);
+    // The choice is drawn anew inside its own place in the row.
+    auto* unitPlace = new QWidget;
+    auto* place = new QVBoxLayout(unitPlace);
+    place->setContentsMargins(0, 0, 0, 0);
     unitChoice_ = new QWidget;
-    layout->addWidget(unitChoice_, 1, Qt::AlignBottom);
+    place->addWidget(unitChoice_);
+    layout->addWidget(unitPlace);
     rebuildUnitChoice();
     for (pos::ObservableBase* shown :
          std::initializer_list<pos::ObservableBase*>{&c.units, &c.saleProduct, &c.selectedUnit})
@@ -132,13 +138,13 @@ QWidget* ProductDetailsView::recipeLineRow() {
     quantity.required = false;
     auto* quantityField = new pos::formTextField(quantity);
     quantityField->setObjectName(QStringLiteral("quantityField"));
-    layout->addWidget(quantityField, 1, Qt::AlignBottom);
+    layout->addWidget(quantityField);
     // No request of the back-end stores a recipe line, so the button offers nothing yet.
     auto* add = new pos::appButton(
         {.color = pos::greenColor, .height = 44, .width = 44, .icon = QStringLiteral("add")});
     add->setObjectName(QStringLiteral("addRecipeLine"));
     add->setEnabled(false);
-    layout->addWidget(add, 0, Qt::AlignBottom);
+    layout->addWidget(add);
     return row;
 }
 

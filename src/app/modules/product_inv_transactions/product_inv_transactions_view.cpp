@@ -10,6 +10,7 @@
 #include "app/core/widgets/data_table.h"
 #include "app/core/widgets/date_range_filter.h"
 #include "app/core/widgets/divider.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/list_screen.h"
 #include "app/core/widgets/records_model.h"
@@ -247,7 +248,16 @@ QWidget* ProductInvTransactionsView::cards() {
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
-    auto* stock = new QHBoxLayout;
+    // Three cards sharing a row while their titles fit whole side by side; in a narrow window
+    // the last goes on a line of its own.
+    const auto cardRow = [rows] {
+        auto* row = new QWidget;
+        auto* flow = new pos::FlowLayout(row, 8);
+        flow->setLinesFilled(true);
+        rows->addWidget(row);
+        return flow;
+    };
+    pos::FlowLayout* stock = cardRow();
     stock->addWidget(_buildStatisticCard(QStringLiteral("موجود في المخزن"),
                                          product.availableQty.text(), pos::mainColor,
                                          QStringLiteral("inventory")));
@@ -257,8 +267,7 @@ QWidget* ProductInvTransactionsView::cards() {
     stock->addWidget(_buildStatisticCard(QStringLiteral("تقييم المخزون بسعر البيع"),
                                          product_movements::valueAtPrice(product),
                                          pos::secondaryColor, QStringLiteral("sell")));
-    rows->addLayout(stock);
-    auto* sales = new QHBoxLayout;
+    pos::FlowLayout* sales = cardRow();
     sales->addWidget(_buildStatisticCard(QStringLiteral("اجمالي المبيعات"),
                                          salesTotal(detail.totalSales), kCardPurple,
                                          QStringLiteral("bar_chart")));
@@ -268,7 +277,6 @@ QWidget* ProductInvTransactionsView::cards() {
     sales->addWidget(_buildStatisticCard(QStringLiteral("مبيعات اليوم"),
                                          salesTotal(detail.todaySales), kCardBlue,
                                          QStringLiteral("today")));
-    rows->addLayout(sales);
     return box;
 }
 

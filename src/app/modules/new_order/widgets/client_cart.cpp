@@ -15,6 +15,7 @@
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/screen_layout.h"
+#include "app/core/widgets/tight_text.h"
 #include "app/core/widgets/time_picker.h"
 #include "app/data/config/settings.h"
 #include "app/models/reading/text_numbers.h"
@@ -149,10 +150,17 @@ clientCart::clientCart(NewOrderController& controller, bool narrow,
     header->setPalette(black);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(4, 4, 4, 4);
-    const std::pair<const char*, int> headers[] = {
-        {"اسم العنصر", 3}, {"العدد", 1}, {"السعر", 1}, {"الاجمالي", 1}};
-    for (const auto& [text, stretch] : headers)
-        headerRow->addWidget(tillText(QString::fromUtf8(text), true, Qt::white), stretch);
+    headerRow->setSpacing(4);
+    // Each caption takes a share of the row as wide as its own: in a narrow panel they all draw
+    // in one smaller face, whole, rather than push the row past the panel's edge.
+    for (const char* text : {"اسم العنصر", "العدد", "السعر", "الاجمالي"}) {
+        auto* caption =
+            new pos::TightText(QString::fromUtf8(text), pos::styles().normalBold.font());
+        QPalette white = caption->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        caption->setPalette(white);
+        headerRow->addWidget(caption, caption->sizeHint().width());
+    }
     headerRow->addSpacing(28);
     column_->addWidget(header);
     auto* lines = new QWidget;
@@ -547,7 +555,11 @@ void clientCart::addOptions(QVBoxLayout* column) {
     }
     column->addLayout(texts);
 
-    auto* choices = new QHBoxLayout;
+    // Side by side while they fit the panel, the order type under the payment otherwise.
+    auto* choices = new QWidget;
+    auto* choicesLine = new pos::FlowLayout(choices, 6);
+    choicesLine->setItemsOnLineBottom(true);
+    choicesLine->setLinesFilled(true);
     auto* payment = new pos::DropDownButtonWidget<PaymentMethod>(
         {.value = c.paymentMethod(),
          .items = tillPaymentItems(narrow_),
@@ -561,9 +573,9 @@ void clientCart::addOptions(QVBoxLayout* column) {
          .onChanged = [this](const OrderTypes& chosen) { controller_.orderType.set(chosen); },
          .caption = QStringLiteral("نوع الطلب")});
     type->setObjectName(QStringLiteral("orderType"));
-    choices->addWidget(payment, 1);
-    choices->addWidget(type, 1);
-    column->addLayout(choices);
+    choicesLine->addWidget(payment);
+    choicesLine->addWidget(type);
+    column->addWidget(choices);
 }
 
 void clientCart::addTablesAndWaiters(QVBoxLayout* column) {

@@ -291,13 +291,22 @@ QWidget* CreateProduct::numberInputs() {
                 QStringLiteral("qtyField"), true));
     }
     auto* box = new QWidget;
+    const bool narrow = window() && window()->width() < 700;
+    if (!narrow) {
+        // One row, sharing it, while the dialog holds them all; the last ones go on a second
+        // line in a dialog too narrow for that, rather than off its edge.
+        auto* row = new pos::FlowLayout(box, 6);
+        row->setLinesFilled(true);
+        for (pos::formTextField* field : fields)
+            row->addWidget(field);
+        return box;
+    }
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     rows->addLayout(row);
-    const bool narrow = window() && window()->width() < 700;
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (narrow && i == secondRow && inventory) {
+        if (i == secondRow && inventory) {
             row = new QHBoxLayout;
             rows->addLayout(row);
         }
