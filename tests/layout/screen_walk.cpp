@@ -1,6 +1,7 @@
 #include "layout/screen_walk.h"
 
 #include "app/core/widgets/board_dialogs.h"
+#include "app/core/widgets/search_component.h"
 #include "app/modules/home/components/home_board_dialogs.h"
 #include "app/modules/home/components/printing_window_dialogs.h"
 #include "app/modules/home/printing_window_presenter.h"
@@ -96,13 +97,15 @@ QStringList ScreenWalk::readPresses(const Screen& screen, const QString& where) 
         const QString atWhere = where + QLatin1Char('>') + press.name;
         if (Overlay* overlay = topOverlay()) {
             lines << read(atWhere, overlay, pictureName(account_, at, width));
-        } else if (stack.entries().size() > depth) {
+        } else if (stack.entries().size() > depth || press.undoInPlace) {
             lines << read(atWhere, demo_->app().routes().currentPage(),
                           pictureName(account_, at, width));
         } else {
             lines << atWhere + QStringLiteral(" | nothing opened");
         }
         closeOverlays();
+        if (press.undoInPlace)
+            press.undoInPlace();
         while (stack.entries().size() > depth)
             stack.back();
         settle();
@@ -171,6 +174,21 @@ Press pressButton(const QString& nameOrCaption) {
                     return false;
                 QTest::mouseClick(button, Qt::LeftButton);
                 return true;
+            }};
+}
+
+Press pressListOf(const QString& nameOrCaption) {
+    return {nameOrCaption + QStringLiteral(" list"), [nameOrCaption](QWidget* page) {
+                for (auto* box : page->findChildren<SearchComponent*>()) {
+                    if (!box->isVisible() ||
+                        (box->objectName() != nameOrCaption && box->shownText() != nameOrCaption))
+                        continue;
+                    if (QWidget* list = visibleButton(box, QStringLiteral("listButton"))) {
+                        QTest::mouseClick(list, Qt::LeftButton);
+                        return true;
+                    }
+                }
+                return false;
             }};
 }
 

@@ -19,10 +19,12 @@ namespace pos::test {
 class DemoApp;
 
 // A press on a screen that opens a dialog, a sheet or a page above it: false when the screen
-// shows nothing to press.
+// shows nothing to press. A press that changes the screen in place (a client chosen, his
+// addresses shown) is read on the screen itself and undone after.
 struct Press {
     QString name;
     std::function<bool(QWidget* page)> press;
+    std::function<void()> undoInPlace{};
 };
 
 // A route as a user reaches it, and what opens one press away on it.
@@ -65,6 +67,9 @@ private:
 // the bar's menus.
 QWidget* visibleButton(QWidget* page, const QString& nameOrCaption);
 Press pressButton(const QString& nameOrCaption);
+// The list button of the visible choice box with that object name or showing that caption: it
+// opens the box's picker.
+Press pressListOf(const QString& nameOrCaption);
 Press chooseMenuItem(const QString& caption);
 
 } // namespace pos::test

@@ -16,6 +16,7 @@ namespace {
 
 using pos::test::chooseMenuItem;
 using pos::test::pressButton;
+using pos::test::pressListOf;
 using pos::test::Screen;
 
 // A route that no screen opens by a typed opener: the check reaches it as the table names it.
@@ -28,16 +29,36 @@ constexpr int kSeededOrder = 1001;
 constexpr int kSeededMeal = 1;
 constexpr int kSeededStockProduct = 6;
 
-// The point-of-sale page past the customer step, and the options sheet of its first meal.
-pos::test::Press mealOptions() {
-    return {QStringLiteral("meal options"), [](QWidget* step) {
-                // A dine-in order goes on to the menu with no client.
-                pos::Registry::find<NewOrderController>()->orderType.set(OrderTypes::pos);
-                QWidget* forward = pos::test::visibleButton(step, QStringLiteral("forward"));
-                if (!forward)
+// From the customer step on to the menu of a dine-in order, which needs no client.
+bool toTheMenu(QWidget* step) {
+    pos::Registry::find<NewOrderController>()->orderType.set(OrderTypes::pos);
+    QWidget* forward = pos::test::visibleButton(step, QStringLiteral("forward"));
+    if (!forward)
+        return false;
+    QTest::mouseClick(forward, Qt::LeftButton);
+    pos::test::waitForRequestsToEnd();
+    return true;
+}
+
+// On the menu, a press of its visible button with that object name (an alert above it).
+pos::test::Press onTheMenu(const QString& button) {
+    return {QStringLiteral("menu>") + button, [button](QWidget* step) {
+                if (!toTheMenu(step))
                     return false;
-                QTest::mouseClick(forward, Qt::LeftButton);
-                pos::test::waitForRequestsToEnd();
+                QWidget* shown = pos::test::visibleButton(step->window(), button);
+                if (!shown)
+                    return false;
+                QTest::mouseClick(shown, Qt::LeftButton);
+                return true;
+            }};
+}
+
+// The options sheet of the menu's first meal; with `addOn`, its first add-on added to the line.
+pos::test::Press mealOptions(bool addOn) {
+    return {addOn ? QStringLiteral("meal options with an add-on") : QStringLiteral("meal options"),
+            [addOn](QWidget* step) {
+                if (!toTheMenu(step))
+                    return false;
                 QListView* meals = nullptr;
                 for (auto* list : step->window()->findChildren<QListView*>(QStringLiteral("meals")))
                     meals = list->isVisible() ? list : meals;
@@ -45,7 +66,36 @@ pos::test::Press mealOptions() {
                     return false;
                 const QRect first = meals->visualRect(meals->model()->index(0, 0));
                 QTest::mouseClick(meals->viewport(), Qt::LeftButton, {}, first.center());
+                if (!addOn)
+                    return true;
+                QTest::qWait(20);
+                QWidget* add = pos::test::visibleButton(step->window(), QStringLiteral("addOnAdd"));
+                if (!add)
+                    return false;
+                QTest::mouseClick(add, Qt::LeftButton);
                 return true;
+            }};
+}
+
+// A delivery order whose client, found by his phone, has saved addresses: the address step.
+pos::test::Press savedAddresses() {
+    return {QStringLiteral("saved addresses"),
+            [](QWidget*) {
+                auto* till = pos::Registry::find<NewOrderController>();
+                till->orderType.set(OrderTypes::delivery);
+                till->typeCustomerPhone(QStringLiteral("01001234567"));
+                pos::test::waitForRequestsToEnd();
+                if (till->customers().empty())
+                    return false;
+                till->selectCustomer(till->customers().front());
+                pos::test::waitForRequestsToEnd();
+                return true;
+            },
+            [] {
+                auto* till = pos::Registry::find<NewOrderController>();
+                till->unsetData();
+                till->typeCustomerPhone({});
+                till->orderType.set(OrderTypes::pos);
             }};
 }
 
@@ -58,7 +108,9 @@ std::vector<Screen> restaurantScreens() {
           chooseMenuItem(QStringLiteral("دمج طاولتان"))}},
         {route::newOrder,
          [] { return openNewOrder(); },
-         {pressButton(QStringLiteral("forward")), mealOptions()}},
+         {pressButton(QStringLiteral("forward")), mealOptions(false), mealOptions(true),
+          onTheMenu(QStringLiteral("confirmOrder")), onTheMenu(QStringLiteral("clearCart")),
+          savedAddresses()}},
         {route::orderDetails,
          [] { return openOrderDetails(kSeededOrder); },
          {pressButton(QStringLiteral("printLink")), pressButton(QStringLiteral("cancelLink"))}},
@@ -82,7 +134,8 @@ std::vector<Screen> backOfficeScreens() {
         {route::products + QStringLiteral(" stock"), [] { return openProducts(true); }, {create}},
         {route::products + QStringLiteral(" menu"), [] { return openProducts(false); }, {create}},
         {route::productDetails,
-         [] { return pos::RouteStack::instance().push(route::productDetails, kSeededMeal); }},
+         [] { return pos::RouteStack::instance().push(route::productDetails, kSeededMeal); },
+         {pressListOf(QStringLiteral("saleProduct"))}},
         {route::addons, openAddons, {create}},
         {route::posCategories, openPosCategories, {create}},
         {route::units + QStringLiteral(" units"),
@@ -94,7 +147,8 @@ std::vector<Screen> backOfficeScreens() {
         {route::inventoryTransaction,
          [] { return openInventoryTransaction(InvTransactionTypes::add); }},
         {route::createInventoryTransaction,
-         [] { return openCreateInventoryTransaction(InvTransactionTypes::add); }},
+         [] { return openCreateInventoryTransaction(InvTransactionTypes::add); },
+         {pressListOf(QStringLiteral("المنتج")), pressListOf(QStringLiteral("العميل"))}},
         {route::stock, openStock},
         {route::productInvTransactions,
          [] { return openProductInvTransactions(kSeededStockProduct); }},
@@ -120,7 +174,10 @@ std::vector<Screen> marketScreens() {
     const pos::test::Press create = pressButton(QStringLiteral("انشاء"));
     return {
         {route::home, [] { return true; }},
-        {route::newOrder, [] { return openNewOrder(); }},
+        {route::newOrder,
+         [] { return openNewOrder(); },
+         {pressListOf(QStringLiteral("marketClient")), pressButton(QStringLiteral("clearCart")),
+          pressButton(QStringLiteral("confirmAndPrint"))}},
         {route::productsBarcodeInit, openProductsBarcodeInit},
         {route::scheduledPayments, openScheduledPayments, {create}},
         {route::treasuryReview, openTreasuryReview},

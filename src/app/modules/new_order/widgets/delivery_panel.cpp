@@ -4,15 +4,16 @@
 #include "app/core/widgets/busy_button.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/divider.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/form_text_field.h"
 #include "app/core/widgets/label.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "platform/core/task_launcher.h"
+#include "platform/ui/wrapped_text.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,56 +134,62 @@ QWidget* DeliveryPanel::buildForm() {
     column->addWidget(
         new pos::labelStyle(QStringLiteral("بيانات التوصيل"), pos::styles().subtitle));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
-    auto place = [grid](pos::formTextField* input, int row, int column, int span) {
-        grid->addWidget(input, row, column, 1, span, Qt::AlignTop);
+    // Rows of fields sharing their row alike; a lone field takes half of it. A row that flows
+    // puts its last fields on a second line where the panel cannot hold them side by side.
+    const auto row = [column](std::initializer_list<QWidget*> fields, bool flows = false) {
+        if (flows) {
+            auto* host = new QWidget;
+            auto* line = new pos::FlowLayout(host, 10);
+            line->setLinesFilled(true);
+            for (QWidget* field : fields)
+                line->addWidget(field);
+            column->addWidget(host);
+            return;
+        }
+        auto* line = new QHBoxLayout;
+        line->setSpacing(10);
+        for (QWidget* field : fields)
+            line->addWidget(field, 1, Qt::AlignTop);
+        if (fields.size() == 1)
+            line->addStretch(1);
+        column->addLayout(line);
     };
-    place(new pos::formTextField({.label = QStringLiteral("رقم التواصل"),
-                                  .controller = &c.contactPhoneController,
-                                  .type = K::phone,
-                                  .isPhone = true}),
-          0, 0, 6);
-    place(new pos::formTextField(
-              {.label = QStringLiteral("اسم المستلم"), .controller = &c.recipientNameController}),
-          0, 6, 6);
-    place(new pos::formTextField({.label = QStringLiteral("رقم احتياطي"),
-                                  .controller = &c.backupPhoneController,
-                                  .type = K::phone,
-                                  .required = false}),
-          1, 0, 6);
-    place(deliveryPanelZoneInput(c, this), 2, 0, 6);
-    place(new pos::formTextField({.label = QStringLiteral("علامة مميزة"),
-                                  .controller = &c.landmarkController,
-                                  .focusNode = &c.landmarkFocus}),
-          2, 6, 6);
-    place(
-        new pos::formTextField({.label = QStringLiteral("رقم العقار"),
-                                .controller = &c.propertyNumberController,
-                                .onConfirm = [&c](const QString&) { c.floorFocus.requestFocus(); },
-                                .focusNode = &c.propertyNumberFocus}),
-        3, 0, 3);
-    place(new pos::formTextField(
-              {.label = QStringLiteral("الدور"),
-               .controller = &c.floorController,
-               .onConfirm = [&c](const QString&) { c.apartmentFocus.requestFocus(); },
-               .focusNode = &c.floorFocus,
-               .type = K::number}),
-          3, 3, 3);
-    place(new pos::formTextField(
-              {.label = QStringLiteral("شقة"),
-               .controller = &c.apartmentController,
-               .onConfirm = [&c](const QString&) { c.landmarkFocus.requestFocus(); },
-               .focusNode = &c.apartmentFocus,
-               .type = K::number}),
-          3, 6, 3);
+    row({new pos::formTextField({.label = QStringLiteral("رقم التواصل"),
+                                 .controller = &c.contactPhoneController,
+                                 .type = K::phone,
+                                 .isPhone = true}),
+         new pos::formTextField(
+             {.label = QStringLiteral("اسم المستلم"), .controller = &c.recipientNameController})});
+    row({new pos::formTextField({.label = QStringLiteral("رقم احتياطي"),
+                                 .controller = &c.backupPhoneController,
+                                 .type = K::phone,
+                                 .required = false})});
+    row({deliveryPanelZoneInput(c, this),
+         new pos::formTextField({.label = QStringLiteral("علامة مميزة"),
+                                 .controller = &c.landmarkController,
+                                 .focusNode = &c.landmarkFocus})});
     auto* fee = new pos::formTextField({.label = QStringLiteral("سعر التوصيل"),
                                         .controller = &c.deliveryFeeController,
                                         .readOnly = true});
     fee->setObjectName(QStringLiteral("deliveryFee"));
-    place(fee, 3, 9, 3);
-    column->addLayout(grid);
+    row({new pos::formTextField({.label = QStringLiteral("رقم العقار"),
+                                 .controller = &c.propertyNumberController,
+                                 .onConfirm = [&c](const QString&) { c.floorFocus.requestFocus(); },
+                                 .focusNode = &c.propertyNumberFocus}),
+         new pos::formTextField(
+             {.label = QStringLiteral("الدور"),
+              .controller = &c.floorController,
+              .onConfirm = [&c](const QString&) { c.apartmentFocus.requestFocus(); },
+              .focusNode = &c.floorFocus,
+              .type = K::number}),
+         new pos::formTextField(
+             {.label = QStringLiteral("شقة"),
+              .controller = &c.apartmentController,
+              .onConfirm = [&c](const QString&) { c.landmarkFocus.requestFocus(); },
+              .focusNode = &c.apartmentFocus,
+              .type = K::number}),
+         fee},
+        true);
 
     auto* add = new pos::appButton(
         {.onTap = [&c] { pos::launch(c.addCustomerAddress(), "storing an address"); },
@@ -227,16 +234,18 @@ void DeliveryPanel::showAddresses() {
         card->setCursor(Qt::PointingHandCursor);
         auto* row = new QHBoxLayout(card);
         auto* texts = new QVBoxLayout;
+        // Each line wraps in a narrow panel rather than hold the panel wider than its column.
+        const auto line = [texts](const QString& text) {
+            texts->addWidget(new pos::WrappedText(text));
+        };
         const QString fee = address.deliveryFee ? address.deliveryFee->text() : QString();
-        texts->addWidget(new QLabel(deliveryPanelText(address.address)));
-        texts->addWidget(new QLabel(QStringLiteral("سعر التوصيل: ") + fee));
-        texts->addWidget(new QLabel(QStringLiteral("رقم العقار: ") +
-                                    deliveryPanelText(address.road) + QStringLiteral("  الدور: ") +
-                                    deliveryPanelText(address.house) + QStringLiteral("  الشقة: ") +
-                                    deliveryPanelText(address.floor)));
-        texts->addWidget(new QLabel(
-            QStringLiteral("رقم اساسي: ") + deliveryPanelText(address.contactPersonNumber) +
-            QStringLiteral(" . رقم احتياطي: ") + deliveryPanelText(address.contactPersonNumber2)));
+        line(deliveryPanelText(address.address));
+        line(QStringLiteral("سعر التوصيل: ") + fee);
+        line(QStringLiteral("رقم العقار: ") + deliveryPanelText(address.road) +
+             QStringLiteral("  الدور: ") + deliveryPanelText(address.house) +
+             QStringLiteral("  الشقة: ") + deliveryPanelText(address.floor));
+        line(QStringLiteral("رقم اساسي: ") + deliveryPanelText(address.contactPersonNumber) +
+             QStringLiteral(" . رقم احتياطي: ") + deliveryPanelText(address.contactPersonNumber2));
         row->addLayout(texts, 1);
         auto* edit = new pos::iconButton(
             {.onTap = [this, address] { controller_.selectAddressToEdit(address); },
