@@ -16,9 +16,11 @@
 #include "support/ui/screenshots.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 namespace pos::test {
@@ -28,10 +30,20 @@ namespace screen_walk {
 // Layouts follow a resize on the next turns of the loop; a screen crossing the narrow width is
 // rebuilt and may load again.
 void settle() {
-    QTest::qWait(20);
-    waitForRequestsToEnd();
-    QCoreApplication::sendPostedEvents();
-    flushDeletes();
+    // Turns of the loop until a few in a row find nothing to do: no exchange open, no work on the
+    // pool, no event posted. The loop sleeps only while something is on its way.
+    QElapsedTimer waited;
+    waited.start();
+    int quietTurns = 0;
+    while (quietTurns < 3 && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        flushDeletes();
+        const bool quiet = requestsSettled();
+        quietTurns = quiet ? quietTurns + 1 : 0;
+        if (!quiet)
+            QThread::msleep(1);
+    }
 }
 
 QString pictureName(const QString& account, const QString& where, int width) {
@@ -118,6 +130,9 @@ QStringList ScreenWalk::walk(const std::vector<Screen>& screens) {
     auto& stack = RouteStack::instance();
     QWidget& window = demo_->app().window();
     PaintedTextsRecording recording;
+    // Each screen is read from the size the one before ended at, the sizes walked down and up in
+    // turn: no screen is resized back before the next one opens.
+    std::vector<QSize> sizes = screenSizes();
     for (const Screen& screen : screens) {
         const size_t depth = stack.entries().size();
         if (!screen.open()) {
@@ -125,7 +140,7 @@ QStringList ScreenWalk::walk(const std::vector<Screen>& screens) {
             continue;
         }
         settle();
-        for (const QSize& size : screenSizes()) {
+        for (const QSize& size : sizes) {
             window.resize(size);
             settle();
             const QString where =
@@ -139,8 +154,8 @@ QStringList ScreenWalk::walk(const std::vector<Screen>& screens) {
         closeOverlays();
         while (stack.entries().size() > depth)
             stack.back();
-        window.resize(screenSizes().front());
         settle();
+        std::reverse(sizes.begin(), sizes.end());
         for (const Press& press : screen.presses) {
             if (!pressed_.contains(screen.name + QLatin1Char('>') + press.name))
                 lines << screen.name + QStringLiteral(" ") + account_ + QStringLiteral(" | ") +

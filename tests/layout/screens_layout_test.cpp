@@ -128,7 +128,7 @@ std::vector<Screen> restaurantScreens() {
     };
 }
 
-std::vector<Screen> backOfficeScreens() {
+std::vector<Screen> catalogueScreens() {
     const pos::test::Press create = pressButton(QStringLiteral("انشاء"));
     return {
         {route::products + QStringLiteral(" stock"), [] { return openProducts(true); }, {create}},
@@ -152,6 +152,12 @@ std::vector<Screen> backOfficeScreens() {
         {route::stock, openStock},
         {route::productInvTransactions,
          [] { return openProductInvTransactions(kSeededStockProduct); }},
+    };
+}
+
+std::vector<Screen> backOfficeScreens() {
+    const pos::test::Press create = pressButton(QStringLiteral("انشاء"));
+    return {
         {route::users, openUsers, {create}},
         {route::zones, openZones, {create}},
         {route::deliveryMen, openDeliveryMen, {create}},
@@ -199,9 +205,6 @@ std::vector<Screen> dataEntryScreens() {
 }
 
 void walkAs(const QString& account, const std::vector<Screen>& screens) {
-    // Read on demand until the screens' texts all have room; then on every run.
-    if (!qEnvironmentVariableIsSet("POS_LAYOUT_WALK"))
-        QSKIP("set POS_LAYOUT_WALK=1 to read every screen");
     pos::test::ScreenWalk walk(account);
     QVERIFY(walk.isReady());
     const QStringList faults = walk.walk(screens);
@@ -220,6 +223,13 @@ class OwnerScreensLayoutTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { MyApp::applyTheme(); }
     void restaurantOwner() { walkAs(QStringLiteral("demo"), restaurantScreens()); }
+};
+
+class CatalogueLayoutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { MyApp::applyTheme(); }
+    void restaurantOwner() { walkAs(QStringLiteral("demo"), catalogueScreens()); }
 };
 
 class BackOfficeLayoutTest : public QObject {
@@ -245,6 +255,7 @@ private Q_SLOTS:
 };
 
 POS_TEST(OwnerScreensLayoutTest)
+POS_TEST(CatalogueLayoutTest)
 POS_TEST(BackOfficeLayoutTest)
 POS_TEST(MarketScreensLayoutTest)
 POS_TEST(StaffScreensLayoutTest)

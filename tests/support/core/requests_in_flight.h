@@ -7,16 +7,18 @@
 
 namespace pos::test {
 
-// Runs the event loop until `open` exchanges of the client are left unfinished and the work of
-// the others is done: their replies live under the application until they end, and they are
-// decoded and read into records on the thread pool, whose results come back as posted events.
-// With `open` 0, every exchange has ended: a test that leaves work going on its own waits for it
-// before it ends.
+// True while `open` exchanges of the client are unfinished and the work of the others is done:
+// their replies live under the application until they end, and they are decoded and read into
+// records on the thread pool, whose results come back as posted events.
+inline bool requestsSettled(int open = 0) {
+    return QCoreApplication::instance()->findChildren<QNetworkReply*>().size() == open &&
+           QThreadPool::globalInstance()->activeThreadCount() == 0;
+}
+
+// Runs the event loop until requestsSettled(open). With `open` 0, every exchange has ended: a test
+// that leaves work going on its own waits for it before it ends.
 inline bool waitForRequestsLeft(int open) {
-    const auto settled = [open] {
-        return QCoreApplication::instance()->findChildren<QNetworkReply*>().size() == open &&
-               QThreadPool::globalInstance()->activeThreadCount() == 0;
-    };
+    const auto settled = [open] { return requestsSettled(open); };
     // Settled for a few turns of the loop in a row: a result the pool handed back can start the
     // next request only once its event has been delivered.
     int quietTurns = 0;
