@@ -1,3 +1,4 @@
+#include "app/core/widgets/tight_text.h"
 #include "app/modules/new_order/widgets/client_cart.h"
 #include "app/modules/new_order/widgets/menue.h"
 #include "platform/core/navigation/route_stack.h"
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen_->view().findChild<menue*>("menue"));
         auto* narrow = screen_->view().findChild<ClientCartMobile*>();
         QVERIFY(narrow && screen_->view().findChild<MenueMobile*>());
-        QCOMPARE(narrow->findChildren<QLabel*>(QStringLiteral("lineName")).size(), 3);
+        QCOMPARE(narrow->findChildren<pos::TightText*>(QStringLiteral("lineName")).size(), 3);
         auto* drawer = screen_->view().findChild<clientCart*>(QStringLiteral("clientCart"));
         QVERIFY(drawer);
         QVERIFY(!narrow->findChild<QWidget*>(QStringLiteral("tableChips")));

@@ -1,6 +1,7 @@
 #include "app/core/widgets/date_picker.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/core/widgets/end_drawer.h"
+#include "app/core/widgets/tight_text.h"
 #include "app/modules/new_order/widgets/client_cart.h"
 #include "app/modules/new_order/widgets/meal_details.h"
 #include "platform/ui/overlay.h"
@@ -192,14 +193,16 @@ private Q_SLOTS:
         QCOMPARE(screen_->world.dialogs.alerts.front().message, QStringLiteral("القائمة فارغة"));
 
         till.cart.setRows({panelLine(20), panelLine(30, Number(0))});
-        QCOMPARE(panel()->findChildren<QLabel*>(QStringLiteral("lineUnitPrice")).at(1)->text(),
-                 QStringLiteral("0.00"));
+        QCOMPARE(
+            panel()->findChildren<pos::TightText*>(QStringLiteral("lineUnitPrice")).at(1)->text(),
+            QStringLiteral("0.00"));
         QVERIFY(screen_->click(QStringLiteral("lineMinus"), lineRow(0)));
         QCOMPARE(till.cart.rows().front()->quantity.text(), QStringLiteral("1"));
         QVERIFY(screen_->click(QStringLiteral("linePlus"), lineRow(0)));
         QCOMPARE(till.cart.rows().front()->quantity.text(), QStringLiteral("2"));
         QStringList totals;
-        for (QLabel* total : panel()->findChildren<QLabel*>(QStringLiteral("lineTotal")))
+        for (pos::TightText* total :
+             panel()->findChildren<pos::TightText*>(QStringLiteral("lineTotal")))
             totals << total->text();
         totals.sort();
         QCOMPARE(totals, (QStringList{"0.00", "40.00"}));
@@ -252,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(till.cart.at(1)->quantity, Number(2));
         QCoreApplication::sendPostedEvents();
         QVERIFY(drawn[1].isNull() || lineRow(1) != drawn[1].data());
-        QCOMPARE(lineRow(1)->findChild<QLabel*>(QStringLiteral("lineQuantity"))->text(),
+        QCOMPARE(lineRow(1)->findChild<pos::TightText*>(QStringLiteral("lineQuantity"))->text(),
                  QStringLiteral("2"));
         for (int line = 0; line < 12; ++line)
             if (line != 1)

@@ -31,16 +31,27 @@ QStringList brokenAtBlanks(const QString& paragraph, const QFont& font, qreal wi
     return lines.isEmpty() ? QStringList{QString()} : lines;
 }
 
+// Letters that reach as high and as low as the interface's texts do: a steady line's ink is
+// taken to reach as far as theirs.
+const QString kTightReach = QStringLiteral("أجي");
+
 // `paragraphs` in `font`, each broken to `width` or, with no width, each one line.
 TightLines laidOut(const QStringList& paragraphs, const QFont& font,
-                   const std::optional<qreal>& width, const QPaintDevice* device) {
+                   const std::optional<qreal>& width, const QPaintDevice* device, bool steady) {
     TightLines laid{.font = font};
     for (const QString& paragraph : paragraphs)
         laid.lines << (width ? brokenAtBlanks(paragraph, font, *width, device)
                              : QStringList{paragraph.trimmed()});
     const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(device));
+    const QRectF reach = metrics.tightBoundingRect(kTightReach);
     for (const QString& line : laid.lines) {
-        laid.inks.push_back(metrics.tightBoundingRect(line));
+        QRectF ink = metrics.tightBoundingRect(line);
+        if (steady) {
+            const qreal top = std::min(ink.top(), reach.top());
+            ink.setBottom(std::max(ink.bottom(), reach.bottom()));
+            ink.setTop(top);
+        }
+        laid.inks.push_back(ink);
         laid.widest = std::max(laid.widest, metrics.horizontalAdvance(line));
     }
     laid.gap = metrics.height() * kTightGapOfLine;
@@ -62,23 +73,23 @@ qreal TightLines::height() const {
 }
 
 TightLines fitTightly(const QStringList& paragraphs, const QFont& font, const QSizeF& room,
-                      int maxLines, const QPaintDevice* device) {
+                      int maxLines, const QPaintDevice* device, bool steady) {
     const auto fits = [&](const TightLines& laid) {
         return laid.lines.size() <= maxLines && laid.widest <= room.width() &&
                laid.height() <= room.height();
     };
     for (qreal points = font.pointSizeF(); points >= kTightLeastPoints; points -= 1) {
-        TightLines laid = laidOut(paragraphs, inPoints(font, points), room.width(), device);
+        TightLines laid = laidOut(paragraphs, inPoints(font, points), room.width(), device, steady);
         if (fits(laid))
             return laid;
     }
     const QFont least = inPoints(font, std::min(kTightLeastPoints, font.pointSizeF()));
-    TightLines laid = laidOut(paragraphs, least, room.width(), device);
-    return laid.lines.size() <= maxLines ? laid : laidOut(paragraphs, least, {}, device);
+    TightLines laid = laidOut(paragraphs, least, room.width(), device, steady);
+    return laid.lines.size() <= maxLines ? laid : laidOut(paragraphs, least, {}, device, steady);
 }
 
 void drawTightly(QPainter& painter, const QRectF& room, const TightLines& lines,
-                 const QRectF& bounds) {
+                 const QRectF& bounds, Qt::Alignment across) {
     painter.setFont(lines.font);
     const QFontMetricsF metrics(lines.font, painter.device());
     qreal top = room.top() + (room.height() - lines.height()) / 2;
@@ -88,12 +99,12 @@ void drawTightly(QPainter& painter, const QRectF& room, const TightLines& lines,
         // The line's box, placed so that its ink starts at `top`.
         const QRectF line(room.left(), top - ink.top() - metrics.ascent(), room.width(),
                           metrics.height());
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, shown);
+        painter.drawText(line, across | Qt::AlignTop | Qt::TextSingleLine, shown);
         painted_texts::note(painter, {.text = lines.lines[i],
                                       .shown = shown,
                                       .room = line,
                                       .font = lines.font,
-                                      .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                      .alignment = across | Qt::AlignTop,
                                       .bounds = bounds});
         top += ink.height() + lines.gap;
     }
@@ -107,6 +118,17 @@ TightText::TightText(const QString& text, const QFont& font, int maxLines, QWidg
     setFont(font);
 }
 
+void TightText::setSteadyBaseline(bool on) {
+    steady_ = on;
+    updateGeometry();
+    update();
+}
+
+void TightText::setHorizontalAlignment(Qt::Alignment across) {
+    across_ = across;
+    update();
+}
+
 void TightText::setText(const QString& text) {
     if (text == text_)
         return;
@@ -116,15 +138,22 @@ void TightText::setText(const QString& text) {
 }
 
 QSize TightText::sizeHint() const {
-    const TightLines laid = laidOut({text_}, font_, {}, this);
+    const TightLines laid = laidOut({text_}, font_, {}, this, steady_);
     const QMargins margins = contentsMargins();
     return {int(std::ceil(laid.widest)) + 1 + margins.left() + margins.right(),
             int(std::ceil(laid.height())) + margins.top() + margins.bottom()};
 }
 
+int TightText::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    const QSizeF room(width - margins.left() - margins.right(), QWIDGETSIZE_MAX);
+    const TightLines laid = fitTightly({text_}, font_, room, maxLines_, this, steady_);
+    return int(std::ceil(laid.height())) + margins.top() + margins.bottom();
+}
+
 // Any width will do: the face shrinks, and at its least the text is cut to an ellipsis.
 QSize TightText::minimumSizeHint() const {
-    const TightLines laid = laidOut({text_}, inPoints(font_, kTightLeastPoints), {}, this);
+    const TightLines laid = laidOut({text_}, inPoints(font_, kTightLeastPoints), {}, this, steady_);
     const QMargins margins = contentsMargins();
     return {1, int(std::ceil(laid.height())) + margins.top() + margins.bottom()};
 }
@@ -133,7 +162,8 @@ void TightText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     const QRectF room = contentsRect();
-    drawTightly(painter, room, fitTightly({text_}, font_, room.size(), maxLines_, this), rect());
+    drawTightly(painter, room, fitTightly({text_}, font_, room.size(), maxLines_, this, steady_),
+                rect(), across_);
 }
 
 } // namespace pos

@@ -17,9 +17,9 @@ namespace pos {
 // where the face's line height leaves room for one.
 struct TightLines {
     QFont font;
-    QStringList lines;
+    QStringList lines{};
     // Each line's glyphs, from the start of its baseline.
-    std::vector<QRectF> inks;
+    std::vector<QRectF> inks{};
     qreal gap = 0;
     qreal widest = 0;
 
@@ -29,14 +29,17 @@ struct TightLines {
 // Each of `paragraphs` broken at blanks into lines no wider than `room`, at most `maxLines` in
 // all, in `font`; where they do not fit `room` in it, in the largest face down to 9 points that
 // holds them. In that least face when none does, each paragraph on one line if they are still
-// more than `maxLines`: drawTightly cuts what is then too wide.
+// more than `maxLines`: drawTightly cuts what is then too wide. `steady` lines are taken to reach
+// as high and as low as any text of their face, so that their baseline does not move with their
+// letters.
 TightLines fitTightly(const QStringList& paragraphs, const QFont& font, const QSizeF& room,
-                      int maxLines, const QPaintDevice* device);
+                      int maxLines, const QPaintDevice* device, bool steady = false);
 
-// Draws `lines` centred across and down `room`, each cut to an ellipsis where it is wider than
-// the room, and notes each for the layout check as reaching as far as `bounds`.
+// Draws `lines` centred down `room` and placed across it by `across`, each cut to an ellipsis
+// where it is wider than the room, and notes each for the layout check as reaching as far as
+// `bounds`.
 void drawTightly(QPainter& painter, const QRectF& room, const TightLines& lines,
-                 const QRectF& bounds);
+                 const QRectF& bounds, Qt::Alignment across = Qt::AlignHCenter);
 
 // A short text in tightly stacked lines (see TightLines), centred in its rectangle, in a face
 // that shrinks where its rectangle is too small for the face it was given.
@@ -46,9 +49,17 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // Captions side by side: each line's baseline sits where any text of the face would put it,
+    // whatever its letters' reach, so that the captions line up.
+    void setSteadyBaseline(bool on);
+    // Centred across by default.
+    void setHorizontalAlignment(Qt::Alignment across);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // A text of more than one line is as high as its lines at its width.
+    bool hasHeightForWidth() const override { return maxLines_ > 1; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +68,8 @@ private:
     QString text_;
     QFont font_;
     int maxLines_;
+    bool steady_ = false;
+    Qt::Alignment across_ = Qt::AlignHCenter;
 };
 
 } // namespace pos

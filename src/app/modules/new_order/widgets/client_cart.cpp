@@ -13,7 +13,6 @@
 #include "app/core/widgets/drop_down_box.h"
 #include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/interface_fonts.h"
-#include "app/core/widgets/label.h"
 #include "app/core/widgets/screen_layout.h"
 #include "app/core/widgets/tight_text.h"
 #include "app/core/widgets/time_picker.h"
@@ -156,6 +155,7 @@ clientCart::clientCart(NewOrderController& controller, bool narrow,
     for (const char* text : {"اسم العنصر", "العدد", "السعر", "الاجمالي"}) {
         auto* caption =
             new pos::TightText(QString::fromUtf8(text), pos::styles().normalBold.font());
+        caption->setSteadyBaseline(true);
         QPalette white = caption->palette();
         white.setColor(QPalette::WindowText, Qt::white);
         caption->setPalette(white);
@@ -348,27 +348,26 @@ QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
     const double quantity = line->quantity.toDouble();
     auto* first = new QHBoxLayout;
     first->setContentsMargins(4, 0, 4, 0);
-    auto* name = new QHBoxLayout;
+    first->setSpacing(4);
     auto* mark = new QLabel;
     mark->setPixmap(pos::materialIcon(QStringLiteral("arrow_left"), Qt::gray, 16).pixmap(16));
-    name->addWidget(mark);
-    // One line each, cut with an ellipsis: wrapped texts make a long cart slow to lay out.
-    auto* nameText =
-        new pos::TextLabel(line->meal.name.value_or(QString()), pos::TextOverflow::ellipsis);
-    nameText->setFont(pos::styles().normalBold.font());
-    nameText->setObjectName(QStringLiteral("lineName"));
-    name->addWidget(nameText, 1);
-    first->addLayout(name, 3);
-    auto* count = tillText(line->quantity.text());
-    count->setObjectName(QStringLiteral("lineQuantity"));
-    first->addWidget(count, 1);
+    first->addWidget(mark);
+    // The name and the figures share the row by their own widths: in a narrow panel they all
+    // draw in one smaller face, whole, on one line each.
+    const auto share = [first](const QString& name, const QString& text, const QFont& face) {
+        auto* shown = new pos::TightText(text, face);
+        shown->setObjectName(name);
+        shown->setSteadyBaseline(true);
+        first->addWidget(shown, std::max(1, shown->sizeHint().width()));
+    };
+    share(QStringLiteral("lineName"), line->meal.name.value_or(QString()),
+          pos::styles().normalBold.font());
+    const QFont figures = pos::styles().normal.font();
+    share(QStringLiteral("lineQuantity"), line->quantity.text(), figures);
     // A line of no quantity has no unit price to show; it reads 0.
-    auto* unit = tillText(tillMoney(quantity == 0 ? 0 : total / quantity));
-    unit->setObjectName(QStringLiteral("lineUnitPrice"));
-    first->addWidget(unit, 1);
-    auto* sum = tillText(tillMoney(total));
-    sum->setObjectName(QStringLiteral("lineTotal"));
-    first->addWidget(sum, 1);
+    share(QStringLiteral("lineUnitPrice"), tillMoney(quantity == 0 ? 0 : total / quantity),
+          figures);
+    share(QStringLiteral("lineTotal"), tillMoney(total), figures);
     auto* remove = cartIcon(QStringLiteral("delete"), pos::redColor,
                             [this, line] { controller_.removeMealFromCart(line); });
     remove->setObjectName(QStringLiteral("removeLine"));
@@ -404,8 +403,9 @@ QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
             extra += QLatin1Char(' ');
         extra += QStringLiteral("ملاحظات: ") + *line->notes;
     }
-    auto* extraText = new pos::TextLabel(extra, pos::TextOverflow::ellipsis);
-    extraText->setFont(pos::styles().normal.font());
+    // On a second line, or in a smaller face, where the panel is narrow, rather than cut.
+    auto* extraText = new pos::TightText(extra, pos::styles().normal.font(), 2);
+    extraText->setHorizontalAlignment(Qt::AlignLeading);
     extraText->setToolTip(extra);
     extraText->setObjectName(QStringLiteral("lineExtras"));
     second->addWidget(extraText, 1);
