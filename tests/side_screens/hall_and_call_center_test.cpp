@@ -65,8 +65,9 @@ private Q_SLOTS:
         QCOMPARE(occupied->text(), QStringLiteral("T1\n\u2066#12\u2069"));
         QVERIFY(free->isFree());
         QCOMPARE(free->text(), QStringLiteral("T2"));
-        QTRY_VERIFY(occupied->width() > 0);
-        QCOMPARE(qRound(double(occupied->width()) / occupied->height()), 3);
+        // The grid may place the tiles more than once while the window takes its size.
+        QTRY_COMPARE(
+            occupied->height() > 0 ? qRound(double(occupied->width()) / occupied->height()) : 0, 3);
         QCOMPARE(view->grid()->columns(), 5);
         QCOMPARE(tiles(view)[5]->y() > tiles(view)[4]->y(), true);
         QCOMPARE(tiles(view)[4]->y(), occupied->y());
