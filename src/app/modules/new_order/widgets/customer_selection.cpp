@@ -96,8 +96,9 @@ void CustomerSelection::showCustomers() {
         entry->setFlat(true);
         entry->setCursor(Qt::PointingHandCursor);
         const bool isChosen = chosen && client.id == chosen;
+        // The style mirrors the alignment in a right-to-left window: "left" is the line's start.
         entry->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: right; padding: 10px; border-radius: 6px;"
+            QStringLiteral("QPushButton { text-align: left; padding: 10px; border-radius: 6px;"
                            " background: %1; color: %2; }")
                 .arg(isChosen ? pos::greenColor.name() : QStringLiteral("#F2F2F2"),
                      isChosen ? QStringLiteral("white") : QStringLiteral("black")));

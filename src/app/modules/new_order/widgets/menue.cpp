@@ -5,6 +5,7 @@
 #include "app/core/constants/styles.h"
 #include "app/core/functions/permissions.h"
 #include "app/core/widgets/drop_down_box.h"
+#include "app/core/widgets/flow_layout.h"
 #include "app/core/widgets/interface_fonts.h"
 #include "app/core/widgets/logo.h"
 #include "app/core/widgets/network_image.h"
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr qreal kSmallestMealPoint = 10;
 constexpr int kMenueTileBorder = 1;
 constexpr int kMenueTileMargin = 2;
 constexpr int kMenueGap = 6;
+// The search box keeps room for a few words; below that the bar goes on a second line.
+constexpr int kMenueSearchLeast = 120;
 constexpr int kMenueNarrowCard = 56;
 const char* const kMenueCategoryRow = "categoryRow";
 const char* const kMenueSubCategoryRow = "subCategoryRow";
@@ -216,11 +220,14 @@ menue::menue(NewOrderController& controller, bool narrow, QWidget* parent)
 QWidget* menue::topBar() {
     auto& c = controller_;
     auto* bar = new QWidget;
-    bar->setFixedHeight(kMenueTile);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    bar->setMinimumHeight(kMenueTile);
+    // Side by side while they fit, as high as a category tile; the scheduled switch goes under
+    // the search and the branch in a narrow menu.
+    auto* row = new pos::FlowLayout(bar, kMenueGap);
+    row->setLinesFilled(true);
     auto* search = new QLineEdit;
     search->setObjectName(QStringLiteral("mealSearch"));
+    search->setMinimumWidth(kMenueSearchLeast);
     search->setPlaceholderText(QStringLiteral("بحث"));
     // A load per keystroke: the controller shows only the newest one's reply.
     connect(search, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -228,7 +235,7 @@ QWidget* menue::topBar() {
         pos::launch(controller_.getCategoryFood(0, pos::LoadCause::typing),
                     "the products searched");
     });
-    row->addWidget(search, 1);
+    row->addWidget(search);
 
     auto* branch = new pos::DropDownBox;
     branch->setObjectName(QStringLiteral("branch"));
@@ -254,7 +261,10 @@ QWidget* menue::topBar() {
         if (!narrow_)
             pos::launch(controller_.getData(), "the catalogue of the branch");
     });
-    row->addWidget(branch, 1);
+    row->addWidget(branch);
+    const int lineHeight = std::max(search->sizeHint().height(), branch->sizeHint().height());
+    const int margin = std::max(0, (kMenueTile - lineHeight) / 2);
+    row->setContentsMargins(0, margin, 0, margin);
     if (narrow_)
         return bar;
 
@@ -269,8 +279,7 @@ QWidget* menue::topBar() {
     scheduledRow->addWidget(toggle);
     scheduledRow->addWidget(tillText(QStringLiteral("الطلب مجدول")));
     scheduledRow->addStretch(1);
-    row->addWidget(scheduled, 1);
-    row->addStretch(1);
+    row->addWidget(scheduled);
     return bar;
 }
 
