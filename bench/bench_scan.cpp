@@ -6,9 +6,10 @@
 //   Enter) to the new cart line painted, over many scans: the 95th percentile, the longest
 //   stretch the window's thread was busy (the longest gap a 1 ms watchdog timer sees by the
 //   thread's CPU time), and the median of what a scan costs that thread;
-// - a category choice and a text search in the picker: from the moment the back-end sent its
-//   reply to the picker's list painted (its transfer, decoding and reading on the pool
-//   included), with the window thread's own part and the longest busy stretch.
+// - a category choice and a text search in the picker, each replacing the whole category shown
+//   before: from the moment the back-end sent its reply to the picker's list painted (its
+//   transfer, decoding and reading on the pool included), with the window thread's own part and
+//   the longest busy stretch.
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/modules/new_order/widgets/market_pos_view.h"
 #include "app/modules/new_order/widgets/market_selected_items_list_widget.h"
@@ -206,6 +207,11 @@ void pickerPainted(benchmark::State& state, const std::function<void(ScaleTill&)
     if (!ready(state))
         return;
     ScaleTill shop(catalogue());
+    // The list a cashier has before: the whole category, in another order, so that each reply
+    // replaces 20,000 shown products as a choice after a choice does.
+    shop.picker->chooseCategory(shop.picker->categories().front());
+    waitFor([&shop] { return shop.picker->meals().size() >= 20000; });
+    const std::vector<MealModel> before(shop.picker->meals().rbegin(), shop.picker->meals().rend());
     bench::PaintCounter painted(*shop.listView);
     int paintsAtRows = -1;
     qint64 rowsAt = 0;
@@ -219,7 +225,7 @@ void pickerPainted(benchmark::State& state, const std::function<void(ScaleTill&)
     double longestBusy = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        shop.picker->meals.set({});
+        shop.picker->meals.set(before);
         QCoreApplication::processEvents();
         paintsAtRows = -1;
         state.ResumeTiming();

@@ -12,10 +12,10 @@
 #include "app/models/employee/profile_reply.h"
 #include "app/services/navigation/route_openers.h"
 #include "app/services/orders/orders_changed.h"
+#include "platform/core/replace_freeing_on_pool.h"
 #include "platform/core/task_launcher.h"
 
 #include <QPointer>
-#include <QThreadPool>
 
 namespace {
 
@@ -103,14 +103,7 @@ QCoro::Task<> HomeController::getOrders() {
     query.active = 1;
     query.cashCollected = 0;
     auto show = [this](std::vector<OrderModel> list) {
-        // The rows shown before are freed on the pool: a thousand orders take the window's thread
-        // milliseconds to free, and nothing of the window holds them.
-        std::vector<OrderModel> shown;
-        orders.edit([&list, &shown](std::vector<OrderModel>& value) {
-            shown.swap(value);
-            value = std::move(list);
-        });
-        QThreadPool::globalInstance()->start([old = std::move(shown)]() mutable { old = {}; });
+        pos::replaceFreeingOnPool(orders, std::move(list));
         pos::launch(getDeliveryMen(), "delivery men");
     };
     co_await ordersLoad_.run(DataParser().getOrders(query), show);

@@ -5,6 +5,7 @@
 #include "app/data/online/category_remote_datasource.h"
 #include "app/data/online/data_parser_catalogue.h"
 #include "app/data/online/data_parser_staff.h"
+#include "platform/core/replace_freeing_on_pool.h"
 #include "platform/core/task_launcher.h"
 
 #include <QLoggingCategory>
@@ -57,7 +58,7 @@ QCoro::Task<> SearchProductsController::search() {
     const qint64 categoryId = selectedCategory() ? selectedCategory()->id.value_or(0) : 0;
     const OptInt branchId = selectedRestaurant() ? selectedRestaurant()->id : std::nullopt;
     auto show = [this](std::vector<MealModel> found) {
-        meals.set(std::move(found));
+        pos::replaceFreeingOnPool(meals, std::move(found));
         searchInput.clear();
     };
     co_await searches_.run(
