@@ -1,8 +1,11 @@
+#include "app/core/constants/styles.h"
 #include "app/core/widgets/buttons.h"
 #include "app/core/widgets/drop_down_box.h"
 #include "app/core/widgets/label.h"
 #include "app/core/widgets/sizer.h"
 #include "app/core/widgets/switch_button.h"
+#include "app/core/widgets/tight_text.h"
+#include "platform/ui/painted_texts.h"
 #include "support/core/test_registry.h"
 
 #include <QApplication>
@@ -68,6 +71,37 @@ private Q_SLOTS:
 
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(taps, 1);
+    }
+
+    // Texts that shrink alike draw in one size whatever their rooms round to: a figure given a
+    // few pixels less than it needs takes its neighbour down with it rather than stand smaller
+    // beside it.
+    void tightTextsShrinkAlike() {
+        pos::painted_texts::setRecording(true);
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const QFont face = pos::styles().normal.font();
+        auto* roomy = new pos::TightText(QStringLiteral("95.00"), face);
+        auto* tight = new pos::TightText(QStringLiteral("95.00"), face);
+        roomy->setFixedWidth(roomy->sizeHint().width() + 10);
+        tight->setFixedWidth(tight->sizeHint().width() - 3);
+        layout->addWidget(roomy);
+        layout->addWidget(tight);
+        pos::TightText::shrinkAlike({roomy, tight});
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        pos::painted_texts::clear();
+        row.grab();
+        const auto drawnPoints = [](const QWidget* text) {
+            const auto drawn = pos::painted_texts::of(text);
+            return drawn.empty() ? 0.0 : drawn.front().font.pointSizeF();
+        };
+        const qreal tightPoints = drawnPoints(tight);
+        const qreal roomyPoints = drawnPoints(roomy);
+        pos::painted_texts::setRecording(false);
+        QVERIFY(tightPoints > 0 && tightPoints < face.pointSizeF());
+        QCOMPARE(roomyPoints, tightPoints);
     }
 
     void labelUsesTheInterfaceFont() {

@@ -135,6 +135,24 @@ void TightText::setText(const QString& text) {
     text_ = text;
     updateGeometry();
     update();
+    updateAlike();
+}
+
+void TightText::shrinkAlike(const std::vector<TightText*>& texts) {
+    auto alike = std::make_shared<std::vector<QPointer<TightText>>>(texts.begin(), texts.end());
+    for (TightText* text : texts) {
+        text->alike_ = alike;
+        text->update();
+    }
+}
+
+void TightText::updateAlike() {
+    if (!alike_)
+        return;
+    for (const QPointer<TightText>& other : *alike_) {
+        if (other && other != this)
+            other->update();
+    }
 }
 
 QSize TightText::sizeHint() const {
@@ -158,12 +176,40 @@ QSize TightText::minimumSizeHint() const {
     return {1, int(std::ceil(laid.height())) + margins.top() + margins.bottom()};
 }
 
+TightLines TightText::ownFit() const {
+    return fitTightly({text_}, font_, QRectF(contentsRect()).size(), maxLines_, this, steady_);
+}
+
+TightLines TightText::fitted() const {
+    TightLines own = ownFit();
+    if (!alike_)
+        return own;
+    // Shrunk by as many points as the one that shrinks the most, from each one's own face.
+    const auto shrunk = [](const TightText& text, const TightLines& laid) {
+        return text.font_.pointSizeF() - laid.font.pointSizeF();
+    };
+    qreal most = shrunk(*this, own);
+    for (const QPointer<TightText>& other : *alike_) {
+        if (other && other != this && !other->text_.trimmed().isEmpty())
+            most = std::max(most, shrunk(*other, other->ownFit()));
+    }
+    if (most <= shrunk(*this, own))
+        return own;
+    const qreal points =
+        std::max(font_.pointSizeF() - most, std::min(kTightLeastPoints, font_.pointSizeF()));
+    return fitTightly({text_}, inPoints(font_, points), QRectF(contentsRect()).size(), maxLines_,
+                      this, steady_);
+}
+
 void TightText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const QRectF room = contentsRect();
-    drawTightly(painter, room, fitTightly({text_}, font_, room.size(), maxLines_, this, steady_),
-                rect(), across_);
+    drawTightly(painter, contentsRect(), fitted(), rect(), across_);
+}
+
+void TightText::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateAlike();
 }
 
 } // namespace pos

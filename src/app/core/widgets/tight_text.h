@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,6 +56,9 @@ public:
     void setSteadyBaseline(bool on);
     // Centred across by default.
     void setHorizontalAlignment(Qt::Alignment across);
+    // Texts side by side that shrink alike: each draws in its face at the size of the one of
+    // them that has to shrink the most, so that a row never mixes sizes of a face.
+    static void shrinkAlike(const std::vector<TightText*>& texts);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -63,13 +68,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Its lines in its own room, in the largest size of its face that holds them.
+    TightLines ownFit() const;
+    // Its lines as drawn: at the least size any text that shrinks alike with it needs.
+    TightLines fitted() const;
+    // The others draw anew: what this one needs may have changed their size.
+    void updateAlike();
+
     QString text_;
     QFont font_;
     int maxLines_;
     bool steady_ = false;
     Qt::Alignment across_ = Qt::AlignHCenter;
+    std::shared_ptr<std::vector<QPointer<TightText>>> alike_;
 };
 
 } // namespace pos

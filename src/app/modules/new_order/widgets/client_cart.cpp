@@ -152,6 +152,7 @@ clientCart::clientCart(NewOrderController& controller, bool narrow,
     headerRow->setSpacing(4);
     // Each caption takes a share of the row as wide as its own: in a narrow panel they all draw
     // in one smaller face, whole, rather than push the row past the panel's edge.
+    std::vector<pos::TightText*> captions;
     for (const char* text : {"اسم العنصر", "العدد", "السعر", "الاجمالي"}) {
         auto* caption =
             new pos::TightText(QString::fromUtf8(text), pos::styles().normalBold.font());
@@ -160,7 +161,9 @@ clientCart::clientCart(NewOrderController& controller, bool narrow,
         white.setColor(QPalette::WindowText, Qt::white);
         caption->setPalette(white);
         headerRow->addWidget(caption, caption->sizeHint().width());
+        captions.push_back(caption);
     }
+    pos::TightText::shrinkAlike(captions);
     headerRow->addSpacing(28);
     column_->addWidget(header);
     auto* lines = new QWidget;
@@ -354,11 +357,14 @@ QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
     first->addWidget(mark);
     // The name and the figures share the row by their own widths: in a narrow panel they all
     // draw in one smaller face, whole, on one line each.
-    const auto share = [first](const QString& name, const QString& text, const QFont& face) {
+    std::vector<pos::TightText*> shared;
+    const auto share = [first, &shared](const QString& name, const QString& text,
+                                        const QFont& face) {
         auto* shown = new pos::TightText(text, face);
         shown->setObjectName(name);
         shown->setSteadyBaseline(true);
         first->addWidget(shown, std::max(1, shown->sizeHint().width()));
+        shared.push_back(shown);
     };
     share(QStringLiteral("lineName"), line->meal.name.value_or(QString()),
           pos::styles().normalBold.font());
@@ -368,6 +374,7 @@ QWidget* clientCart::lineRow(const CartLine& line, bool busy) {
     share(QStringLiteral("lineUnitPrice"), tillMoney(quantity == 0 ? 0 : total / quantity),
           figures);
     share(QStringLiteral("lineTotal"), tillMoney(total), figures);
+    pos::TightText::shrinkAlike(shared);
     auto* remove = cartIcon(QStringLiteral("delete"), pos::redColor,
                             [this, line] { controller_.removeMealFromCart(line); });
     remove->setObjectName(QStringLiteral("removeLine"));
