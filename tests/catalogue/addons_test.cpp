@@ -39,7 +39,7 @@ bool switchOf(const AddonRows& rows, int row) {
 }
 
 bool takesTaps(const AddonRows& rows, int row) {
-    return rows.data(rows.index(row, AddonRows::actions), AddonRows::idleRole).toBool();
+    return rows.data(rows.index(row, AddonRows::actions), pos::HeldRows::idleRole).toBool();
 }
 
 } // namespace

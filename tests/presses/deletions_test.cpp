@@ -32,6 +32,9 @@ struct Deletion {
     QString path;
     // The icon asks first, and "نعم" sends; otherwise the icon sends at once.
     bool asks = true;
+    // The list read again once the deletion is done, while the row still shows; none where the
+    // row leaves the screen at once.
+    QString reloads{};
 };
 
 Place button(const char* name) {
@@ -79,7 +82,8 @@ const std::vector<Deletion>& deletions() {
                           openDeliveryStep),
          .icon = button("deleteAddress"),
          .method = "GET",
-         .path = endPoints().deleteAddress},
+         .path = endPoints().deleteAddress,
+         .reloads = endPoints().customerAddresses},
         {.name = "a category",
          .open = answered({{endPoints().categories, R"([{"id":7,"name":"مشروبات"}])"}},
                           opened<openPosCategories>),
@@ -145,10 +149,8 @@ void doubleClick(PressWorld& w, QPoint at) {
     clickAt(w.window(), at);
 }
 
-// A double click on the row's icon, then on the question's "نعم" where it asks: one request.
-void deleteWithDoubledClicks(int row) {
-    const Deletion& deletion = deletions()[size_t(row)];
-    PressWorld w("owner", R"({"is_restaurant":1})");
+// The screen open on its entry, the deletion's reply scripted to come late, nothing sent yet.
+void readyToDelete(PressWorld& w, const Deletion& deletion) {
     deletion.open(w);
     QVERIFY(openingSettled());
     w.clock.advance(kPause);
@@ -158,20 +160,69 @@ void deleteWithDoubledClicks(int row) {
                      .body = R"({"status":true,"success":true,"message":"ok"})",
                      .delayMs = kReplyDelayMs});
     w.backend.clearRequests();
+}
+
+// The question's "نعم", clicked `clicks` times once the question takes presses.
+void answerYes(PressWorld& w, int clicks) {
+    w.clock.advance(kPause);
+    pos::Overlay* question = pos::test::topOverlay();
+    QVERIFY(question);
+    QAbstractButton* yes = pos::test::overlayButton(question, QStringLiteral("نعم"));
+    QVERIFY(yes);
+    // The first click may close the question: the next lands where "نعم" was.
+    const QPoint at = middleOf(w.window(), yes);
+    for (int click = 0; click < clicks; ++click)
+        clickAt(w.window(), at);
+}
+
+// A double click on the row's icon, then on the question's "نعم" where it asks: one request.
+void deleteWithDoubledClicks(int row) {
+    const Deletion& deletion = deletions()[size_t(row)];
+    PressWorld w("owner", R"({"is_restaurant":1})");
+    readyToDelete(w, deletion);
 
     const std::optional<QPoint> icon = deletion.icon(w);
     QVERIFY(icon);
     doubleClick(w, *icon);
-    if (deletion.asks) {
-        w.clock.advance(kPause);
-        pos::Overlay* question = pos::test::topOverlay();
-        QVERIFY(question);
-        QAbstractButton* yes = pos::test::overlayButton(question, QStringLiteral("نعم"));
-        QVERIFY(yes);
-        doubleClick(w, middleOf(w.window(), yes));
-    }
+    if (deletion.asks)
+        answerYes(w, 2);
     QTRY_COMPARE(sent(w, deletion), 1u);
     QVERIFY(pos::test::waitForRequestsToEnd());
+    QCOMPARE(sent(w, deletion), 1u);
+}
+
+// The row's icon pressed again where it still shows, and "نعم" if a question opens.
+void askAgain(PressWorld& w, const Deletion& deletion) {
+    if (const std::optional<QPoint> icon = deletion.icon(w))
+        clickAt(w.window(), *icon);
+    w.clock.advance(kPause);
+    if (pos::Overlay* question = pos::test::topOverlay()) {
+        if (QAbstractButton* yes = pos::test::overlayButton(question, QStringLiteral("نعم")))
+            clickAt(w.window(), middleOf(w.window(), yes));
+    }
+}
+
+// After "نعم", the row asked about again while its deletion runs, and again while the list is
+// read after it: one request.
+void deleteAskedAgain(int row) {
+    const Deletion& deletion = deletions()[size_t(row)];
+    PressWorld w("owner", R"({"is_restaurant":1})");
+    readyToDelete(w, deletion);
+    if (!deletion.reloads.isEmpty())
+        w.backend.replyOnce("GET", deletion.reloads,
+                            {.status = 200, .body = "[]", .delayMs = kReplyDelayMs});
+
+    const std::optional<QPoint> icon = deletion.icon(w);
+    QVERIFY(icon);
+    clickAt(w.window(), *icon);
+    answerYes(w, 1);
+    QTRY_COMPARE(sent(w, deletion), 1u);
+    askAgain(w, deletion);
+    if (!deletion.reloads.isEmpty()) {
+        QTRY_VERIFY(!w.backend.requestsTo(deletion.reloads).empty());
+        askAgain(w, deletion);
+    }
+    QVERIFY(w.backend.waitUntilAnswered());
     QCOMPARE(sent(w, deletion), 1u);
 }
 
@@ -189,6 +240,14 @@ private Q_SLOTS:
     void oneRequestPerDeletion() {
         QFETCH(int, row);
         deleteWithDoubledClicks(row);
+    }
+    // A row whose deletion runs, or whose list is read again after it, takes no second deletion.
+    void oneRequestWhenAskedAgain_data() {
+        rowPerEntry<Deletion>(deletions(), [](const Deletion& deletion) { return deletion.asks; });
+    }
+    void oneRequestWhenAskedAgain() {
+        QFETCH(int, row);
+        deleteAskedAgain(row);
     }
 };
 

@@ -40,11 +40,16 @@ struct PressWorld : PressSurroundings, pos::test::ScreenWorld {
 
 using Opener = std::function<void(PressWorld&)>;
 
-// A data row for each entry of a table, named by the entry, holding its index as "row".
-template <typename Entry> void rowPerEntry(const std::vector<Entry>& entries) {
+// A data row for each entry of a table (each that `takes`, where given), named by the entry,
+// holding its index as "row".
+template <typename Entry>
+void rowPerEntry(const std::vector<Entry>& entries,
+                 const std::function<bool(const Entry&)>& takes = {}) {
     QTest::addColumn<int>("row");
-    for (size_t i = 0; i < entries.size(); ++i)
-        QTest::newRow(entries[i].name) << int(i);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!takes || takes(entries[i]))
+            QTest::newRow(entries[i].name) << int(i);
+    }
 }
 
 // The loads of a screen just opened have ended, however long a loaded machine takes to draw it

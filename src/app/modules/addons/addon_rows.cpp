@@ -18,21 +18,10 @@ AddonRows::AddonRows(QObject* parent)
                       [this](AddonRow r, int role) {
                           if (role == Qt::CheckStateRole)
                               return QVariant(r.status == 1);
-                          if (role == idleRole)
-                              return QVariant(!r.id || !waiting_.contains(*r.id));
+                          if (role == pos::HeldRows::idleRole)
+                              return QVariant(!waiting.holds(r.id));
                           return QVariant();
                       }}},
-                parent) {}
-
-void AddonRows::markWaiting(qint64 id) {
-    waiting_.insert(id);
-    for (int row = 0; row < size(); ++row) {
-        if (at(row).id == id)
-            editAt(row, [](AddOns&) {});
-    }
-}
-
-void AddonRows::setRows(std::vector<AddOns> rows) {
-    waiting_.clear();
-    ListModel::setRows(std::move(rows));
+                parent) {
+    waiting.redraws(this);
 }

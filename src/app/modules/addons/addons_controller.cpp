@@ -26,7 +26,7 @@ QCoro::Task<> AddonsController::getAddons() {
 
 QCoro::Task<> AddonsController::updateStatus(qint64 id, int status) {
     QPointer<AddonsController> self(this);
-    addons.markWaiting(id);
+    const pos::HeldRows::Hold held = addons.waiting.hold(id);
     const bool updated = co_await ProductsRemoteDatasource().updateAddonsStatus(id, status);
     if (updated)
         qDebug() << "Add-on status updated successfully in the backend.";
@@ -38,7 +38,7 @@ QCoro::Task<> AddonsController::updateStatus(qint64 id, int status) {
 
 QCoro::Task<> AddonsController::deleteAddons(qint64 id) {
     QPointer<AddonsController> self(this);
-    addons.markWaiting(id);
+    const pos::HeldRows::Hold held = addons.waiting.hold(id);
     try {
         co_await ProductsRemoteDatasource().deleteAddons(id);
     } catch (const std::exception& error) {

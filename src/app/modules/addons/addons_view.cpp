@@ -37,12 +37,12 @@ AddonsView::AddonsView()
         pos::CellPart::switchButton(Qt::CheckStateRole, [&c, idOf](int row, bool on) {
             pos::launch(c.updateStatus(idOf(row), on ? 1 : 0), "an add-on's status");
         });
-    onOff.enabledRole = AddonRows::idleRole;
+    onOff.enabledRole = pos::HeldRows::idleRole;
     pos::CellPart remove =
         pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, [&c, idOf](int row) {
             pos::launch(c.deleteAddons(idOf(row)), "deleting an add-on");
         });
-    remove.enabledRole = AddonRows::idleRole;
+    remove.enabledRole = pos::HeldRows::idleRole;
     using W = pos::ColumnWidth;
     auto* table = pos::listTable(
         &c.addons, {W::small, W::large, W::small, W::medium},

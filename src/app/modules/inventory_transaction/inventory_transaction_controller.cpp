@@ -66,6 +66,7 @@ QCoro::Task<> InventoryTransactionController::getRecords() {
 
 QCoro::Task<> InventoryTransactionController::deleteRecord(InventoryTransactionModel record) {
     QPointer<InventoryTransactionController> guard(this);
+    const pos::HeldRows::Hold held = cancelling.hold(record.id);
     ResponseModel reply;
     try {
         reply = co_await InventoryRemoteDatasource().deleteInventoryTransaction(record.id);

@@ -5,6 +5,7 @@
 #include "app/models/inventory/inventory_transaction_model.h"
 #include "app/models/inventory/master_code_model.h"
 #include "app/models/public/customer_search_model.h"
+#include "platform/core/held_rows.h"
 #include "platform/core/observable.h"
 
 #include <QDate>
@@ -29,7 +30,7 @@ public:
     // indicator and keeps the rows shown.
     QCoro::Task<> getRecords();
     // Sends the cancellation; the row leaves the table when the back-end agrees, otherwise its
-    // message is shown.
+    // message is shown. Its cancel icon takes no press meanwhile.
     QCoro::Task<> deleteRecord(InventoryTransactionModel record);
     // Asks first; "نعم" closes the question, then cancels.
     void confirmDelete(const InventoryTransactionModel& record);
@@ -60,6 +61,8 @@ public:
     pos::Observable<std::vector<MasterCodeModel>> clientTypes;
     pos::Observable<std::optional<MasterCodeModel>> selectedClientType{std::nullopt};
     pos::Observable<bool> isLoading{false};
+    // The transactions whose cancellation is on its way.
+    pos::HeldRows cancelling;
 
 private:
     pos::LatestLoad recordsLoad_{

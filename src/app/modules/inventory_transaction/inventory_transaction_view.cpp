@@ -44,7 +44,7 @@ QString itemsText(const InventoryTransactionModel& record) {
 
 QAbstractItemModel* recordRows(InventoryTransactionController& c, QObject* parent) {
     using Record = InventoryTransactionModel;
-    return new pos::RecordsModel<Record>(
+    auto* rows = new pos::RecordsModel<Record>(
         c.records,
         {{QStringLiteral("الكود"), [](const Record& r) { return r.code; }},
          {QStringLiteral("رقم الفاتورة"), [](const Record& r) { return r.printName; }},
@@ -52,8 +52,14 @@ QAbstractItemModel* recordRows(InventoryTransactionController& c, QObject* paren
           [](const Record& r) { return r.user ? r.user->fName.value_or(QString()) : QString(); }},
          {QStringLiteral("التاريخ"), [](const Record& r) { return r.date; }},
          {QStringLiteral("العناصر"), itemsText},
-         {QString()}},
+         {.roles =
+              [&c](const Record& r, int role) {
+                  return role == pos::HeldRows::idleRole ? QVariant(!c.cancelling.holds(r.id))
+                                                         : QVariant();
+              }}},
         parent);
+    c.cancelling.redraws(rows);
+    return rows;
 }
 
 } // namespace
@@ -196,12 +202,16 @@ QWidget* InventoryTransactionView::_buildItems() {
                table_));
     std::vector<pos::CellPart> actions;
     // Who is signed in does not change while the screen is open.
-    if (checkPermission({permission::admin}))
-        actions.push_back(pos::CellPart::iconButton(QStringLiteral("remove_circle"), pos::redColor,
-                                                    [list, recordAt](int row) {
-                                                        if (auto r = recordAt(row); r && list)
-                                                            list->confirmDelete(*r);
-                                                    }));
+    if (checkPermission({permission::admin})) {
+        auto askToCancel = [list, recordAt](int row) {
+            if (auto r = recordAt(row); r && list)
+                list->confirmDelete(*r);
+        };
+        pos::CellPart cancel =
+            pos::CellPart::iconButton(QStringLiteral("remove_circle"), pos::redColor, askToCancel);
+        cancel.enabledRole = pos::HeldRows::idleRole;
+        actions.push_back(cancel);
+    }
     actions.push_back(
         pos::CellPart::iconButton(QStringLiteral("print"), kPrintBlue, [recordAt](int row) {
             if (auto r = recordAt(row))

@@ -15,6 +15,7 @@
 #include "app/models/zone/zone_model.h"
 #include "app/modules/new_order/cart_rows.h"
 #include "platform/core/clock.h"
+#include "platform/core/held_rows.h"
 #include "platform/core/input_handles.h"
 #include "platform/core/navigation/route_entry.h"
 #include "platform/core/observable.h"
@@ -105,7 +106,7 @@ public:
     void selectAddressToEdit(const CustomerAddressModel& address);
     QCoro::Task<> addCustomerAddress();
     // The question stays open until the address is deleted, and its "نعم" sends nothing more
-    // meanwhile.
+    // meanwhile; the address's delete button takes no press until the list is read again after.
     QCoro::Task<> deleteCustomerAddress(qint64 id);
     void selectSearchResultAddress(const ZoneModel& zone);
     // The zones whose name holds the text, whatever the letter case.
@@ -133,6 +134,8 @@ public:
     pos::Observable<std::optional<CustomerAddressModel>> selectedAddress{std::nullopt};
     qint64 editedAddressId = 0;
     pos::Observable<std::vector<CustomerAddressModel>> addresses;
+    // The addresses whose deletion is on its way.
+    pos::HeldRows deletingAddresses;
     pos::FormKey customerFormKey;
     pos::Observable<bool> isCustomerLoading{false};
     OptText newCustomerPhone;
@@ -216,5 +219,4 @@ private:
     pos::LatestLoad orderLoads_;
     pos::LatestLoad customerSearches_;
     pos::LatestLoad addressLoads_;
-    bool deletingAddress_ = false;
 };

@@ -161,10 +161,10 @@ QCoro::Task<> NewOrderController::addCustomerAddress() {
 }
 
 QCoro::Task<> NewOrderController::deleteCustomerAddress(qint64 id) {
-    if (deletingAddress_)
+    if (deletingAddresses.holds(id))
         co_return;
     QPointer<NewOrderController> guard(this);
-    deletingAddress_ = true;
+    const pos::HeldRows::Hold held = deletingAddresses.hold(id);
     try {
         co_await DataParser().deleteCustomerAddress(id);
     } catch (const std::exception& error) {
@@ -172,9 +172,8 @@ QCoro::Task<> NewOrderController::deleteCustomerAddress(qint64 id) {
     }
     if (!guard)
         co_return;
-    deletingAddress_ = false;
-    pos::launch(getCustomerAddresses(), "the client's addresses");
     pos::DialogService::instance()->closeTopDialog();
+    co_await getCustomerAddresses();
 }
 
 void NewOrderController::confirmDeleteAddress(const CustomerAddressModel& address) {

@@ -26,5 +26,11 @@ CategoryRows::CategoryRows(QObject* parent)
             }},
            flagColumn(QStringLiteral("نقطة البيع"), &CategoryModel::isPos),
            flagColumn(QStringLiteral("مخزن"), &CategoryModel::isInventory),
-           {}},
-          parent) {}
+           {.roles =
+                [this](CategoryRow r, int role) {
+                    return role == pos::HeldRows::idleRole ? QVariant(!deleting.holds(r.id))
+                                                           : QVariant();
+                }}},
+          parent) {
+    deleting.redraws(this);
+}

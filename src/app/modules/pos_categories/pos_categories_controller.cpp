@@ -70,6 +70,7 @@ void PosCategoriesController::askToDelete(int row) {
 
 QCoro::Task<> PosCategoriesController::deleteCategory(qint64 id) {
     QPointer<PosCategoriesController> self(this);
+    const pos::HeldRows::Hold held = categories.deleting.hold(id);
     const bool deleted = co_await CategoryRemoteDatasource().deleteCategory(id);
     if (!self)
         co_return;

@@ -27,7 +27,7 @@ public:
     // Asks first; "نعم" deletes the row's category.
     void askToDelete(int row);
     // Removes every row of that category once the back-end agrees; otherwise says it failed and
-    // keeps the row.
+    // keeps the row. Its delete icon takes no press meanwhile.
     QCoro::Task<> deleteCategory(qint64 id);
 
     void setSearchKey(const QString& key);

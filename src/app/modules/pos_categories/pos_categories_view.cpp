@@ -60,11 +60,13 @@ PosCategoriesView::PosCategoriesView()
     auto* body = pos::screenBody(this);
     body->addWidget(filters());
     using W = pos::ColumnWidth;
+    pos::CellPart remove = pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor,
+                                                     [&c](int row) { c.askToDelete(row); });
+    remove.enabledRole = pos::HeldRows::idleRole;
     table_ = pos::listTable(
         &c.categories, {W::large, W::small, W::small, W::small, W::medium},
         {pos::CellPart::textButton(QStringLiteral("تعديل"), [this](int row) { openEdit(row); }),
-         pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor,
-                                   [&c](int row) { c.askToDelete(row); })});
+         remove});
     table_->setObjectName(QStringLiteral("categoriesTable"));
     auto* flags = new CategoryFlagDelegate(table_);
     table_->setItemDelegateForColumn(CategoryRows::isPos, flags);

@@ -16,6 +16,7 @@ const QString kProductTitles[] = {QStringLiteral("الكود"),
 ProductRows::ProductRows(QObject* parent)
     : ListModel({}, parent) {
     setColumns(columnsFor(true, false));
+    deleting.redraws(this);
 }
 
 std::vector<ProductRows::Column> ProductRows::columnsFor(bool restaurant, bool narrow) {
@@ -52,6 +53,8 @@ pos::TableColumn<MealModel> ProductRows::describe(Column column) const {
                     return QVariant(cellText(row, column));
                 if (column == Column::actions && role == activeRole)
                     return QVariant(row.status == 1);
+                if (column == Column::actions && role == pos::HeldRows::idleRole)
+                    return QVariant(!deleting.holds(row.id));
                 return QVariant();
             }};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/menue/meal_model.h"
+#include "platform/core/held_rows.h"
 #include "platform/core/list_model.h"
 
 #include <QHash>
@@ -9,7 +10,7 @@
 // The product list's table. Its columns depend on the mode and the width: the code only in
 // restaurant mode, the wholesale and stock columns only in market mode on a wide screen. A number
 // cell shows what was last typed into it until the list is read again, since a price change is
-// not read back from the back-end.
+// not read back from the back-end. The delete button reads pos::HeldRows::idleRole.
 class ProductRows : public pos::ListModel<MealModel> {
 public:
     enum class Column { code, name, price, wholeSalePrice, minWholeSaleQty, stock, actions };
@@ -34,6 +35,9 @@ public:
     void keepTyped(int row, Column column, const QString& text);
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The products whose deletion is on its way, and the list read again after it.
+    pos::HeldRows deleting;
 
 private:
     pos::TableColumn<MealModel> describe(Column column) const;

@@ -192,6 +192,7 @@ void ProductsController::askDelete(qint64 id) {
 
 QCoro::Task<> ProductsController::deleteProduct(qint64 id) {
     QPointer<ProductsController> self(this);
+    const pos::HeldRows::Hold held = meals.deleting.hold(id);
     std::optional<ResponseModel> reply;
     try {
         reply = co_await ProductsRemoteDatasource().deleteProduct(id);

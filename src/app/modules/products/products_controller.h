@@ -44,6 +44,8 @@ public:
     QCoro::Task<> updateStatus(qint64 id, bool value);
     // Asks first; "نعم" deletes.
     void askDelete(qint64 id);
+    // The product's delete button takes no press until the deletion and the list read again
+    // after it end.
     QCoro::Task<> deleteProduct(qint64 id);
 
     void chooseRestaurant(RestaurantModel restaurant) {

@@ -4,7 +4,7 @@ namespace {
 
 using UnitRow = const MasterCodeModel&;
 
-pos::TableColumns<MasterCodeModel> unitColumns(bool withValue, const std::set<qint64>* deleting) {
+pos::TableColumns<MasterCodeModel> unitColumns(bool withValue, const pos::HeldRows* deleting) {
     pos::TableColumns<MasterCodeModel> columns{
         {QStringLiteral("الكود"), [](UnitRow r) { return r.code; }},
         {QStringLiteral("الاسم"), [](UnitRow r) { return r.name; }}};
@@ -15,8 +15,8 @@ pos::TableColumns<MasterCodeModel> unitColumns(bool withValue, const std::set<qi
             return QVariant(r.active == 1);
         if (role == UnitRows::isBaseRole)
             return QVariant(r.parentId == 0);
-        if (role == UnitRows::idleRole)
-            return QVariant(!deleting->contains(r.id));
+        if (role == pos::HeldRows::idleRole)
+            return QVariant(!deleting->holds(r.id));
         return QVariant();
     }});
     return columns;
@@ -25,15 +25,6 @@ pos::TableColumns<MasterCodeModel> unitColumns(bool withValue, const std::set<qi
 } // namespace
 
 UnitRows::UnitRows(bool withValue, QObject* parent)
-    : ListModel(unitColumns(withValue, &deleting_), parent) {}
-
-void UnitRows::holdWhileDeleting(qint64 id, bool held) {
-    if (held)
-        deleting_.insert(id);
-    else
-        deleting_.erase(id);
-    for (int row = 0; row < size(); ++row) {
-        if (at(row).id == id)
-            editAt(row, [](MasterCodeModel&) {});
-    }
+    : ListModel(unitColumns(withValue, &deleting), parent) {
+    deleting.redraws(this);
 }

@@ -35,7 +35,7 @@ std::optional<int> UnitsController::rowOf(qint64 id) const {
 
 QCoro::Task<> UnitsController::deleteUnit(qint64 id) {
     QPointer<UnitsController> self(this);
-    units.holdWhileDeleting(id, true);
+    const pos::HeldRows::Hold held = units.deleting.hold(id);
     std::optional<ResponseModel> reply;
     try {
         reply = co_await InventoryRemoteDatasource().deleteUnit(id);
@@ -44,7 +44,6 @@ QCoro::Task<> UnitsController::deleteUnit(qint64 id) {
     }
     if (!self)
         co_return;
-    units.holdWhileDeleting(id, false);
     if (!reply || !reply->status) {
         renderError(reply && !reply->message.isEmpty() ? reply->message
                                                        : QStringLiteral("حدث خطأ ما"));

@@ -48,7 +48,7 @@ UnitsView::UnitsView()
         pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, [&c, idOf](int row) {
             pos::launch(c.deleteUnit(idOf(row)), "deleting an entry");
         });
-    remove.enabledRole = UnitRows::idleRole;
+    remove.enabledRole = pos::HeldRows::idleRole;
     auto* table = pos::listTable(
         &c.units, std::move(widths),
         {pos::CellPart::switchButton(Qt::CheckStateRole,

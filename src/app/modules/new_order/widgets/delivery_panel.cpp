@@ -116,7 +116,8 @@ DeliveryPanel::DeliveryPanel(NewOrderController& controller, QWidget* parent)
         if (c.selectedCustomer())
             client_->setText(deliveryPanelText(c.selectedCustomer()->text));
     });
-    pos::follow({&c.addresses, &c.selectedAddress}, this, [this] { showAddresses(); });
+    pos::follow({&c.addresses, &c.selectedAddress, &c.deletingAddresses}, this,
+                [this] { showAddresses(); });
 }
 
 QWidget* DeliveryPanel::buildForm() {
@@ -256,6 +257,7 @@ void DeliveryPanel::showAddresses() {
              .icon = QStringLiteral("delete"),
              .color = pos::redColor});
         remove->setObjectName(QStringLiteral("deleteAddress"));
+        remove->setEnabled(!c.deletingAddresses.holds(address.id));
         row->addWidget(edit, 0, Qt::AlignTop);
         row->addWidget(remove, 0, Qt::AlignTop);
         cards_->addWidget(card);

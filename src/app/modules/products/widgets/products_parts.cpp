@@ -159,17 +159,15 @@ pos::DataTable* productsTable(ProductsController& c, bool narrow) {
                 if (controller)
                     controller->askDelete(idOf(row));
             };
-            std::vector<pos::CellPart> parts{onOff};
-            if (narrow) {
-                parts.push_back(
-                    pos::CellPart::iconButton(QStringLiteral("edit"), pos::mainColor, edit));
-                parts.push_back(
-                    pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, remove));
-            } else {
-                parts.push_back(pos::CellPart::textButton(QStringLiteral("تعديل"), edit));
-                parts.push_back(
-                    pos::CellPart::textButton(QStringLiteral("حذف"), remove, pos::redColor));
-            }
+            pos::CellPart removal =
+                narrow ? pos::CellPart::iconButton(QStringLiteral("delete"), pos::redColor, remove)
+                       : pos::CellPart::textButton(QStringLiteral("حذف"), remove, pos::redColor);
+            removal.enabledRole = pos::HeldRows::idleRole;
+            std::vector<pos::CellPart> parts{
+                onOff,
+                narrow ? pos::CellPart::iconButton(QStringLiteral("edit"), pos::mainColor, edit)
+                       : pos::CellPart::textButton(QStringLiteral("تعديل"), edit),
+                removal};
             table->setItemDelegateForColumn(i,
                                             new pos::ActionCellDelegate(std::move(parts), table));
             break;
