@@ -15,6 +15,11 @@ inline bool requestsSettled(int open = 0) {
            QThreadPool::globalInstance()->activeThreadCount() == 0;
 }
 
+// How long waitForRequestsLeft waits at most. The wait normally ends at once; the bound is only
+// for a request that never ends, and is generous because a full sanitized run on a loaded machine
+// can hold a reply and its decoding up for seconds.
+inline constexpr int kLongestMs = 20000;
+
 // Runs the event loop until requestsSettled(open). With `open` 0, every exchange has ended: a test
 // that leaves work going on its own waits for it before it ends.
 inline bool waitForRequestsLeft(int open) {
@@ -22,11 +27,13 @@ inline bool waitForRequestsLeft(int open) {
     // Settled for a few turns of the loop in a row: a result the pool handed back can start the
     // next request only once its event has been delivered.
     int quietTurns = 0;
-    return QTest::qWaitFor([&settled, &quietTurns] {
-        QCoreApplication::sendPostedEvents();
-        quietTurns = settled() ? quietTurns + 1 : 0;
-        return quietTurns >= 3;
-    });
+    return QTest::qWaitFor(
+        [&settled, &quietTurns] {
+            QCoreApplication::sendPostedEvents();
+            quietTurns = settled() ? quietTurns + 1 : 0;
+            return quietTurns >= 3;
+        },
+        kLongestMs);
 }
 
 inline bool waitForRequestsToEnd() {
