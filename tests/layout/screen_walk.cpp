@@ -1,6 +1,7 @@
 #include "layout/screen_walk.h"
 
 #include "app/core/widgets/board_dialogs.h"
+#include "app/core/widgets/end_drawer.h"
 #include "app/core/widgets/search_component.h"
 #include "app/modules/home/components/home_board_dialogs.h"
 #include "app/modules/home/components/printing_window_dialogs.h"
@@ -16,6 +17,7 @@
 #include "support/ui/screenshots.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -63,6 +65,16 @@ const std::vector<ElidingPlace>& elidingPlaces() {
     return places;
 }
 
+// The screen's drawer while it is open: it covers the screen beneath it on purpose, so it is read
+// on its own, as a dialog is.
+EndDrawer* openDrawerOf(QWidget* page) {
+    for (auto* drawer : page->findChildren<EndDrawer*>()) {
+        if (drawer->isOpen())
+            return drawer;
+    }
+    return nullptr;
+}
+
 } // namespace screen_walk
 
 using namespace screen_walk;
@@ -107,11 +119,13 @@ QStringList ScreenWalk::readPresses(const Screen& screen, const QString& where) 
         pressed_ << at;
         settle();
         const QString atWhere = where + QLatin1Char('>') + press.name;
+        QWidget* page = demo_->app().routes().currentPage();
         if (Overlay* overlay = topOverlay()) {
             lines << read(atWhere, overlay, pictureName(account_, at, width));
+        } else if (EndDrawer* drawer = openDrawerOf(page)) {
+            lines << read(atWhere, drawer, pictureName(account_, at, width));
         } else if (stack.entries().size() > depth || press.undoInPlace) {
-            lines << read(atWhere, demo_->app().routes().currentPage(),
-                          pictureName(account_, at, width));
+            lines << read(atWhere, page, pictureName(account_, at, width));
         } else {
             lines << atWhere + QStringLiteral(" | nothing opened");
         }
@@ -205,6 +219,18 @@ Press pressListOf(const QString& nameOrCaption) {
                 }
                 return false;
             }};
+}
+
+Press openDrawer() {
+    Press press = pressButton(QStringLiteral("openDrawer"));
+    press.name = QStringLiteral("drawer");
+    press.undoInPlace = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (EndDrawer* drawer = openDrawerOf(window))
+                drawer->closeDrawer();
+        }
+    };
+    return press;
 }
 
 Press chooseMenuItem(const QString& caption) {

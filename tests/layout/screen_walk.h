@@ -71,5 +71,8 @@ Press pressButton(const QString& nameOrCaption);
 // opens the box's picker.
 Press pressListOf(const QString& nameOrCaption);
 Press chooseMenuItem(const QString& caption);
+// The bar's drawer button, where the screen has one: the drawer is read over the screen and
+// closed after.
+Press openDrawer();
 
 } // namespace pos::test

@@ -15,6 +15,7 @@
 namespace {
 
 using pos::test::chooseMenuItem;
+using pos::test::openDrawer;
 using pos::test::pressButton;
 using pos::test::pressListOf;
 using pos::test::Screen;
@@ -51,6 +52,16 @@ pos::test::Press onTheMenu(const QString& button) {
                 QTest::mouseClick(shown, Qt::LeftButton);
                 return true;
             }};
+}
+
+// On the menu of a narrow window, the full cart panel in the screen's drawer.
+pos::test::Press drawerOverTheMenu() {
+    pos::test::Press press = pos::test::openDrawer();
+    press.name = QStringLiteral("menu>drawer");
+    press.press = [open = press.press](QWidget* step) {
+        return toTheMenu(step) && open(step->window());
+    };
+    return press;
 }
 
 // The options sheet of the menu's first meal; with `addOn`, its first add-on added to the line.
@@ -105,15 +116,16 @@ std::vector<Screen> restaurantScreens() {
          [] { return true; },
          {chooseMenuItem(QStringLiteral("اغلاق الوردية")),
           chooseMenuItem(QStringLiteral("نقل الطاولات")),
-          chooseMenuItem(QStringLiteral("دمج طاولتان"))}},
+          chooseMenuItem(QStringLiteral("دمج طاولتان")), openDrawer()}},
         {route::newOrder,
          [] { return openNewOrder(); },
          {pressButton(QStringLiteral("forward")), mealOptions(false), mealOptions(true),
           onTheMenu(QStringLiteral("confirmOrder")), onTheMenu(QStringLiteral("clearCart")),
-          savedAddresses()}},
+          drawerOverTheMenu(), savedAddresses()}},
         {route::orderDetails,
          [] { return openOrderDetails(kSeededOrder); },
-         {pressButton(QStringLiteral("printLink")), pressButton(QStringLiteral("cancelLink"))}},
+         {pressButton(QStringLiteral("printLink")), pressButton(QStringLiteral("cancelLink")),
+          openDrawer()}},
         {route::hallTables, openHallTables},
         {route::salesReturn, openSalesReturn},
         {route::treasuryReview, openTreasuryReview},
@@ -131,8 +143,12 @@ std::vector<Screen> restaurantScreens() {
 std::vector<Screen> catalogueScreens() {
     const pos::test::Press create = pressButton(QStringLiteral("انشاء"));
     return {
-        {route::products + QStringLiteral(" stock"), [] { return openProducts(true); }, {create}},
-        {route::products + QStringLiteral(" menu"), [] { return openProducts(false); }, {create}},
+        {route::products + QStringLiteral(" stock"),
+         [] { return openProducts(true); },
+         {create, openDrawer()}},
+        {route::products + QStringLiteral(" menu"),
+         [] { return openProducts(false); },
+         {create, openDrawer()}},
         {route::productDetails,
          [] { return pos::RouteStack::instance().push(route::productDetails, kSeededMeal); },
          {pressListOf(QStringLiteral("saleProduct"))}},
