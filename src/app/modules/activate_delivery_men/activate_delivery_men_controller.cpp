@@ -25,33 +25,21 @@ QCoro::Task<> ActivateDeliveryMenController::getDeliveryMen() {
     co_await menLoad_.run(DeliveryMenRemoteDataSource().getDeliveryMen(), show);
 }
 
-void ActivateDeliveryMenController::setSwitching(qint64 id, bool on) {
-    switching.edit([id, on](std::set<qint64>& ids) {
-        if (on)
-            ids.insert(id);
-        else
-            ids.erase(id);
-    });
-}
-
 QCoro::Task<> ActivateDeliveryMenController::changeActivity(qint64 id) {
-    if (!canSwitch(id))
+    if (switching.holds(id))
         co_return;
     QPointer<ActivateDeliveryMenController> guard(this);
-    setSwitching(id, true);
+    const pos::HeldRows::Hold held = switching.hold(id);
     try {
         co_await DeliveryMenRemoteDataSource().activateDelivery(id);
     } catch (const std::exception& error) {
         if (!guard)
             co_return;
         qCWarning(lcActivation) << "switching delivery man" << id << "failed:" << error.what();
-        setSwitching(id, false);
         renderError(QStringLiteral("تعذر تغيير حالة عامل التوصيل"));
         co_return;
     }
     if (!guard)
         co_return;
     co_await getDeliveryMen();
-    if (guard)
-        setSwitching(id, false);
 }

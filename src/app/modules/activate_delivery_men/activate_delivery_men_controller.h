@@ -2,11 +2,11 @@
 
 #include "app/core/functions/latest_load.h"
 #include "app/models/public/delivery_men_model.h"
+#include "platform/core/held_rows.h"
 #include "platform/core/observable.h"
 
 #include <QObject>
 #include <qcoro/qcorotask.h>
-#include <set>
 #include <vector>
 
 // Every delivery man with whether he is active. The back-end switches a man's activity; the
@@ -24,15 +24,10 @@ public:
     // man's switch takes no tap; when the request fails, nothing reloads and the user is told.
     QCoro::Task<> changeActivity(qint64 id);
 
-    // Whether the man's switch can be tapped now.
-    bool canSwitch(qint64 id) const { return !switching().contains(id); }
-
     pos::Observable<std::vector<DeliveryMenModel>> deliveryMen;
     // The men whose activity is being switched.
-    pos::Observable<std::set<qint64>> switching;
+    pos::HeldRows switching;
 
 private:
-    void setSwitching(qint64 id, bool on);
-
     pos::LatestLoad menLoad_{{.failureMessage = QStringLiteral("تعذر تحميل عمال التوصيل")}};
 };

@@ -20,7 +20,7 @@ constexpr int kMargin = 8;
 
 ActivateDeliveryMenView::ActivateDeliveryMenView()
     : controller_(pos::Registry::find<ActivateDeliveryMenController>())
-    , rows_(new DeliveryMenRows(this)) {
+    , rows_(new DeliveryMenRows(controller_->switching, this)) {
     setObjectName(QStringLiteral("activateDeliveryMenView"));
     QVBoxLayout* column = pos::barScreen(this);
     using W = pos::ColumnWidth;
@@ -31,7 +31,7 @@ ActivateDeliveryMenView::ActivateDeliveryMenView()
     auto toggle = pos::CellPart::switchButton(Qt::CheckStateRole, [this](int row, bool) {
         pos::launch(controller_->changeActivity(rows_->idAt(row)), "switching a delivery man");
     });
-    toggle.enabledRole = DeliveryMenRows::idleRole;
+    toggle.enabledRole = pos::HeldRows::idleRole;
     table_->setItemDelegateForColumn(DeliveryMenRows::activeColumn,
                                      new pos::ActionCellDelegate({toggle}, table_));
     auto* body = new QVBoxLayout;
@@ -42,6 +42,4 @@ ActivateDeliveryMenView::ActivateDeliveryMenView()
     rows_->setMen(controller_->deliveryMen());
     connect(&controller_->deliveryMen, &pos::ObservableBase::changed, this,
             [this] { rows_->setMen(controller_->deliveryMen()); });
-    connect(&controller_->switching, &pos::ObservableBase::changed, this,
-            [this] { rows_->setSwitching(controller_->switching()); });
 }

@@ -1,12 +1,14 @@
 #include "app/modules/activate_delivery_men/delivery_men_rows.h"
 
+#include "platform/core/held_rows.h"
+
 namespace {
 
 using ManRow = const DeliveryMenModel&;
 
 } // namespace
 
-DeliveryMenRows::DeliveryMenRows(QObject* parent)
+DeliveryMenRows::DeliveryMenRows(const pos::HeldRows& switching, QObject* parent)
     : ListModel({{QStringLiteral("الاسم"), [](ManRow m) { return m.fName.value_or(QString()); },
                   Qt::Alignment()},
                  {QStringLiteral("رقم الهاتف"),
@@ -14,19 +16,16 @@ DeliveryMenRows::DeliveryMenRows(QObject* parent)
                  {QStringLiteral("الحالة"),
                   {},
                   Qt::Alignment(),
-                  [this](ManRow m, int role) {
+                  [&switching](ManRow m, int role) {
                       if (role == Qt::CheckStateRole)
                           return QVariant(m.active == 1 ? Qt::Checked : Qt::Unchecked);
-                      if (role == idleRole)
-                          return QVariant(!switching_.contains(m.id.value_or(0)));
+                      // A man without an id is switched as id 0.
+                      if (role == pos::HeldRows::idleRole)
+                          return QVariant(!switching.holds(m.id.value_or(0)));
                       return QVariant();
                   }}},
-                parent) {}
-
-void DeliveryMenRows::setSwitching(const std::set<qint64>& ids) {
-    switching_ = ids;
-    if (size() > 0)
-        Q_EMIT dataChanged(index(0, activeColumn), index(size() - 1, activeColumn), {idleRole});
+                parent) {
+    switching.redraws(this);
 }
 
 qint64 DeliveryMenRows::idAt(int row) const {
