@@ -5,6 +5,7 @@
 #include "app/data/online/reply_reading.h"
 #include "app/models/menue/meal_model.h"
 #include "app/models/order/order_model.h"
+#include "app/models/reading/fields.h"
 #include "platform/core/http/api_reply.h"
 #include "platform/core/json/json_nesting.h"
 #include "platform/core/json/value.h"
@@ -107,7 +108,7 @@ template <class T> void decodeAndRead(benchmark::State& state, const std::string
         auto records = std::make_unique<std::vector<T>>();
         records->reserve(document->root().size());
         for (const reading::Value element : document->root())
-            records->push_back(T::fromJson(element));
+            records->emplace_back(reading::ReadInPlace<T>{element});
         benchmark::DoNotOptimize(records->data());
         freeUntimed(state, std::move(document), std::move(records));
     }

@@ -6,6 +6,7 @@
 #include "support/core/test_registry.h"
 
 #include <QTest>
+#include <array>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,29 @@ struct Element {
 struct Named {
     std::optional<QString> name;
     static Named fromJson(const reading::Value& json) { return {Fields(json).text("name")}; }
+};
+
+// Three keys read as their text forms, "-" for an absent one.
+struct ThreeKeys {
+    QString shown;
+    static ThreeKeys fromJson(const reading::Value& json) {
+        const Fields f(json);
+        QStringList texts;
+        for (const char* key : {"a", "b", "c"})
+            texts << (f.find(key) ? f.textForm(key) : QStringLiteral("-"));
+        return {texts.join(QLatin1Char(' '))};
+    }
+};
+
+// A chain of links, read from the innermost one out: each link's own key comes after it.
+struct Link {
+    std::vector<qint64> ids; // this link's, then those of the links within it
+    static Link fromJson(const reading::Value& json) {
+        const Fields f(json);
+        Link link{f.record<Link>("next").value_or(Link()).ids};
+        link.ids.insert(link.ids.begin(), f.requiredInteger("k"));
+        return link;
+    }
 };
 
 QString shown(const std::optional<std::vector<Element>>& v) {
@@ -342,6 +366,62 @@ private Q_SLOTS:
             reading::Document::parse(std::string_view(body.constData(), size_t(body.size())));
         QCOMPARE(document ? ::rules().at(rule)(Fields(*document)) : QStringLiteral("not JSON"),
                  expected);
+    }
+
+    // Objects read one after another by the same reader, each with keys of its own, whatever
+    // keys and order the ones before it came with.
+    void changingKeysReadAsThemselves_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("same keys") << QByteArray(R"([{"a":1,"b":2,"c":3},{"a":4,"b":5,"c":6}])")
+                                   << QStringList{"1 2 3", "4 5 6"};
+        QTest::newRow("another middle key")
+            << QByteArray(R"([{"a":1,"b":2,"c":3},{"a":4,"x":5,"c":6},{"a":7,"b":8,"c":9}])")
+            << QStringList{"1 2 3", "4 - 6", "7 8 9"};
+        QTest::newRow("a key repeated where it came once")
+            << QByteArray(R"([{"a":1,"b":2,"c":3},{"a":4,"a":5,"c":6},{"a":7,"b":8,"b":9}])")
+            << QStringList{"1 2 3", "5 - 6", "7 9 -"};
+        QTest::newRow("keys in another order")
+            << QByteArray(R"([{"a":1,"b":2,"c":3},{"c":4,"b":5,"a":6},{"b":7,"a":8}])")
+            << QStringList{"1 2 3", "6 5 4", "8 7 -"};
+        QTest::newRow("no keys, then some") << QByteArray(R"([{},{"b":1},{}])")
+                                            << QStringList{"- - -", "- 1 -", "- - -"};
+    }
+    void changingKeysReadAsThemselves() {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, expected);
+        pos::ApiReply reply;
+        reply.data = pos::test::parsed(body);
+        QStringList actual;
+        for (const ThreeKeys& record : replies::list<ThreeKeys>(reply))
+            actual << record.shown;
+        QCOMPARE(actual, expected);
+    }
+
+    // Nested objects of as many keys, the same first and last ones, and the key each reads at
+    // one place or another, more levels of them than any thread keeps the keys of; read twice:
+    // every level reads its own value.
+    void nestedObjectsOfLikeKeys() {
+        nlohmann::json chain = nlohmann::json::object();
+        for (int level = 0; level < 150; ++level) {
+            // "k" second, third or fourth of the keys in their order.
+            const std::string n = std::to_string(level);
+            const std::array<std::array<std::string, 2>, 3> own{
+                {{"b" + n, "c" + n}, {"b" + n, "m" + n}, {"m" + n, "o" + n}}};
+            nlohmann::json outer = {{"a", 0}, {"k", level}, {"z", 0}};
+            for (const std::string& key : own[std::size_t(level % 3)])
+                outer[key] = -1;
+            if (level > 0)
+                outer["next"] = std::move(chain);
+            chain = std::move(outer);
+        }
+        const reading::Document document = pos::test::readable(chain);
+        for (int round = 0; round < 2; ++round) {
+            const std::vector<qint64> ids = Link::fromJson(document).ids;
+            QCOMPARE(ids.size(), 150u);
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                QCOMPARE(ids[i], qint64(149 - i));
+        }
     }
 
     void errorsNameTheNestedPath() {

@@ -2,9 +2,12 @@
 
 #include "app/models/reading/iso_date_time.h"
 #include "app/models/reading/shared_texts.h"
-#include "app/models/reading/short_hash.h"
 #include "app/models/reading/text_numbers.h"
 
+#include "platform/core/number_text.h"
+
+#include <array>
+#include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -51,53 +54,36 @@ std::string shownValue(const Value* value) {
     }
 }
 
-// Indexes left by Fields that have gone, for the next ones of the same thread.
-std::vector<std::unique_ptr<Fields::Index>>& Fields::spareIndexes() {
-    thread_local std::vector<std::unique_ptr<Index>> spare;
+// Members' lists left by Fields that have gone, for the next ones of the same thread.
+std::vector<std::unique_ptr<Members>>& Fields::spareMembers() {
+    thread_local std::vector<std::unique_ptr<Members>> spare;
     return spare;
 }
 
 Fields::Fields(const Value& object) {
     if (!object.isObject())
         throw ReadError({}, "expected a JSON object, got " + shownValue(&object));
-    auto& spare = spareIndexes();
+    auto& spare = spareMembers();
     if (spare.empty()) {
-        index_ = std::make_unique<Index>();
+        members_ = std::make_unique<Members>();
     } else {
-        index_ = std::move(spare.back());
+        members_ = std::move(spare.back());
         spare.pop_back();
     }
-    auto& [members, byKey] = *index_;
-    object.members(members);
-    // Records ask for most of their keys, each once: an index costs less than scanning.
-    std::size_t size = 8;
-    while (size < members.size() * 2)
-        size *= 2;
-    byKey.assign(size, 0);
-    for (std::uint32_t i = 0; i < members.size(); ++i) {
-        std::size_t at = shortHash(members[i].first) & (size - 1);
-        while (byKey[at] != 0 && members[byKey[at] - 1].first != members[i].first)
-            at = (at + 1) & (size - 1);
-        byKey[at] = i + 1; // when the key repeats, its last value holds
-    }
+    object.members(*members_);
+    shape_ = &ObjectShape::acquire(*members_, ownShape_);
 }
 
 Fields::~Fields() {
+    shape_->release();
     constexpr std::size_t kept = 16; // deeper than records nest
-    if (auto& spare = spareIndexes(); spare.size() < kept)
-        spare.push_back(std::move(index_));
+    if (auto& spare = spareMembers(); spare.size() < kept)
+        spare.push_back(std::move(members_));
 }
 
 const Value* Fields::member(const char* key) const {
-    const std::string_view wanted(key);
-    const auto& [members, byKey] = *index_;
-    const std::size_t mask = byKey.size() - 1;
-    for (std::size_t at = shortHash(wanted) & mask; byKey[at] != 0; at = (at + 1) & mask) {
-        const auto& [name, value] = members[byKey[at] - 1];
-        if (name == wanted)
-            return &value;
-    }
-    return nullptr;
+    const std::uint32_t position = shape_->position(key);
+    return position == ObjectShape::absent ? nullptr : &(*members_)[position].second;
 }
 
 const Value* Fields::find(const char* key) const {
@@ -208,9 +194,21 @@ bool Fields::flag(const char* key) const {
 
 QString Fields::textForm(const char* key) const {
     const Value* value = find(key);
-    if (value != nullptr && value->isString())
+    switch (value == nullptr ? Kind::null : value->kind()) {
+    case Kind::string:
         return qtext(*value);
-    return QString::fromStdString(reading::textForm(value));
+    case Kind::integer: {
+        // Codes and counts repeat from record to record as much as names do.
+        std::array<char, 24> digits{};
+        const char* end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), value->integer()).ptr;
+        return sharedText(std::string_view(digits.data(), std::size_t(end - digits.data())));
+    }
+    case Kind::decimal:
+        return pos::decimalText(value->number());
+    default:
+        return QString::fromStdString(reading::textForm(value));
+    }
 }
 
 std::optional<double> Fields::lenientDecimal(const char* key) const {

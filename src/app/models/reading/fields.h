@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/reading/number.h"
+#include "app/models/reading/object_shape.h"
 #include "app/models/reading/read_error.h"
 #include "platform/core/json/value.h"
 
@@ -19,7 +20,8 @@ std::string shownValue(const Value* value);
 
 // Reads the fields of one JSON object, one method per reading rule. "Absent" covers a missing key
 // and null alike. A value that breaks its rule throws a ReadError naming the key; the record
-// helpers add the path of the nested record or list element to it.
+// helpers add the path of the nested record or list element to it. Keys are literal texts: a
+// key asked for again is known by its address.
 class Fields {
 public:
     // Throws when the value is not a JSON object.
@@ -115,26 +117,33 @@ private:
     // The member of that key, null included; nullptr when absent.
     const Value* member(const char* key) const;
 
-    // The object's members, and an open-addressing index into them by key (position + 1, 0 for
-    // a free slot) whose size is a power of two; a key that repeats holds its last member. Kept
-    // for the next Fields of the thread when these go: a reply reads thousands of records.
-    struct Index {
-        std::vector<std::pair<std::string_view, Value>> members;
-        std::vector<std::uint32_t> byKey;
-    };
-    std::unique_ptr<Index> index_;
-    static std::vector<std::unique_ptr<Index>>& spareIndexes();
+    // The object's members, kept for the next Fields of the thread when these go: a reply reads
+    // thousands of records.
+    std::unique_ptr<Members> members_;
+    ObjectShape* shape_ = nullptr;
+    std::unique_ptr<ObjectShape> ownShape_;
+    static std::vector<std::unique_ptr<Members>>& spareMembers();
+};
+
+// A record read in the place that keeps it: a container or an optional builds it from this
+// without moving it from a temporary, which for a record of a hundred fields costs as much as
+// reading a few of them.
+template <class T> struct ReadInPlace {
+    const Value& json;
+    operator T() const { return T::fromJson(json); }
 };
 
 template <class T> std::optional<T> Fields::record(const char* key) const {
     const Value* value = find(key);
+    std::optional<T> result;
     if (value == nullptr)
-        return std::nullopt;
+        return result;
     try {
-        return T::fromJson(*value);
+        result.emplace(ReadInPlace<T>{*value});
     } catch (const ReadError& error) {
         throw error.within(key);
     }
+    return result;
 }
 
 template <class T> T Fields::requiredRecord(const char* key) const {
@@ -155,7 +164,7 @@ template <class T> std::vector<T> Fields::elements(const char* key, const Value&
     result.reserve(array.size());
     for (const Value element : array) {
         try {
-            result.push_back(T::fromJson(element));
+            result.emplace_back(ReadInPlace<T>{element});
         } catch (const ReadError& error) {
             throw error.within(std::string(key) + "[" + std::to_string(result.size()) + "]");
         }

@@ -143,26 +143,29 @@ Value::Value() {
     bits_ = std::bit_cast<decltype(bits_)>(simdjson::dom::element(nullDocument().root()));
 }
 
+namespace {
+
+// The kind of each of the parser's element types, which are the characters its tape marks them
+// with: a table, as a switch over them costs a mispredicted jump for most fields read.
+constexpr std::array<Value::Kind, 256> kindsOfTypes() {
+    std::array<Value::Kind, 256> kinds{};
+    kinds.fill(Value::Kind::null);
+    kinds[std::uint8_t(element_type::BOOL)] = Value::Kind::boolean;
+    kinds[std::uint8_t(element_type::INT64)] = Value::Kind::integer;
+    kinds[std::uint8_t(element_type::UINT64)] = Value::Kind::bigInteger;
+    kinds[std::uint8_t(element_type::DOUBLE)] = Value::Kind::decimal;
+    kinds[std::uint8_t(element_type::STRING)] = Value::Kind::string;
+    kinds[std::uint8_t(element_type::ARRAY)] = Value::Kind::array;
+    kinds[std::uint8_t(element_type::OBJECT)] = Value::Kind::object;
+    return kinds;
+}
+
+constexpr std::array<Value::Kind, 256> kKindsOfTypes = kindsOfTypes();
+
+} // namespace
+
 Value::Kind Value::kind() const {
-    switch (Access::element(*this).type()) {
-    case element_type::BOOL:
-        return Kind::boolean;
-    case element_type::INT64:
-        return Kind::integer;
-    case element_type::UINT64:
-        return Kind::bigInteger;
-    case element_type::DOUBLE:
-        return Kind::decimal;
-    case element_type::STRING:
-        return Kind::string;
-    case element_type::ARRAY:
-        return Kind::array;
-    case element_type::OBJECT:
-        return Kind::object;
-    case element_type::NULL_VALUE:
-        break;
-    }
-    return Kind::null;
+    return kKindsOfTypes[std::uint8_t(Access::element(*this).type())];
 }
 
 bool Value::isNumber() const {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/json/value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace reading {
+
+using Members = std::vector<std::pair<std::string_view, Value>>;
+
+// The keys of an object in their order, and where a reader finds the ones it asks for. The
+// objects of one kind in a reply come with the same keys in the same order, and a reader asks
+// for its keys with the same texts every time: once a shape has been learnt from one object, an
+// object with the same keys costs a comparison of its keys, and a key asked for again costs a
+// comparison of its address, instead of an index built for every object and a text hashed and
+// compared for every key.
+class ObjectShape {
+public:
+    static constexpr std::uint32_t absent = UINT32_MAX;
+
+    // The shape of an object of these members, shared with the earlier objects of this thread
+    // that had the same keys when one is remembered. `transient` holds it when none can be kept.
+    // The shape is in use until release() is called: a shape in use is never relearnt.
+    static ObjectShape& acquire(const Members& members, std::unique_ptr<ObjectShape>& transient);
+    void release();
+
+    // The position of the member of that key, the last one when the key repeats; absent when the
+    // object has no member of that key.
+    std::uint32_t position(const char* key);
+
+private:
+    bool fits(const Members& members) const;
+    void learn(const Members& members);
+    std::string_view key(std::uint32_t position) const;
+    std::uint32_t search(std::string_view wanted) const;
+
+    // The keys' bytes one after the other, and where each one ends.
+    std::string keyBytes_;
+    std::vector<std::uint32_t> keyEnds_;
+    // An open-addressing index by key text (position + 1, 0 for a free slot), a power of two long.
+    std::vector<std::uint32_t> byText_;
+    // What was found for a key text by the address a reader asked with, open addressing too.
+    struct Asked {
+        const char* key = nullptr;
+        std::uint32_t position = absent;
+    };
+    std::vector<Asked> byAddress_;
+    int addressBits_ = 0;
+    std::size_t asked_ = 0;
+    int users_ = 0;
+};
+
+} // namespace reading
