@@ -3,6 +3,7 @@
 #include "app/enums/order_types.h"
 #include "app/enums/payment_method.h"
 #include "app/models/field_types.h"
+#include "app/models/optional_part.h"
 #include "app/models/order/master_data.h"
 #include "app/models/order/order_customer.h"
 #include "app/models/order/order_trail.h"
@@ -80,8 +81,8 @@ struct OrderModel : OrderTrail {
     OptText couponDiscountTitle;
     OptText paymentStatus;
     OptText orderStatus;
-    std::optional<MasterData> table;
-    std::optional<MasterData> waiter;
+    OptionalPart<MasterData> table;
+    OptionalPart<MasterData> waiter;
     double totalTaxAmount = 0;
     OptText paymentMethod;
     OptText transactionReference;
@@ -97,7 +98,7 @@ struct OrderModel : OrderTrail {
     OptText updatedAt;
     OptInt deliveryCharge;
     std::optional<QDateTime> scheduleAt;
-    std::optional<DeliveryAddress> address;
+    OptionalPart<DeliveryAddress> address;
     OptInt scheduled;
     OptInt restaurantDiscountAmount;
     OptInt originalDeliveryCharge;
@@ -126,7 +127,7 @@ struct OrderModel : OrderTrail {
     OptText restaurantModel;
     OptInt detailsCount;
     OptInt cashCollected;
-    std::optional<Customer> customer;
+    OptionalPart<Customer> customer;
     std::optional<std::vector<OrderListDetails>> details;
 
     static OrderModel fromJson(const reading::Value& json);

@@ -72,7 +72,7 @@ Block clientReceipt(const Order& order, const print_texts::VendorTexts& vendor,
     const double amount = order.orderAmount.value_or(0);
     const qint64 charge = order.deliveryCharge.value_or(0);
     const auto orEmpty = [](const OptText& value) { return value.value_or(QString()); };
-    const std::optional<Customer>& customer = order.customer;
+    const auto& customer = order.customer;
     const std::optional<DeliveryMenModel>& man = order.deliveryMan;
 
     Blocks parts;

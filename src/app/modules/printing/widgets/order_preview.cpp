@@ -147,9 +147,9 @@ void addKitchenTicket(QVBoxLayout* column, const Order& order, const QString& ow
 
 void addClientReceipt(QVBoxLayout* column, const Order& order,
                       const print_texts::VendorTexts& vendor, const QString& logoAddress) {
-    const std::optional<Customer>& customer = order.customer;
+    const auto& customer = order.customer;
     const std::optional<DeliveryMenModel>& man = order.deliveryMan;
-    const std::optional<DeliveryAddress>& address = order.address;
+    const auto& address = order.address;
     const double fee = address ? address->deliveryFee.value_or(0) : 0;
     const double amount = order.orderAmount.value_or(0);
 
