@@ -1,3 +1,4 @@
+#include "app/core/widgets/drop_down_button.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
 #include "app/modules/new_order/new_order_controller.h"
@@ -9,7 +10,9 @@
 #include "support/core/requests_in_flight.h"
 #include "support/core/test_registry.h"
 
+#include <QApplication>
 #include <QListView>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -29,6 +32,8 @@ std::function<bool()> push(const QString& name) {
 constexpr int kSeededOrder = 1001;
 constexpr int kSeededMeal = 1;
 constexpr int kSeededStockProduct = 6;
+// A delivery man with orders neither delivered nor paid.
+const QString kSeededBusyDeliveryMan = QStringLiteral("يوسف إبراهيم");
 
 // From the customer step on to the menu of a dine-in order, which needs no client.
 bool toTheMenu(QWidget* step) {
@@ -110,6 +115,30 @@ pos::test::Press savedAddresses() {
             }};
 }
 
+// The delivery men's orders of a man who has some, picked and searched: the table is read with
+// its rows.
+bool openBusyDeliveryManOrders() {
+    if (!openDeliveryManOrders())
+        return false;
+    pos::test::waitForRequestsToEnd();
+    QWidget* page = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        page = page ? page : window->findChild<QWidget*>(QStringLiteral("deliveryManOrdersView"));
+    auto* picker =
+        page ? page->findChild<pos::DropDownButtonBase*>(QStringLiteral("deliveryManPicker"))
+             : nullptr;
+    const int man = picker ? picker->comboBox()->findText(kSeededBusyDeliveryMan) : -1;
+    QWidget* search =
+        page ? pos::test::visibleButton(page, QStringLiteral("searchButton")) : nullptr;
+    if (man < 0 || !search)
+        return false;
+    Q_EMIT picker->comboBox()->activated(man);
+    QTest::mouseClick(search, Qt::LeftButton);
+    pos::test::waitForRequestsToEnd();
+    auto* orders = page->findChild<QTableView*>(QStringLiteral("orderListTable"));
+    return orders && orders->model()->rowCount() > 0;
+}
+
 std::vector<Screen> restaurantScreens() {
     return {
         {route::home,
@@ -130,7 +159,7 @@ std::vector<Screen> restaurantScreens() {
         {route::salesReturn, openSalesReturn},
         {route::treasuryReview, openTreasuryReview},
         {route::callCenter, openCallCenter},
-        {route::deliveryManOrders, openDeliveryManOrders},
+        {route::deliveryManOrders, openBusyDeliveryManOrders},
         {route::activateDeliveryMen, openActivateDeliveryMen},
         {route::canceledOrders, openCanceledOrders},
         {route::scheduledOrders, push(route::scheduledOrders)},
