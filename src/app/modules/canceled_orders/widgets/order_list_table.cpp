@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int kCanceledListMinimumWidth = 600;
 constexpr int kCanceledListRowHeight = 56;
 // A cell's padding above and below its text, as the tables' style sheet sets it, and a little air.
 constexpr int kCellPadding = 12;
+constexpr int kCellLines = 2;
 
 std::vector<pos::ColumnWidth> widthsFor(size_t columns) {
     std::vector<pos::ColumnWidth> widths(columns, pos::ColumnWidth::small);
@@ -32,11 +34,16 @@ OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clo
     setModel(rows_);
     // Eleven or twelve headings share the least width.
     setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
-    // Their cells too: a state ("لم يتم التوصيل") or a time goes on over a second line, which
-    // the rows are high enough to hold, instead of ending in an ellipsis on the first.
+    // Their cells too: a state ("لم يتم التوصيل") or a product's name goes on over a second line,
+    // which the rows are high enough to hold, instead of ending in an ellipsis on the first.
     setItemDelegate(new pos::TextCellDelegate(this));
     verticalHeader()->setDefaultSectionSize(
-        std::max(kCanceledListRowHeight, 2 * fontMetrics().lineSpacing() + kCellPadding));
+        std::max(kCanceledListRowHeight, kCellLines * fontMetrics().lineSpacing() + kCellPadding));
+    // Every cell shows whole on those lines, a time as it came, seconds and all: where the
+    // columns need more than the window, the table scrolls sideways.
+    std::vector<int> whole(size_t(rows_->columnCount()));
+    std::iota(whole.begin(), whole.end(), 0);
+    showWhole(std::move(whole), kCellLines);
     const int code = rows_->columnOf(OrderColumn::code);
     if (code >= 0)
         setItemDelegateForColumn(
