@@ -66,6 +66,17 @@ QTextOption::WrapMode wrapMode(TextWrap wrap) {
     return QTextOption::NoWrap;
 }
 
+// Whether a line starting at `start` cuts a word: lines start after a blank, or after a mark that
+// stands on its own between words, as the bar after each product's name (" |") does.
+bool breaksInsideAWord(const QString& text, int start) {
+    if (start <= 0 || text.at(start - 1).isSpace())
+        return false;
+    const QChar mark = text.at(start - 1);
+    const bool standsAlone =
+        (mark.isPunct() || mark.isSymbol()) && (start == 1 || text.at(start - 2).isSpace());
+    return !standsAlone;
+}
+
 // The widest line of `text` laid out in `room`, the rectangle its glyphs cover there, and
 // whether a line break fell inside a word.
 struct Extent {
@@ -95,8 +106,7 @@ Extent measure(const Room& room, const QString& text) {
         line.setLineWidth(room.wrap == TextWrap::none ? 1e6 : room.room.width());
         line.setPosition(QPointF(0, height));
         extent.widest = std::max(extent.widest, line.naturalTextWidth());
-        const int start = line.textStart();
-        if (start > 0 && !laid.at(start - 1).isSpace())
+        if (breaksInsideAWord(laid, line.textStart()))
             extent.brokenWord = true;
         lines.push_back({height, line.ascent(), laid.mid(line.textStart(), line.textLength())});
         height += line.height();

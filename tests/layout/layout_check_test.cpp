@@ -133,6 +133,12 @@ void roomy(Planted& planted) {
     auto* combo = planted.add(new QComboBox);
     combo->addItem(QStringLiteral("قطاعي"));
     combo->setFixedHeight(40);
+    // Wrapped after the bar that closes the first product's name.
+    auto* lines = planted.add(new QLabel(QStringLiteral("شاورما فراخ |عصير برتقال |")));
+    lines->setWordWrap(true);
+    lines->setFixedWidth(lines->fontMetrics().horizontalAdvance(QStringLiteral("شاورما فراخ |")) +
+                         4);
+    lines->setFixedHeight(lines->fontMetrics().height() * 3);
 }
 
 } // namespace
