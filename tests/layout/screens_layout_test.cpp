@@ -1,6 +1,9 @@
+#include "app/core/widgets/date_picker.h"
+#include "app/core/widgets/date_range_filter.h"
 #include "app/core/widgets/drop_down_button.h"
 #include "app/enums/inv_transaction_types.h"
 #include "app/enums/master_data_keys.h"
+#include "app/modules/canceled_orders/canceled_orders_view.h"
 #include "app/modules/new_order/new_order_controller.h"
 #include "app/my_app.h"
 #include "app/services/navigation/route_openers.h"
@@ -11,7 +14,9 @@
 #include "support/core/test_registry.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QListView>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -34,6 +39,8 @@ constexpr int kSeededMeal = 1;
 constexpr int kSeededStockProduct = 6;
 // A delivery man with orders neither delivered nor paid.
 const QString kSeededBusyDeliveryMan = QStringLiteral("يوسف إبراهيم");
+// The day of the demo back-end's fixed moment, which holds its cancelled orders.
+const QDate kSeededDay(2024, 5, 1);
 
 // From the customer step on to the menu of a dine-in order, which needs no client.
 bool toTheMenu(QWidget* step) {
@@ -115,15 +122,54 @@ pos::test::Press savedAddresses() {
             }};
 }
 
+// The page of the route just opened with that object name, in whichever window shows it.
+QWidget* openedPage(const QString& name) {
+    QWidget* page = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        page = page ? page : window->findChild<QWidget*>(name);
+    return page;
+}
+
+// The searched list's table has rows once the search has ended.
+bool searchedWithRows(QWidget* page, QWidget* search) {
+    QTest::mouseClick(search, Qt::LeftButton);
+    pos::test::waitForRequestsToEnd();
+    auto* orders = page->findChild<QTableView*>(QStringLiteral("orderListTable"));
+    return orders && orders->model()->rowCount() > 0;
+}
+
+// The date dialog a date box opened, in whichever window shows it.
+pos::DatePicker* shownDatePicker() {
+    pos::DatePicker* picker = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        picker = picker ? picker : window->findChild<pos::DatePicker*>();
+    return picker;
+}
+
+// The date box pressed, the day chosen in its dialog and accepted: false when no dialog opens
+// or it does not offer the day.
+bool chooseDay(QPushButton* box, QDate day) {
+    if (!box)
+        return false;
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (!QTest::qWaitFor([] { return shownDatePicker() != nullptr; }))
+        return false;
+    pos::DatePicker* picker = shownDatePicker();
+    picker->calendar()->setSelectedDate(day);
+    auto* ok = picker->findChild<QPushButton*>(QStringLiteral("okButton"));
+    if (!ok || picker->calendar()->selectedDate() != day)
+        return false;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    return QTest::qWaitFor([] { return shownDatePicker() == nullptr; });
+}
+
 // The delivery men's orders of a man who has some, picked and searched: the table is read with
 // its rows.
 bool openBusyDeliveryManOrders() {
     if (!openDeliveryManOrders())
         return false;
     pos::test::waitForRequestsToEnd();
-    QWidget* page = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        page = page ? page : window->findChild<QWidget*>(QStringLiteral("deliveryManOrdersView"));
+    QWidget* page = openedPage(QStringLiteral("deliveryManOrdersView"));
     auto* picker =
         page ? page->findChild<pos::DropDownButtonBase*>(QStringLiteral("deliveryManPicker"))
              : nullptr;
@@ -133,10 +179,21 @@ bool openBusyDeliveryManOrders() {
     if (man < 0 || !search)
         return false;
     Q_EMIT picker->comboBox()->activated(man);
-    QTest::mouseClick(search, Qt::LeftButton);
+    return searchedWithRows(page, search);
+}
+
+// The cancelled orders of the seeded day, chosen in both date boxes and searched: the table is
+// read with its rows.
+bool openSeededCanceledOrders() {
+    if (!openCanceledOrders())
+        return false;
     pos::test::waitForRequestsToEnd();
-    auto* orders = page->findChild<QTableView*>(QStringLiteral("orderListTable"));
-    return orders && orders->model()->rowCount() > 0;
+    auto* page =
+        qobject_cast<CanceledOrdersView*>(openedPage(QStringLiteral("canceledOrdersView")));
+    if (!page || !chooseDay(page->range()->fromBox(), kSeededDay) ||
+        !chooseDay(page->range()->toBox(), kSeededDay))
+        return false;
+    return searchedWithRows(page, page->range()->searchButton());
 }
 
 std::vector<Screen> restaurantScreens() {
@@ -161,7 +218,7 @@ std::vector<Screen> restaurantScreens() {
         {route::callCenter, openCallCenter},
         {route::deliveryManOrders, openBusyDeliveryManOrders},
         {route::activateDeliveryMen, openActivateDeliveryMen},
-        {route::canceledOrders, openCanceledOrders},
+        {route::canceledOrders, openSeededCanceledOrders},
         {route::scheduledOrders, push(route::scheduledOrders)},
         {route::orderLogs, push(route::orderLogs)},
         {route::deliveryMenTrack, push(route::deliveryMenTrack)},
