@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -44,9 +45,13 @@ template <class T> std::vector<T> list(const pos::ApiReply& reply) {
     detail::FirstFailure failure;
     pos::inRanges(elements.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
+            // Read in the record's place rather than moved there from a temporary; a record that
+            // fails leaves an empty one in its place, so the list stays whole until it is thrown.
+            std::destroy_at(&result[i]);
             try {
-                result[i] = T::fromJson(elements[i]);
+                std::construct_at(&result[i], reading::ReadInPlace<T>{elements[i]});
             } catch (...) {
+                std::construct_at(&result[i]);
                 failure.note(i, std::current_exception());
                 return;
             }

@@ -81,16 +81,6 @@ Fields::~Fields() {
         spare.push_back(std::move(members_));
 }
 
-const Value* Fields::member(const char* key) const {
-    const std::uint32_t position = shape_->position(key);
-    return position == ObjectShape::absent ? nullptr : &(*members_)[position].second;
-}
-
-const Value* Fields::find(const char* key) const {
-    const Value* value = member(key);
-    return value == nullptr || value->isNull() ? nullptr : value;
-}
-
 void Fields::fail(const char* key, const char* expected, const Value* got) const {
     throw ReadError(key, std::string("expected ") + expected + ", got " + shownValue(got));
 }

@@ -133,6 +133,16 @@ template <class T> struct ReadInPlace {
     operator T() const { return T::fromJson(json); }
 };
 
+inline const Value* Fields::member(const char* key) const {
+    const std::uint32_t position = shape_->position(key);
+    return position == ObjectShape::absent ? nullptr : &(*members_)[position].second;
+}
+
+inline const Value* Fields::find(const char* key) const {
+    const Value* value = member(key);
+    return value == nullptr || value->isNull() ? nullptr : value;
+}
+
 template <class T> std::optional<T> Fields::record(const char* key) const {
     const Value* value = find(key);
     std::optional<T> result;

@@ -2,7 +2,6 @@
 
 #include "app/models/reading/short_hash.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -89,7 +88,7 @@ bool ObjectShape::fits(const Members& members) const {
     for (std::size_t i = 0; i < members.size(); ++i) {
         const std::string_view name = members[i].first;
         if (name.size() != keyEnds_[i] - start ||
-            std::memcmp(name.data(), keyBytes_.data() + start, name.size()) != 0)
+            !sameShortBytes(name.data(), keyBytes_.data() + start, name.size()))
             return false;
         start = keyEnds_[i];
     }
@@ -135,17 +134,12 @@ std::uint32_t ObjectShape::search(std::string_view wanted) const {
     return absent;
 }
 
-std::uint32_t ObjectShape::position(const char* key) {
-    // Readers ask with literal texts, whose addresses stay put; Fibonacci hashing spreads them.
-    const auto address = std::uint64_t(reinterpret_cast<std::uintptr_t>(key));
+std::uint32_t ObjectShape::positionAskedAnew(const char* key) {
     const std::size_t mask = byAddress_.size() - 1;
-    std::size_t at = (address * 0x9E3779B97F4A7C15ull) >> (64 - addressBits_);
+    std::size_t at = firstPlaceOf(key);
     for (; byAddress_[at].key != nullptr; at = (at + 1) & mask) {
-        if (byAddress_[at].key == key) {
-            Q_ASSERT_X(byAddress_[at].position == search(key), "ObjectShape",
-                       "a key's text changed at its address");
+        if (byAddress_[at].key == key)
             return byAddress_[at].position;
-        }
     }
     const std::uint32_t found = search(key);
     // Kept at most half full, so that a search ends soon; a reader asking for ever more keys
@@ -153,7 +147,7 @@ std::uint32_t ObjectShape::position(const char* key) {
     if (++asked_ > byAddress_.size() / 2) {
         std::fill(byAddress_.begin(), byAddress_.end(), Asked());
         asked_ = 1;
-        at = (address * 0x9E3779B97F4A7C15ull) >> (64 - addressBits_);
+        at = firstPlaceOf(key);
     }
     byAddress_[at] = {key, found};
     return found;

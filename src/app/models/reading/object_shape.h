@@ -2,6 +2,7 @@
 
 #include "platform/core/json/value.h"
 
+#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,9 +32,21 @@ public:
 
     // The position of the member of that key, the last one when the key repeats; absent when the
     // object has no member of that key.
-    std::uint32_t position(const char* key);
+    std::uint32_t position(const char* key) {
+        const Asked& asked = byAddress_[firstPlaceOf(key)];
+        if (asked.key != key)
+            return positionAskedAnew(key);
+        Q_ASSERT_X(asked.position == search(key), "ObjectShape", "a key's text changed at its address");
+        return asked.position;
+    }
 
 private:
+    // Readers ask with literal texts, whose addresses stay put; Fibonacci hashing spreads them.
+    std::size_t firstPlaceOf(const char* key) const {
+        const auto address = std::uint64_t(reinterpret_cast<std::uintptr_t>(key));
+        return std::size_t((address * 0x9E3779B97F4A7C15ull) >> (64 - addressBits_));
+    }
+    std::uint32_t positionAskedAnew(const char* key);
     bool fits(const Members& members) const;
     void learn(const Members& members);
     std::string_view key(std::uint32_t position) const;

@@ -34,7 +34,7 @@ QString sharedText(std::string_view utf8) {
     if (utf8.empty() || utf8.size() > kLongestShared)
         return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     Remembered& slot = remembered()[shortHash(utf8) % kRemembered];
-    if (slot.size == utf8.size() && std::memcmp(slot.bytes, utf8.data(), utf8.size()) == 0)
+    if (slot.size == utf8.size() && sameShortBytes(slot.bytes, utf8.data(), utf8.size()))
         return slot.text;
     slot.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     slot.size = std::uint8_t(utf8.size());

@@ -38,4 +38,19 @@ inline std::size_t shortHash(std::string_view text) {
     return hash ^ (hash >> 29);
 }
 
+// Whether `size` bytes at `a` and at `b` are the same, for short texts: compared eight bytes at
+// a time (overlapping at the end), without the call a memcmp costs for each key of each record.
+inline bool sameShortBytes(const char* a, const char* b, std::size_t size) {
+    using detail::loadBytes;
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            if (loadBytes(a + at, 8) != loadBytes(b + at, 8))
+                return false;
+        return loadBytes(a + size - 8, 8) == loadBytes(b + size - 8, 8);
+    }
+    if (size >= 4)
+        return loadBytes(a, 4) == loadBytes(b, 4) && loadBytes(a + size - 4, 4) == loadBytes(b + size - 4, 4);
+    return loadBytes(a, size) == loadBytes(b, size);
+}
+
 } // namespace reading

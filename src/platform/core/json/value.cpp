@@ -15,6 +15,29 @@ struct Document::Tape {
     simdjson::dom::document document;
 };
 
+namespace {
+
+using simdjson::dom::element_type;
+
+// The kind of each of the parser's element types, which are the characters its tape marks them
+// with: a table, as a switch over them costs a mispredicted jump for most fields read.
+constexpr std::array<Value::Kind, 256> kindsOfTypes() {
+    std::array<Value::Kind, 256> kinds{};
+    kinds.fill(Value::Kind::null);
+    kinds[std::uint8_t(element_type::BOOL)] = Value::Kind::boolean;
+    kinds[std::uint8_t(element_type::INT64)] = Value::Kind::integer;
+    kinds[std::uint8_t(element_type::UINT64)] = Value::Kind::bigInteger;
+    kinds[std::uint8_t(element_type::DOUBLE)] = Value::Kind::decimal;
+    kinds[std::uint8_t(element_type::STRING)] = Value::Kind::string;
+    kinds[std::uint8_t(element_type::ARRAY)] = Value::Kind::array;
+    kinds[std::uint8_t(element_type::OBJECT)] = Value::Kind::object;
+    return kinds;
+}
+
+constexpr std::array<Value::Kind, 256> kKindsOfTypes = kindsOfTypes();
+
+} // namespace
+
 // Values and iterators keep simdjson's element and iterator as plain bytes, so that no header
 // outside this file sees the parser.
 struct Access {
@@ -28,7 +51,8 @@ struct Access {
 
     static Element element(const Value& value) { return std::bit_cast<Element>(value.bits_); }
     static Value value(Element element) {
-        return Value(std::bit_cast<decltype(Value::bits_)>(element));
+        return Value(std::bit_cast<decltype(Value::bits_)>(element),
+                     kKindsOfTypes[std::uint8_t(element.type())]);
     }
     static ArrayIterator iterator(const Value::Iterator& it) {
         return std::bit_cast<ArrayIterator>(it.bits_);
@@ -41,8 +65,6 @@ struct Access {
 };
 
 namespace {
-
-using simdjson::dom::element_type;
 
 std::shared_ptr<const Document::Tape> decode(std::string_view bytes,
                                              simdjson::error_code* error = nullptr,
@@ -141,31 +163,6 @@ std::shared_ptr<const Document::Tape> decodeWithBigIntegers(std::string_view byt
 
 Value::Value() {
     bits_ = std::bit_cast<decltype(bits_)>(simdjson::dom::element(nullDocument().root()));
-}
-
-namespace {
-
-// The kind of each of the parser's element types, which are the characters its tape marks them
-// with: a table, as a switch over them costs a mispredicted jump for most fields read.
-constexpr std::array<Value::Kind, 256> kindsOfTypes() {
-    std::array<Value::Kind, 256> kinds{};
-    kinds.fill(Value::Kind::null);
-    kinds[std::uint8_t(element_type::BOOL)] = Value::Kind::boolean;
-    kinds[std::uint8_t(element_type::INT64)] = Value::Kind::integer;
-    kinds[std::uint8_t(element_type::UINT64)] = Value::Kind::bigInteger;
-    kinds[std::uint8_t(element_type::DOUBLE)] = Value::Kind::decimal;
-    kinds[std::uint8_t(element_type::STRING)] = Value::Kind::string;
-    kinds[std::uint8_t(element_type::ARRAY)] = Value::Kind::array;
-    kinds[std::uint8_t(element_type::OBJECT)] = Value::Kind::object;
-    return kinds;
-}
-
-constexpr std::array<Value::Kind, 256> kKindsOfTypes = kindsOfTypes();
-
-} // namespace
-
-Value::Kind Value::kind() const {
-    return kKindsOfTypes[std::uint8_t(Access::element(*this).type())];
 }
 
 bool Value::isNumber() const {

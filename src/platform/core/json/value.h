@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -20,12 +21,12 @@ namespace reading {
 class Value {
 public:
     // An unsigned integer beyond qint64 is a bigInteger: no record reads it as an integer.
-    enum class Kind { null, boolean, integer, bigInteger, decimal, string, array, object };
+    enum class Kind : std::uint8_t { null, boolean, integer, bigInteger, decimal, string, array, object };
 
     // The null value.
     Value();
 
-    Kind kind() const;
+    Kind kind() const { return kind_; }
     bool isNull() const { return kind() == Kind::null; }
     bool isObject() const { return kind() == Kind::object; }
     bool isArray() const { return kind() == Kind::array; }
@@ -75,10 +76,13 @@ public:
 private:
     friend struct Access;
     // A value of the bits the decoder's element is made of, without first making the null value.
-    explicit Value(const std::array<std::byte, 16>& bits)
-        : bits_(bits) {}
+    Value(const std::array<std::byte, 16>& bits, Kind kind)
+        : bits_(bits)
+        , kind_(kind) {}
 
     alignas(8) std::array<std::byte, 16> bits_{};
+    // Read from the document as the value is made: a reader asks for it several times a field.
+    Kind kind_ = Kind::null;
 };
 
 // A decoded reply body. Copies share the decoded values.
