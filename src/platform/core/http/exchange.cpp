@@ -154,8 +154,8 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     const std::string status = "the reply (HTTP " + std::to_string(statusCode) + ")";
     const std::string_view bytes(body.constData(), size_t(body.size()));
     // A reply the fast decoder takes needs no scan of its nesting, and no second decoding.
-    if (std::optional<reading::Document> document =
-            reading::Document::parseNestedWithin(bytes, maxJsonNesting)) {
+    if (std::optional<reading::Document> document = reading::Document::parseNestedWithin(
+            bytes, maxJsonNesting, std::size_t(body.capacity() - body.size()))) {
         result.data = std::move(*document);
         result.isJson = true;
         return result;
@@ -173,6 +173,18 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
         throw ReplyError(status + " says it is JSON but does not parse", statusCode);
     result.data = reading::Document::ofText(bytes);
     return result;
+}
+
+// The body, in a buffer with room after it for the decoder to read past its end: a long one is
+// then decoded where it is, not copied again.
+QByteArray paddedBody(QNetworkReply& reply) {
+    QByteArray body;
+    body.reserve(reply.bytesAvailable() + qsizetype(reading::Document::kPadding));
+    body.resize(reply.bytesAvailable());
+    body.resize(qMax(reply.read(body.data(), body.size()), qint64(0)));
+    // Anything the reply did not count as available, which it does not once finished.
+    body += reply.readAll();
+    return body;
 }
 
 QCoro::Task<ApiReply> decodeInPlace(QByteArray body, int statusCode, bool json) {
@@ -212,7 +224,7 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
                              "the server closed the connection without a reply:" +
                                  describe(*reply, verb));
     co_return co_await decodeOffThread(
-        reply->readAll(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        paddedBody(*reply), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
         declaresJson(*reply));
 }
 

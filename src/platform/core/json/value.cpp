@@ -66,9 +66,12 @@ struct Access {
 
 namespace {
 
+// `padded`: the text is followed by at least Document::kPadding bytes of its own buffer, which the
+// parser reads past its end instead of copying the text into a padded buffer of its own first.
 std::shared_ptr<const Document::Tape> decode(std::string_view bytes,
                                              simdjson::error_code* error = nullptr,
-                                             std::size_t maxDepth = simdjson::DEFAULT_MAX_DEPTH);
+                                             std::size_t maxDepth = simdjson::DEFAULT_MAX_DEPTH,
+                                             bool padded = false);
 
 // The document every default value points into.
 const simdjson::dom::document& nullDocument() {
@@ -132,13 +135,24 @@ void prepareForLongText(simdjson::dom::document& document, std::size_t length) {
     preferHugePages(document.string_buf.get(), 5 * length / 3);
 }
 
+// The parser's index of the text's structural characters, four bytes for each byte of text, is
+// fresh memory too for a long text: a parser that read one is replaced. Sized and placed on huge
+// pages as the document is; should that fail, the parser tries again and reports it.
+void prepareForLongText(simdjson::dom::parser& parser, std::size_t length) {
+    if (length < kLongText || parser.allocate(length, parser.max_depth()) != simdjson::SUCCESS)
+        return;
+    preferHugePages(parser.implementation->structural_indexes.get(),
+                    length * sizeof(std::uint32_t));
+}
+
 std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::error_code* error,
-                                             std::size_t maxDepth) {
+                                             std::size_t maxDepth, bool padded) {
     simdjson::dom::parser& parser = parserOfDepth(maxDepth);
     auto tape = std::make_shared<Document::Tape>();
     prepareForLongText(tape->document, bytes.size());
+    prepareForLongText(parser, bytes.size());
     const simdjson::error_code result =
-        parser.parse_into_document(tape->document, bytes.data(), bytes.size()).error();
+        parser.parse_into_document(tape->document, bytes.data(), bytes.size(), !padded).error();
     // Its buffers grew to the reply's length, several times the text, and it keeps a padded copy
     // of the longest text it has read; each of the pool's threads keeps its parsers for good, so
     // the longest replies the screens had asked for stayed several times over on every thread. A
@@ -324,10 +338,13 @@ std::string_view withoutByteOrderMark(std::string_view bytes) {
 
 } // namespace
 
-std::optional<Document> Document::parseNestedWithin(std::string_view bytes, int maxNesting) {
+std::optional<Document> Document::parseNestedWithin(std::string_view bytes, int maxNesting,
+                                                    std::size_t spareAfter) {
+    static_assert(kPadding >= simdjson::SIMDJSON_PADDING);
     // The parser counts the levels it opens, where an empty array or object opens none: at a
     // limit of N it takes N - 1 levels and empty ones on the N-th.
-    auto tape = decode(withoutByteOrderMark(bytes), nullptr, std::size_t(std::max(maxNesting, 1)));
+    auto tape = decode(withoutByteOrderMark(bytes), nullptr, std::size_t(std::max(maxNesting, 1)),
+                       spareAfter >= kPadding);
     if (!tape)
         return std::nullopt;
     return Document(std::move(tape));

@@ -98,7 +98,12 @@ public:
     // `maxNesting` deep; it checks while it decodes. None when it is no JSON, nests deeper, or
     // holds an integer too large for 64 bits: a text refused here may still nest within the
     // limit, and `parse` may still read it.
-    static std::optional<Document> parseNestedWithin(std::string_view bytes, int maxNesting);
+    // `spareAfter` is how many bytes of the text's own buffer follow it: with at least kPadding the
+    // decoder reads the text where it is, instead of copying it into a padded buffer first.
+    static std::optional<Document> parseNestedWithin(std::string_view bytes, int maxNesting,
+                                                     std::size_t spareAfter = 0);
+    // The spare bytes after a text that spare the decoder its copy.
+    static constexpr std::size_t kPadding = 64;
     // A document holding one string, for a body that is not JSON.
     static Document ofText(std::string_view text);
 
