@@ -1,6 +1,7 @@
 #include "app/data/online/api_request.h"
 #include "platform/core/http/exchange.h"
 #include "platform/core/installation_settings.h"
+#include "platform/core/json/value.h"
 #include "support/core/await.h"
 #include "support/core/fake_backend.h"
 #include "support/core/scoped_stores.h"
@@ -34,6 +35,41 @@ private Q_SLOTS:
         for (QNetworkReply* reply : network.findChildren<QNetworkReply*>())
             reply->abort();
         QCOMPARE(transportFailure(std::move(task)), Kind::Aborted);
+    }
+
+    // A body read as it arrives comes whole however it comes: with its length declared or not,
+    // a byte at a time, or long enough to arrive in many pieces.
+    void bodiesArriveWhole_data() {
+        QTest::addColumn<pos::test::ScriptedReply>("reply");
+        QTest::addColumn<int>("elements");
+        QByteArray longList = "[0";
+        const int longCount = 300000;
+        for (int i = 1; i < longCount; ++i)
+            longList += "," + QByteArray::number(i);
+        longList += "]";
+        pos::test::ScriptedReply trickled{200, "[0,1,2]"};
+        trickled.trickleMs = 1;
+        pos::test::ScriptedReply undeclared{200, longList};
+        undeclared.contentLength = "";
+        QTest::newRow("short") << pos::test::ScriptedReply{200, "[0,1,2]"} << 3;
+        QTest::newRow("a byte at a time") << trickled << 3;
+        QTest::newRow("long, declared") << pos::test::ScriptedReply{200, longList} << longCount;
+        QTest::newRow("long, undeclared") << undeclared << longCount;
+    }
+    void bodiesArriveWhole() {
+        QFETCH(pos::test::ScriptedReply, reply);
+        QFETCH(int, elements);
+        pos::test::FakeBackend backend;
+        backend.reply("GET", "v1/list", reply);
+        QNetworkAccessManager network;
+        const pos::ApiReply got = pos::test::await(pos::http::exchange(
+            &network, QNetworkRequest(backend.baseUrl().resolved(QUrl("v1/list"))), "GET",
+            std::nullopt, 30));
+        QCOMPARE(got.bodyBytes, qsizetype(reply.body.size()));
+        QCOMPARE(int(got.data.root().size()), elements);
+        qint64 expected = 0;
+        for (const reading::Value element : got.data.root())
+            QCOMPARE(element.integer(), expected++);
     }
 
     void selfSignedCertificateIsRefused() {

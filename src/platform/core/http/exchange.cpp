@@ -1,5 +1,6 @@
 #include "platform/core/http/exchange.h"
 
+#include "platform/core/http/arriving_body.h"
 #include "platform/core/http/one_shot_body.h"
 #include "platform/core/http/request_errors.h"
 #include "platform/core/json/json_nesting.h"
@@ -175,18 +176,6 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     return result;
 }
 
-// The body, in a buffer with room after it for the decoder to read past its end: a long one is
-// then decoded where it is, not copied again.
-QByteArray paddedBody(QNetworkReply& reply) {
-    QByteArray body;
-    body.reserve(reply.bytesAvailable() + qsizetype(reading::Document::kPadding));
-    body.resize(reply.bytesAvailable());
-    body.resize(qMax(reply.read(body.data(), body.size()), qint64(0)));
-    // Anything the reply did not count as available, which it does not once finished.
-    body += reply.readAll();
-    return body;
-}
-
 QCoro::Task<ApiReply> decodeInPlace(QByteArray body, int statusCode, bool json) {
     co_return decode(body, statusCode, json);
 }
@@ -208,6 +197,7 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
     const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(send(network, request, verb, body));
     auto ended = std::make_shared<Ended>();
     watch(reply.get(), timeoutSeconds, ended);
+    ArrivingBody arriving(*reply);
     co_await reply.get();
     if (ended->tooLarge)
         throw ReplyError("the reply is larger than " + megabytes(maxReplyBytes) + ":" +
@@ -224,7 +214,7 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
                              "the server closed the connection without a reply:" +
                                  describe(*reply, verb));
     co_return co_await decodeOffThread(
-        paddedBody(*reply), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        arriving.take(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
         declaresJson(*reply));
 }
 
