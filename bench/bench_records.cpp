@@ -2,6 +2,7 @@
 // on one thread alone, beside a bare parse of the same bytes by simdjson (the yardstick) and by
 // nlohmann/json, and the decoding alone: a board reply of 1,000 list-form orders and a catalogue
 // reply of 20,000 products.
+#include "app/app_start.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/menue/meal_model.h"
 #include "app/models/order/order_model.h"
@@ -157,5 +158,6 @@ BENCHMARK(BM_ReadProductsOneThread)->Unit(benchmark::kMillisecond);
 // As the program's main starts.
 int main(int argc, char** argv) {
     pos::readLocalTimeZoneOnce();
+    pos::boundTheProcess();
     return bench::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 // What the benchmark programs share: painting offscreen, the board's controller registered
 // without its loads, the bare table they compare against, fresh child processes, and their main.
+#include "app/app_start.h"
 #include "app/modules/home/home_binding.h"
 #include "app/modules/home/home_controller.h"
 #include "app/services/session/signed_in_state.h"
@@ -306,6 +307,7 @@ public:
     int main(int argc, char** argv) {                                                              \
         pos::readLocalTimeZoneOnce();                                                              \
         QApplication app(argc, argv);                                                              \
+        pos::boundTheProcess();                                                                    \
         benchmark::Initialize(&argc, argv);                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \

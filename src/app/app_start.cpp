@@ -37,9 +37,13 @@ void boundThePixmapCache() {
 
 } // namespace
 
-int runApplication(const std::function<void(MyApp&)>& shown) {
+void boundTheProcess() {
     boundTheHeaps();
     boundThePixmapCache();
+}
+
+int runApplication(const std::function<void(MyApp&)>& shown) {
+    boundTheProcess();
     MyApp::applyTheme();
     const QString refusal = loadInstallationSettings(QCoreApplication::arguments());
     // Without usable settings there is nothing to talk to: say why and do nothing else.
