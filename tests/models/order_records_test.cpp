@@ -147,6 +147,9 @@ private Q_SLOTS:
         QCOMPARE(line.addOns->at(0).qty, 2);
         QCOMPARE(line.quantity, Number(2));
         QCOMPARE(line.totalAddOnPrice, 10.0);
+        QCOMPARE(order.stamp(TrailStamp::pickedUp), QStringLiteral("2024-05-01 14:30:00"));
+        QCOMPARE(order.stamp(TrailStamp::delivered), QStringLiteral("2024-05-01 15:00:00"));
+        QVERIFY(!order.stamp(TrailStamp::canceled));
         QCOMPARE(order.formatedTime(), QStringLiteral("2:5 PM"));
         QCOMPARE(order.formatedDate(), QStringLiteral("2024-05-01"));
 
@@ -168,6 +171,7 @@ private Q_SLOTS:
         addOutcome("/order/delivery_man/latitude", R"("30.05")",
                    "fail order.delivery_man.latitude");
         addOutcome("/order/track", R"("x")", "fail order.track");
+        addOutcome("/order/canceled", "5", "fail order.canceled");
         addOutcome("/order", "null", "ok");
     }
     void fullFormVariants() {

@@ -114,7 +114,8 @@ QString OrderColumnsModel::text(OrderColumn column, const OrderModel& order,
     case OrderColumn::type:
         return OrderTypesX::title(order.type());
     case OrderColumn::deliveryState:
-        return order.delivered ? QStringLiteral("تم التوصيل") : QStringLiteral("لم يتم التوصيل");
+        return order.stamp(TrailStamp::delivered) ? QStringLiteral("تم التوصيل")
+                                                  : QStringLiteral("لم يتم التوصيل");
     case OrderColumn::paymentMethod:
         return PaymentMethodExtension::label(order.payment());
     case OrderColumn::paymentStatus:
@@ -127,7 +128,7 @@ QString OrderColumnsModel::text(OrderColumn column, const OrderModel& order,
     case OrderColumn::createdAt:
         return orEmpty(order.createdAt);
     case OrderColumn::canceledAt:
-        return orEmpty(order.canceled);
+        return orEmpty(order.stamp(TrailStamp::canceled));
     }
     return {};
 }
@@ -139,10 +140,11 @@ OrderColumnsRow OrderColumnsModel::makeRow(const OrderModel& order,
     row.texts.reserve(columns_.size());
     for (OrderColumn column : columns_)
         row.texts.push_back(text(column, order, deliveryMan));
-    row.delivered = order.delivered.has_value();
-    row.onTheWay = order.pickedUp.has_value() && !row.delivered;
+    row.delivered = order.stamp(TrailStamp::delivered).has_value();
+    const OptText pickedUp = order.stamp(TrailStamp::pickedUp);
+    row.onTheWay = pickedUp.has_value() && !row.delivered;
     if (row.onTheWay)
-        row.pickedUpAt = reading::parseIsoDateTime(*order.pickedUp);
+        row.pickedUpAt = reading::parseIsoDateTime(*pickedUp);
     return row;
 }
 

@@ -44,8 +44,9 @@ BoardRow boardRow(const OrderModel& order, const QString& currency) {
         (row.scheduled ? OrderRowsModel::scheduledMark : QString());
     row.amount = pos::decimalText(order.orderAmount) + QLatin1Char(' ') + currency;
     row.placedAt.text = orEmpty(order.createdAt);
-    row.pickedUp = order.pickedUp.has_value();
-    row.pickedUpAt.text = orEmpty(order.pickedUp);
+    const OptText pickedUp = order.stamp(TrailStamp::pickedUp);
+    row.pickedUp = pickedUp.has_value();
+    row.pickedUpAt.text = orEmpty(pickedUp);
     return row;
 }
 

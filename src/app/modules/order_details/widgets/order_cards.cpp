@@ -120,6 +120,8 @@ deliveryCard::deliveryCard(const Order& order, QWidget* parent)
     addLine(count(man.currentOrders) + QStringLiteral(" طلبات"));
     addLine(orDashes(man.phone));
     addLine(QStringLiteral("وقت انشاء الطلب: ") + isolated(orEmpty(order.createdAt)));
-    addLine(QStringLiteral("وقت استلام الطلب: ") + isolated(orEmpty(order.pickedUp)));
-    addLine(QStringLiteral("وقت توصيل الطلب: ") + isolated(orEmpty(order.delivered)));
+    addLine(QStringLiteral("وقت استلام الطلب: ") +
+            isolated(orEmpty(order.stamp(TrailStamp::pickedUp))));
+    addLine(QStringLiteral("وقت توصيل الطلب: ") +
+            isolated(orEmpty(order.stamp(TrailStamp::delivered))));
 }
