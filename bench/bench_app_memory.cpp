@@ -57,8 +57,7 @@ void measureApp(benchmark::State& state, const char* kind,
         // It prints once at the end of its walk, minutes on a busy machine.
         const QByteArray said = bench::runProgram(
             QCoreApplication::applicationDirPath() + QStringLiteral("/app-memory-walk"),
-            QStringList{QStringLiteral("--walk"), QString::fromLatin1(kind)} +
-                settings.arguments(),
+            QStringList{QStringLiteral("--walk"), QString::fromLatin1(kind)} + settings.arguments(),
             &seconds, {}, 900);
         std::vector<double> megabytes;
         for (const QByteArray& number : said.split(' '))

@@ -384,8 +384,8 @@ private Q_SLOTS:
         QTest::newRow("keys in another order")
             << QByteArray(R"([{"a":1,"b":2,"c":3},{"c":4,"b":5,"a":6},{"b":7,"a":8}])")
             << QStringList{"1 2 3", "6 5 4", "8 7 -"};
-        QTest::newRow("no keys, then some") << QByteArray(R"([{},{"b":1},{}])")
-                                            << QStringList{"- - -", "- 1 -", "- - -"};
+        QTest::newRow("no keys, then some")
+            << QByteArray(R"([{},{"b":1},{}])") << QStringList{"- - -", "- 1 -", "- - -"};
     }
     void changingKeysReadAsThemselves() {
         QFETCH(QByteArray, body);

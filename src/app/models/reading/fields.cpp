@@ -3,7 +3,6 @@
 #include "app/models/reading/iso_date_time.h"
 #include "app/models/reading/shared_texts.h"
 #include "app/models/reading/text_numbers.h"
-
 #include "platform/core/number_text.h"
 
 #include <array>

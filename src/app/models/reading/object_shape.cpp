@@ -39,8 +39,7 @@ std::uint64_t shapeHash(const Members& members) {
 
 } // namespace
 
-ObjectShape& ObjectShape::acquire(const Members& members,
-                                  std::unique_ptr<ObjectShape>& transient) {
+ObjectShape& ObjectShape::acquire(const Members& members, std::unique_ptr<ObjectShape>& transient) {
     if (members.size() <= kWidestKept) {
         KeptShapes& kept = keptShapes();
         const std::uint64_t hash = shapeHash(members);

@@ -36,7 +36,8 @@ public:
         const Asked& asked = byAddress_[firstPlaceOf(key)];
         if (asked.key != key)
             return positionAskedAnew(key);
-        Q_ASSERT_X(asked.position == search(key), "ObjectShape", "a key's text changed at its address");
+        Q_ASSERT_X(asked.position == search(key), "ObjectShape",
+                   "a key's text changed at its address");
         return asked.position;
     }
 

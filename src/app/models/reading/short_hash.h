@@ -49,7 +49,8 @@ inline bool sameShortBytes(const char* a, const char* b, std::size_t size) {
         return loadBytes(a + size - 8, 8) == loadBytes(b + size - 8, 8);
     }
     if (size >= 4)
-        return loadBytes(a, 4) == loadBytes(b, 4) && loadBytes(a + size - 4, 4) == loadBytes(b + size - 4, 4);
+        return loadBytes(a, 4) == loadBytes(b, 4) &&
+               loadBytes(a + size - 4, 4) == loadBytes(b + size - 4, 4);
     return loadBytes(a, size) == loadBytes(b, size);
 }
 

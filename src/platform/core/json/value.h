@@ -21,7 +21,16 @@ namespace reading {
 class Value {
 public:
     // An unsigned integer beyond qint64 is a bigInteger: no record reads it as an integer.
-    enum class Kind : std::uint8_t { null, boolean, integer, bigInteger, decimal, string, array, object };
+    enum class Kind : std::uint8_t {
+        null,
+        boolean,
+        integer,
+        bigInteger,
+        decimal,
+        string,
+        array,
+        object
+    };
 
     // The null value.
     Value();
