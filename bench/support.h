@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -169,16 +168,6 @@ inline QString text(const nlohmann::json& value) {
                              : QString::fromStdString(value.dump());
 }
 
-// What a program measured in a fresh process is asked to be: "--child KIND" among its
-// arguments names the kind, else null.
-inline const char* childKind(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--child") == 0)
-            return argv[i + 1];
-    }
-    return nullptr;
-}
-
 // Starts `program` with `arguments`, offscreen and with `environment` added, and returns the first
 // line it prints, trimmed; `seconds` gets the time from the start to that line, so the program's
 // exit is not counted. The program is stopped then, or after `waitSeconds` without a line.
@@ -201,14 +190,6 @@ inline QByteArray runProgram(const QString& program, const QStringList& argument
     child.kill();
     child.waitForFinished(10000);
     return said.left(said.indexOf('\n')).trimmed();
-}
-
-// Starts this program again as "--child KIND" followed by `arguments`, as runProgram does.
-inline QByteArray runChild(const char* kind, double* seconds = nullptr,
-                           const QStringList& arguments = {}, int waitSeconds = 30) {
-    return runProgram(QCoreApplication::applicationFilePath(),
-                      QStringList{QStringLiteral("--child"), QString::fromLatin1(kind)} + arguments,
-                      seconds, {}, waitSeconds);
 }
 
 // The least widget program, built beside the benchmarks.
@@ -312,18 +293,6 @@ public:
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \
         return 0;                                                                                  \
-    }
-
-// The main of a benchmark program measured in fresh processes: started as "--child KIND" it is
-// the child, `runChild(argc, argv, kind)`, with its own application; otherwise it runs the
-// benchmarks, which start the children.
-#define BENCH_CHILD_PROCESS_MAIN(runChild)                                                         \
-    int main(int argc, char** argv) {                                                              \
-        pos::readLocalTimeZoneOnce();                                                              \
-        if (const char* kind = bench::childKind(argc, argv))                                       \
-            return runChild(argc, argv, kind);                                                     \
-        QCoreApplication app(argc, argv);                                                          \
-        return bench::runBenchmarks(argc, argv);                                                   \
     }
 
 // The main of a benchmark program that needs no widgets.

@@ -42,15 +42,11 @@ OptText OrderTrail::stamp(TrailStamp which) const {
 }
 
 void OrderTrail::readTrail(const reading::Fields& f) {
-    std::array<OptText, stampKeys.size()> read;
-    size_t present = 0;
-    for (size_t i = 0; i < stampKeys.size(); ++i)
-        present += (read[i] = f.text(stampKeys[i].second)).has_value();
     stamps_.clear();
-    stamps_.reserve(present);
-    for (size_t i = 0; i < stampKeys.size(); ++i)
-        if (read[i])
-            stamps_.push_back({stampKeys[i].first, std::move(*read[i])});
+    for (const auto& [which, key] : stampKeys) {
+        if (OptText text = f.text(key))
+            stamps_.push_back({which, std::move(*text)});
+    }
     edited = f.integer("edited");
     vehicleId = f.integer("vehicle_id");
 }
