@@ -32,8 +32,9 @@ OrderListTable::OrderListTable(std::vector<OrderColumn> columns, pos::Clock& clo
     , rows_(new OrderColumnsModel(std::move(columns), clock, this)) {
     setObjectName(QStringLiteral("orderListTable"));
     setModel(rows_);
-    // Eleven or twelve headings share the least width.
-    setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 1px}"));
+    // Eleven or twelve headings share the least width, with enough air between two of them that
+    // neighbours never read as one heading.
+    setStyleSheet(styleSheet() + QStringLiteral("QHeaderView::section{padding:6px 4px}"));
     // Their cells too: a state ("لم يتم التوصيل") or a product's name goes on over a second line,
     // which the rows are high enough to hold, instead of ending in an ellipsis on the first.
     setItemDelegate(new pos::TextCellDelegate(this));
