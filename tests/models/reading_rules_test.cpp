@@ -424,6 +424,22 @@ private Q_SLOTS:
         }
     }
 
+    // Values of every kind and length between keys: each member is found past all of them and
+    // reads as it came.
+    void membersOfEveryKind() {
+        const char* body = R"({"f":false,"t":true,"n":null,"u":18446744073709551615,"i":-5,)"
+                           R"("d":2.5,"s":"x","a":[1,[2,{"k":3}]],"o":{"p":{},"q":[]},"e":{},)"
+                           R"("z":7})";
+        const reading::Document document = pos::test::parsed(body);
+        const Fields fields(document);
+        const nlohmann::json expected = nlohmann::json::parse(body);
+        for (const char* key : {"f", "t", "n", "u", "i", "d", "s", "a", "o", "e", "z"})
+            QVERIFY2(fields.raw(key) == expected[key], key);
+        QCOMPARE(fields.boolean("f"), std::optional(false));
+        QCOMPARE(fields.boolean("t"), std::optional(true));
+        QCOMPARE(fields.integer("z"), std::optional<qint64>(7));
+    }
+
     void errorsNameTheNestedPath() {
         const auto object = pos::test::parsed(R"({"v":[{"id":1},{"id":"2"}]})");
         try {

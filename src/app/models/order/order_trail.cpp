@@ -3,6 +3,7 @@
 #include "app/models/reading/fields.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -42,11 +43,15 @@ OptText OrderTrail::stamp(TrailStamp which) const {
 }
 
 void OrderTrail::readTrail(const reading::Fields& f) {
-    stamps_.clear();
+    // Gathered first, so that the trail is allocated once and no larger than what it holds.
+    std::array<Stamp, stampKeys.size()> present;
+    std::size_t count = 0;
     for (const auto& [which, key] : stampKeys) {
         if (OptText text = f.text(key))
-            stamps_.push_back({which, std::move(*text)});
+            present[count++] = {which, std::move(*text)};
     }
+    stamps_.assign(std::make_move_iterator(present.begin()),
+                   std::make_move_iterator(present.begin() + std::ptrdiff_t(count)));
     edited = f.integer("edited");
     vehicleId = f.integer("vehicle_id");
 }

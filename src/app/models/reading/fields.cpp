@@ -1,7 +1,6 @@
 #include "app/models/reading/fields.h"
 
 #include "app/models/reading/iso_date_time.h"
-#include "app/models/reading/shared_texts.h"
 #include "app/models/reading/text_numbers.h"
 #include "platform/core/number_text.h"
 
@@ -15,10 +14,6 @@ namespace reading {
 namespace {
 
 using Kind = Value::Kind;
-
-QString qtext(const Value& value) {
-    return sharedText(value.string());
-}
 
 // The text a number is parsed from. An array or an object is no number: it is not printed to
 // find that out.
@@ -98,15 +93,6 @@ const Value& Fields::array(const char* key) const {
     return value;
 }
 
-std::optional<qint64> Fields::integer(const char* key) const {
-    const Value* value = find(key);
-    if (value == nullptr)
-        return std::nullopt;
-    if (!value->isInteger())
-        fail(key, "an integer", value);
-    return value->integer();
-}
-
 qint64 Fields::integerOr(const char* key, qint64 fallback) const {
     return integer(key).value_or(fallback);
 }
@@ -114,15 +100,6 @@ qint64 Fields::integerOr(const char* key, qint64 fallback) const {
 qint64 Fields::requiredInteger(const char* key) const {
     present(key, "an integer");
     return *integer(key);
-}
-
-std::optional<QString> Fields::text(const char* key) const {
-    const Value* value = find(key);
-    if (value == nullptr)
-        return std::nullopt;
-    if (!value->isString())
-        fail(key, "a string", value);
-    return qtext(*value);
 }
 
 QString Fields::textOr(const char* key, const QString& fallback) const {
@@ -185,7 +162,7 @@ QString Fields::textForm(const char* key) const {
     const Value* value = find(key);
     switch (value == nullptr ? Kind::null : value->kind()) {
     case Kind::string:
-        return qtext(*value);
+        return sharedText(value->string());
     case Kind::integer: {
         // Codes and counts repeat from record to record as much as names do.
         std::array<char, 24> digits{};

@@ -3,6 +3,7 @@
 #include "app/models/reading/number.h"
 #include "app/models/reading/object_shape.h"
 #include "app/models/reading/read_error.h"
+#include "app/models/reading/shared_texts.h"
 #include "platform/core/json/value.h"
 
 #include <QDateTime>
@@ -141,6 +142,26 @@ inline const Value* Fields::member(const char* key) const {
 inline const Value* Fields::find(const char* key) const {
     const Value* value = member(key);
     return value == nullptr || value->isNull() ? nullptr : value;
+}
+
+// The two readings of nearly every field, always inline: a call returned its optional through
+// memory, written a byte at a time and read back whole, which stalled every field read.
+Q_ALWAYS_INLINE std::optional<qint64> Fields::integer(const char* key) const {
+    const Value* value = find(key);
+    if (value == nullptr)
+        return std::nullopt;
+    if (!value->isInteger())
+        fail(key, "an integer", value);
+    return value->integer();
+}
+
+Q_ALWAYS_INLINE std::optional<QString> Fields::text(const char* key) const {
+    const Value* value = find(key);
+    if (value == nullptr)
+        return std::nullopt;
+    if (!value->isString())
+        fail(key, "a string", value);
+    return sharedText(value->string());
 }
 
 template <class T> std::optional<T> Fields::record(const char* key) const {

@@ -12,19 +12,23 @@ namespace {
 // Longer texts (descriptions, notes) seldom repeat and are converted each time, as is an empty
 // one, which costs nothing.
 constexpr std::size_t kLongestShared = 48;
-constexpr std::size_t kRemembered = 512;
+constexpr std::size_t kSets = 128;
+constexpr std::size_t kWays = 4;
 
-struct Remembered {
-    std::uint8_t size = 0;
-    char bytes[kLongestShared];
-    QString text;
+// A few places for each hash, taken in turn by new texts: with one, the few texts of a record that
+// met in a place took it from each other in every record. The sizes come first, so that looking
+// through the places reads one line until the bytes match in size.
+struct Set {
+    std::array<std::uint8_t, kWays> sizes{};
+    std::uint8_t next = 0;
+    std::array<std::array<char, kLongestShared>, kWays> bytes;
+    std::array<QString, kWays> texts;
 };
 
-// One slot for each hash: a text whose slot is taken by another replaces it.
-using Slots = std::array<Remembered, kRemembered>;
+using Sets = std::array<Set, kSets>;
 
-Slots& remembered() {
-    thread_local const std::unique_ptr<Slots> table = std::make_unique<Slots>();
+Sets& remembered() {
+    thread_local const std::unique_ptr<Sets> table = std::make_unique<Sets>();
     return *table;
 }
 
@@ -33,13 +37,18 @@ Slots& remembered() {
 QString sharedText(std::string_view utf8) {
     if (utf8.empty() || utf8.size() > kLongestShared)
         return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    Remembered& slot = remembered()[shortHash(utf8) % kRemembered];
-    if (slot.size == utf8.size() && sameShortBytes(slot.bytes, utf8.data(), utf8.size()))
-        return slot.text;
-    slot.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    slot.size = std::uint8_t(utf8.size());
-    std::memcpy(slot.bytes, utf8.data(), utf8.size());
-    return slot.text;
+    Set& set = remembered()[shortHash(utf8) % kSets];
+    for (std::size_t way = 0; way < kWays; ++way) {
+        if (set.sizes[way] == utf8.size() &&
+            sameShortBytes(set.bytes[way].data(), utf8.data(), utf8.size()))
+            return set.texts[way];
+    }
+    const std::size_t way = set.next;
+    set.next = std::uint8_t((way + 1) % kWays);
+    set.texts[way] = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    set.sizes[way] = std::uint8_t(utf8.size());
+    std::memcpy(set.bytes[way].data(), utf8.data(), utf8.size());
+    return set.texts[way];
 }
 
 } // namespace reading

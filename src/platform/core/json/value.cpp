@@ -20,11 +20,14 @@ namespace {
 using simdjson::dom::element_type;
 
 // The kind of each of the parser's element types, which are the characters its tape marks them
-// with: a table, as a switch over them costs a mispredicted jump for most fields read.
+// with, and of the tape's own marks: a table, as a switch over them costs a mispredicted jump for
+// most fields read.
 constexpr std::array<Value::Kind, 256> kindsOfTypes() {
     std::array<Value::Kind, 256> kinds{};
     kinds.fill(Value::Kind::null);
     kinds[std::uint8_t(element_type::BOOL)] = Value::Kind::boolean;
+    // The tape marks false apart from true; the element types do not.
+    kinds[std::uint8_t(simdjson::internal::tape_type::FALSE_VALUE)] = Value::Kind::boolean;
     kinds[std::uint8_t(element_type::INT64)] = Value::Kind::integer;
     kinds[std::uint8_t(element_type::UINT64)] = Value::Kind::bigInteger;
     kinds[std::uint8_t(element_type::DOUBLE)] = Value::Kind::decimal;
@@ -43,16 +46,23 @@ constexpr std::array<Value::Kind, 256> kKindsOfTypes = kindsOfTypes();
 struct Access {
     using Element = simdjson::dom::element;
     using ArrayIterator = simdjson::dom::array::iterator;
-    static_assert(sizeof(Element) == sizeof(Value::bits_) && alignof(Element) <= 8);
+    static_assert(sizeof(Element) == sizeof(Value::Place) && alignof(Element) <= 8);
     static_assert(std::is_trivially_copyable_v<Element>);
-    static_assert(sizeof(ArrayIterator) == sizeof(Value::Iterator::bits_) &&
-                  alignof(ArrayIterator) <= 8);
+    static_assert(sizeof(simdjson::internal::tape_ref) == sizeof(Value::Place) &&
+                  offsetof(simdjson::internal::tape_ref, json_index) ==
+                      offsetof(Value::Place, index));
+    static_assert(sizeof(ArrayIterator) == sizeof(Value::Place) && alignof(ArrayIterator) <= 8);
     static_assert(std::is_trivially_copyable_v<ArrayIterator>);
 
     static Element element(const Value& value) { return std::bit_cast<Element>(value.bits_); }
     static Value value(Element element) {
         return Value(std::bit_cast<decltype(Value::bits_)>(element),
                      kKindsOfTypes[std::uint8_t(element.type())]);
+    }
+    // The value at that place of a document's tape, of a kind already known.
+    static Value value(const simdjson::dom::document* document, std::size_t index,
+                       Value::Kind kind) {
+        return Value(Value::Place{document, index}, kind);
     }
     static ArrayIterator iterator(const Value::Iterator& it) {
         return std::bit_cast<ArrayIterator>(it.bits_);
@@ -244,13 +254,41 @@ std::optional<Value> Value::member(std::string_view key) const {
 
 void Value::members(std::vector<std::pair<std::string_view, Value>>& members) const {
     members.clear();
-    const auto element = Access::element(*this);
-    if (!element.is_object())
+    if (!isObject())
         return;
-    const auto object = element.get_object().value_unsafe();
-    members.reserve(object.size());
-    for (const auto field : object)
-        members.emplace_back(field.key, Access::value(field.value));
+    // Walked on the tape itself: the parser's iterator made a copy of each key and value on the
+    // stack, and reading a copy back before it was written out whole stalled every member.
+    const auto object = std::bit_cast<simdjson::internal::tape_ref>(bits_);
+    const simdjson::dom::document* document = object.doc;
+    const std::uint64_t* tape = document->tape.get();
+    const std::uint8_t* strings = document->string_buf.get();
+    members.reserve(object.scope_count());
+    const std::size_t end = object.matching_brace_index() - 1;
+    for (std::size_t at = object.json_index + 1; at < end;) {
+        const std::size_t keyAt = std::size_t(tape[at] & simdjson::internal::JSON_VALUE_MASK);
+        std::uint32_t keyLength = 0;
+        std::memcpy(&keyLength, strings + keyAt, sizeof keyLength);
+        const std::size_t valueAt = at + 1;
+        const std::uint64_t word = tape[valueAt];
+        const auto type = std::uint8_t(word >> 56);
+        members.emplace_back(
+            std::string_view(reinterpret_cast<const char*>(strings + keyAt + sizeof keyLength),
+                             keyLength),
+            Access::value(document, valueAt, kKindsOfTypes[type]));
+        switch (simdjson::internal::tape_type(type)) {
+        case simdjson::internal::tape_type::START_ARRAY:
+        case simdjson::internal::tape_type::START_OBJECT:
+            at = std::uint32_t(word);
+            break;
+        case simdjson::internal::tape_type::INT64:
+        case simdjson::internal::tape_type::UINT64:
+        case simdjson::internal::tape_type::DOUBLE:
+            at = valueAt + 2;
+            break;
+        default:
+            at = valueAt + 1;
+        }
+    }
 }
 
 Value Value::Iterator::operator*() const {

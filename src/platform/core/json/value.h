@@ -3,7 +3,6 @@
 #include "platform/core/json/value_fwd.h"
 
 #include <QtGlobal>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,7 +34,7 @@ public:
     // The null value.
     Value();
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return Kind(kind_); }
     bool isNull() const { return kind() == Kind::null; }
     bool isObject() const { return kind() == Kind::object; }
     bool isArray() const { return kind() == Kind::array; }
@@ -62,6 +61,13 @@ public:
     // anything else.
     void members(std::vector<std::pair<std::string_view, Value>>& members) const;
 
+    // Where the decoder keeps a value: its document and a place in it. Two words rather than
+    // bytes, so that a value made and stored at once is never assembled in memory first.
+    struct Place {
+        const void* document = nullptr;
+        std::size_t index = 0;
+    };
+
     // An array's elements in order; an empty range for anything else.
     class Iterator {
     public:
@@ -72,7 +78,7 @@ public:
     private:
         friend class Value;
         friend struct Access;
-        alignas(8) std::array<std::byte, 16> bits_{};
+        Place bits_;
     };
     Iterator begin() const;
     Iterator end() const;
@@ -85,13 +91,15 @@ public:
 private:
     friend struct Access;
     // A value of the bits the decoder's element is made of, without first making the null value.
-    Value(const std::array<std::byte, 16>& bits, Kind kind)
+    Value(const Place& bits, Kind kind)
         : bits_(bits)
-        , kind_(kind) {}
+        , kind_(std::uint64_t(kind)) {}
 
-    alignas(8) std::array<std::byte, 16> bits_{};
+    Place bits_;
     // Read from the document as the value is made: a reader asks for it several times a field.
-    Kind kind_ = Kind::null;
+    // A whole word, which the value's padding holds anyway: a copy of a value just made then reads
+    // back what was written, instead of a word of which one byte was.
+    std::uint64_t kind_ = std::uint64_t(Kind::null);
 };
 
 // A decoded reply body. Copies share the decoded values.
