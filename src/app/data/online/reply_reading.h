@@ -2,6 +2,7 @@
 
 #include "app/models/reading/fields.h"
 #include "platform/core/http/api_reply.h"
+#include "platform/core/huge_pages.h"
 #include "platform/core/in_ranges.h"
 
 #include <QString>
@@ -41,7 +42,12 @@ private:
 // long list is read on several threads; the first element that breaks its rules fails the list.
 template <class T> std::vector<T> list(const pos::ApiReply& reply) {
     const std::vector<reading::Value> elements = detail::arrayElements(reply);
-    std::vector<T> result(elements.size());
+    // Tens of thousands of records fill fresh memory, which the system would otherwise fault in
+    // page by page on this thread before any other thread reads a record into it.
+    std::vector<T> result;
+    result.reserve(elements.size());
+    pos::preferHugePages(result.data(), elements.size() * sizeof(T));
+    result.resize(elements.size());
     detail::FirstFailure failure;
     pos::inRanges(elements.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {

@@ -1,5 +1,7 @@
 #include "platform/core/json/value.h"
 
+#include "platform/core/huge_pages.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
-#include <sys/mman.h>
 
 namespace reading {
 
@@ -123,16 +124,6 @@ constexpr std::size_t kLongText = std::size_t(1) << 20;
 // What a parser may keep grown between replies: enough for the short replies most requests get.
 constexpr std::size_t kKeptText = std::size_t(64) << 10;
 
-// Asks the system to back whole 2 MiB stretches of [start, start + length) with huge pages.
-void preferHugePages(void* start, std::size_t length) {
-    constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
-    const auto from = reinterpret_cast<std::uintptr_t>(start);
-    const std::uintptr_t begin = (from + hugePage - 1) & ~(hugePage - 1);
-    const std::uintptr_t end = (from + length) & ~(hugePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
 // A document is laid out in buffers as long as its text, which decoding a long reply writes into
 // fresh memory: on huge pages the system faults them in once every 2 MiB instead of every 4 KiB,
 // most of a long reply's decoding time otherwise. The document allocates as the parser would;
@@ -141,8 +132,8 @@ void prepareForLongText(simdjson::dom::document& document, std::size_t length) {
     if (length < kLongText || document.allocate(length) != simdjson::SUCCESS)
         return;
     // The buffers hold at least this much, as document::allocate sizes them.
-    preferHugePages(document.tape.get(), length * sizeof(std::uint64_t));
-    preferHugePages(document.string_buf.get(), 5 * length / 3);
+    pos::preferHugePages(document.tape.get(), length * sizeof(std::uint64_t));
+    pos::preferHugePages(document.string_buf.get(), 5 * length / 3);
 }
 
 // The parser's index of the text's structural characters, four bytes for each byte of text, is
@@ -151,8 +142,8 @@ void prepareForLongText(simdjson::dom::document& document, std::size_t length) {
 void prepareForLongText(simdjson::dom::parser& parser, std::size_t length) {
     if (length < kLongText || parser.allocate(length, parser.max_depth()) != simdjson::SUCCESS)
         return;
-    preferHugePages(parser.implementation->structural_indexes.get(),
-                    length * sizeof(std::uint32_t));
+    pos::preferHugePages(parser.implementation->structural_indexes.get(),
+                         length * sizeof(std::uint32_t));
 }
 
 std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::error_code* error,
