@@ -2,13 +2,14 @@
 // the client's main does and walks the application (app_walk.h), signed in as the owner against
 // the back-end its settings name. It links the application's library alone, as the client does.
 //
-//   app-memory-walk --walk board|routes --settings FILE
+//   app-memory-walk --walk board|routes [--only ROUTE,ROUTE...] --settings FILE
 //
 // "board" prints "FIRST AFTER ROWS": the resident kilobytes in the steady state after the board's
 // first load and after 100 reloads of it, and the rows it shows. "routes" prints "START
 // AFTER_DETAILS AFTER_ROUTES" in kilobytes: once each route has been visited once (what a first
 // visit keeps for good, fonts and pictures, is not counted), after order details opened and
-// closed 200 times and after every other route opened and closed 50 times.
+// closed 200 times and after every other route opened and closed 50 times. --only walks the routes
+// it names in place of every other route, to find which of them keep memory.
 #include "app/app_start.h"
 #include "app_walk.h"
 #include "platform/core/local_time_zone.h"
@@ -42,6 +43,12 @@ void visit(bench::AppWalk& walk, const QString& route, const int* orderId) {
 }
 
 std::vector<QString> otherRoutes() {
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype onlyAt = arguments.indexOf(QStringLiteral("--only"));
+    if (onlyAt >= 0) {
+        const QStringList named = arguments.value(onlyAt + 1).split(u',', Qt::SkipEmptyParts);
+        return {named.begin(), named.end()};
+    }
     std::vector<QString> routes = pos::test::routesAboveTheBoard();
     std::erase(routes, QStringLiteral("/order-details"));
     return routes;
@@ -107,7 +114,9 @@ int main(int argc, char** argv) {
     else if (kind == QLatin1String("board"))
         boardReloads(walk);
     else {
-        std::fputs("usage: app-memory-walk --walk board|routes --settings FILE\n", stderr);
+        std::fputs(
+            "usage: app-memory-walk --walk board|routes [--only ROUTE,...] --settings FILE\n",
+            stderr);
         return 2;
     }
     return pos::runApplication([&walk](MyApp& window) { walk.shown(window); });

@@ -7,6 +7,7 @@
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/inspector/inspector.h"
 #include "platform/ui/overlay_host.h"
+#include "platform/ui/palette_sharing_style.h"
 #include "platform/ui/route_host.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ void MyApp::applyTheme() {
     Q_INIT_RESOURCE(core_assets);
     // The logo decodes on a worker meanwhile; the first screen shows it.
     pos::prepareLogo();
+    // Before the palette is set, which a new style would reset.
+    QApplication::setStyle(new pos::PaletteSharingStyle);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     pos::prepareInterfaceFonts();

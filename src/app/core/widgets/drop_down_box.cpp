@@ -7,29 +7,11 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 #include <QtMath>
-#include <vector>
 
 namespace pos {
 namespace {
 
 constexpr int kSidePadding = 4;
-constexpr std::size_t kMostSharedPalettes = 8;
-
-// The style keeps the box it drew in the pixmap cache under its palette's identity, and every
-// widget below a page that sets colours has a palette of its own: each drop-down of each visit
-// drew and kept a picture of its own, alike to the last but for that identity. Boxes of the same
-// colours draw with one palette and share the picture.
-QPalette sharedPalette(const QPalette& own) {
-    static std::vector<QPalette> palettes;
-    for (const QPalette& palette : palettes)
-        if (palette == own)
-            return palette;
-    if (palettes.size() >= kMostSharedPalettes)
-        return own;
-    palettes.push_back(own);
-    return own;
-}
-
 } // namespace
 
 DropDownBox::DropDownBox(QWidget* parent)
@@ -91,7 +73,6 @@ void DropDownBox::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.palette = sharedPalette(option.palette);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const bool placeholder = currentIndex() < 0;
     painter.setPen(placeholder
