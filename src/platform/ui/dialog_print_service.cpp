@@ -1,35 +1,41 @@
 #include "platform/ui/dialog_print_service.h"
 
 #include "platform/core/document/pdf_writer.h"
+#include "platform/ui/printer_dialogs.h"
+#include "platform/ui/program_module.h"
 
+#include <QDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <qcoro/qcorosignal.h>
 
 namespace pos {
-
-DialogPrintService::DialogPrintService(QWidget* parent)
-    : parent_(parent) {}
-
 namespace {
 
-void fitPage(QPrinter& printer, QSizeF size) {
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+// The printing module, loaded at the first job and kept; null when it cannot be loaded, with
+// `failure` saying why.
+PrinterDialogs* printerDialogs(QString& failure) {
+    static QString loadFailure;
+    static PrinterDialogs* const dialogs = []() -> PrinterDialogs* {
+        const auto entry = reinterpret_cast<PrinterDialogsEntry>(
+            programModuleEntry(kPrintingModuleName, kPrinterDialogsEntry, &loadFailure));
+        return entry ? entry() : nullptr;
+    }();
+    failure = loadFailure;
+    return dialogs;
 }
 
 } // namespace
 
+DialogPrintService::DialogPrintService(QWidget* parent)
+    : parent_(parent) {}
+
 QCoro::Task<> DialogPrintService::print(document::Page page, QString jobName) {
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    printer->setDocName(jobName);
-    fitPage(*printer, page.size);
-    QPointer<QPrintDialog> dialog = new QPrintDialog(printer, parent_);
-    // The dialog holds on to its printer until it goes.
-    QObject::connect(dialog.data(), &QObject::destroyed, [printer] { delete printer; });
+    QString failure;
+    PrinterDialogs* dialogs = printerDialogs(failure);
+    if (!dialogs)
+        throw PrintError("the printing module cannot be loaded: " + failure.toStdString());
+    QPointer<QDialog> dialog = dialogs->dialog(page.size, jobName, parent_);
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
     if (!dialog)
@@ -37,14 +43,13 @@ QCoro::Task<> DialogPrintService::print(document::Page page, QString jobName) {
     dialog->deleteLater();
     if (result != QDialog::Accepted)
         co_return;
-    // The dialog puts its own paper in; the document is one page of its own size whatever the
-    // paper the user picked.
-    fitPage(*printer, page.size);
 
+    // The document is one page of its own size whatever the paper the user picked.
+    QPagedPaintDevice* printer = dialogs->printer(dialog, page.size);
     QPainter painter;
-    if (!painter.begin(printer))
+    if (!printer || !painter.begin(printer))
         throw PrintError("the printer did not take the job " + jobName.toStdString());
-    const qreal scale = printer->resolution() / 72.0;
+    const qreal scale = printer->logicalDpiX() / 72.0;
     painter.scale(scale, scale);
     document::paint(page, painter);
     if (!painter.end())

@@ -1,9 +1,8 @@
 #include "platform/ui/media_audio_player.h"
 
 #include "platform/ui/media_sounds.h"
+#include "platform/ui/program_module.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
@@ -26,12 +25,12 @@ const QUrl appSound(QStringLiteral("qrc:/audio/sound.mp3"));
 // The media module, loaded at the first call and kept; null when it cannot be loaded.
 MediaSounds* mediaSounds() {
     static MediaSounds* const sounds = []() -> MediaSounds* {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/") +
-                        QLatin1String(kMediaModuleName));
-        const auto entry = reinterpret_cast<MediaSoundsEntry>(module.resolve(kMediaSoundsEntry));
+        QString failure;
+        const auto entry = reinterpret_cast<MediaSoundsEntry>(
+            programModuleEntry(kMediaModuleName, kMediaSoundsEntry, &failure));
         if (!entry) {
             qCWarning(lcAudio) << "the media module cannot be loaded; sounds are skipped:"
-                               << module.errorString();
+                               << failure;
             return nullptr;
         }
         return entry();
