@@ -2,6 +2,7 @@
 #include "support/core/test_registry.h"
 
 #include <QTest>
+#include <limits>
 
 class NumberTextTest : public QObject {
     Q_OBJECT
@@ -16,6 +17,9 @@ private Q_SLOTS:
         QTest::newRow("shortest round trip") << 0.1 + 0.2 << "0.30000000000000004";
         QTest::newRow("two decimals") << 30.25 << "30.25";
         QTest::newRow("large whole") << 1234567.0 << "1234567.0";
+        // The longest text a double has.
+        QTest::newRow("smallest negative") << -std::numeric_limits<double>::denorm_min()
+                                           << QStringLiteral("-0.") + QString(323, '0') + "5";
     }
     void decimals() {
         QFETCH(double, value);

@@ -1,6 +1,5 @@
 #include "platform/core/number_text.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -11,23 +10,27 @@ QString integerText(std::int64_t value) {
     return QString::number(value);
 }
 
-QString decimalText(double value) {
+std::string_view decimalText(double value, DecimalDigits& digits) {
     if (std::isnan(value))
-        return QStringLiteral("NaN");
+        return "NaN";
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    // Plain digits, never an exponent: the back-end reads "1e+20" as text, not as a number. The
-    // shortest fixed form that reads back to the same double is at most 330 characters (the
-    // smallest subnormal).
-    std::array<char, 400> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
-            .ptr;
-    const std::string_view digits(buffer.data(), end - buffer.data());
-    QString text = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
-    if (digits.find('.') == std::string_view::npos)
-        text += QStringLiteral(".0");
-    return text;
+        return value > 0 ? "Infinity" : "-Infinity";
+    // Plain digits, never an exponent: the back-end reads "1e+20" as text, not as a number.
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size() - 2, value,
+                              std::chars_format::fixed)
+                    .ptr;
+    if (std::string_view(digits.data(), std::size_t(end - digits.data())).find('.') ==
+        std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return std::string_view(digits.data(), std::size_t(end - digits.data()));
+}
+
+QString decimalText(double value) {
+    DecimalDigits digits;
+    const std::string_view text = decimalText(value, digits);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace pos

@@ -170,8 +170,10 @@ QString Fields::textForm(const char* key) const {
             std::to_chars(digits.data(), digits.data() + digits.size(), value->integer()).ptr;
         return sharedText(std::string_view(digits.data(), std::size_t(end - digits.data())));
     }
-    case Kind::decimal:
-        return pos::decimalText(value->number());
+    case Kind::decimal: {
+        pos::DecimalDigits digits;
+        return sharedText(pos::decimalText(value->number(), digits));
+    }
     default:
         return QString::fromStdString(reading::textForm(value));
     }

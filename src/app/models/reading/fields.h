@@ -156,12 +156,15 @@ Q_ALWAYS_INLINE std::optional<qint64> Fields::integer(const char* key) const {
 }
 
 Q_ALWAYS_INLINE std::optional<QString> Fields::text(const char* key) const {
-    const Value* value = find(key);
-    if (value == nullptr)
+    const std::uint32_t position = shape_->position(key);
+    if (position == ObjectShape::absent)
         return std::nullopt;
-    if (!value->isString())
-        fail(key, "a string", value);
-    return sharedText(value->string());
+    const Value& value = (*members_)[position].second;
+    if (value.isNull())
+        return std::nullopt;
+    if (!value.isString())
+        fail(key, "a string", &value);
+    return sharedText(value.string(), shape_->textPlace(position));
 }
 
 template <class T> std::optional<T> Fields::record(const char* key) const {

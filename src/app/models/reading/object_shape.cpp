@@ -113,6 +113,7 @@ void ObjectShape::learn(const Members& members) {
             at = (at + 1) & (size - 1);
         byText_[at] = i + 1; // when the key repeats, its last member holds
     }
+    textPlaces_.assign(members.size(), 0);
     // Readers ask for keys that are absent too.
     byAddress_.assign(2 * size, Asked());
     addressBits_ = std::countr_zero(2 * size);

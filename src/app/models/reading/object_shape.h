@@ -41,6 +41,10 @@ public:
         return asked.position;
     }
 
+    // Where the text of the member at that position was found among the shared texts the last
+    // time one was read (see sharedText).
+    std::uint16_t& textPlace(std::uint32_t position) { return textPlaces_[position]; }
+
 private:
     // Readers ask with literal texts, whose addresses stay put; Fibonacci hashing spreads them.
     std::size_t firstPlaceOf(const char* key) const {
@@ -64,6 +68,7 @@ private:
         std::uint32_t position = absent;
     };
     std::vector<Asked> byAddress_;
+    std::vector<std::uint16_t> textPlaces_;
     int addressBits_ = 0;
     std::size_t asked_ = 0;
     int users_ = 0;

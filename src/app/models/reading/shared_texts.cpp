@@ -34,21 +34,35 @@ Sets& remembered() {
 
 } // namespace
 
-QString sharedText(std::string_view utf8) {
+QString sharedText(std::string_view utf8, std::uint16_t& place) {
     if (utf8.empty() || utf8.size() > kLongestShared)
         return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    Set& set = remembered()[shortHash(utf8) % kSets];
-    for (std::size_t way = 0; way < kWays; ++way) {
-        if (set.sizes[way] == utf8.size() &&
-            sameShortBytes(set.bytes[way].data(), utf8.data(), utf8.size()))
-            return set.texts[way];
+    Sets& sets = remembered();
+    const auto holds = [utf8](const Set& set, std::size_t way) {
+        return set.sizes[way] == utf8.size() &&
+               sameShortBytes(set.bytes[way].data(), utf8.data(), utf8.size());
+    };
+    if (const Set& last = sets[place / kWays % kSets]; holds(last, place % kWays))
+        return last.texts[place % kWays];
+    const std::size_t index = shortHash(utf8) % kSets;
+    Set& set = sets[index];
+    std::size_t way = 0;
+    while (way < kWays && !holds(set, way))
+        ++way;
+    if (way == kWays) {
+        way = set.next;
+        set.next = std::uint8_t((way + 1) % kWays);
+        set.texts[way] = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        set.sizes[way] = std::uint8_t(utf8.size());
+        std::memcpy(set.bytes[way].data(), utf8.data(), utf8.size());
     }
-    const std::size_t way = set.next;
-    set.next = std::uint8_t((way + 1) % kWays);
-    set.texts[way] = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    set.sizes[way] = std::uint8_t(utf8.size());
-    std::memcpy(set.bytes[way].data(), utf8.data(), utf8.size());
+    place = std::uint16_t(index * kWays + way);
     return set.texts[way];
+}
+
+QString sharedText(std::string_view utf8) {
+    std::uint16_t place = 0;
+    return sharedText(utf8, place);
 }
 
 } // namespace reading
