@@ -29,9 +29,8 @@ public:
                 server_ = std::make_unique<pos::http::HttpServer>(
                     [this](const pos::http::HttpRequest& request,
                            const pos::http::PendingReply& reply) {
-                        const QByteArray body = answer_(request);
+                        reply.send(pos::http::HttpResponse::json(200, answer_(request)));
                         sentNs.store(steadyNs());
-                        reply.send(pos::http::HttpResponse::json(200, body));
                     });
                 server_->listen();
                 port_ = server_->port();
@@ -50,7 +49,10 @@ public:
         thread_.wait();
     }
 
-    // When the last reply was sent, by steadyNs().
+    // When the last reply was sent, by steadyNs(): handed to its connection, whose first bytes
+    // leave once this thread is back in its loop. Composing it (a long body copied into the
+    // response and again into the socket's buffer) is the back-end's own work, which here runs in
+    // the client's process and under its allocator's bounds, so it is left out.
     std::atomic<qint64> sentNs{0};
 
 private:
