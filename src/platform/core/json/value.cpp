@@ -257,6 +257,10 @@ void Value::members(std::vector<std::pair<std::string_view, Value>>& members) co
     const std::size_t end = object.matching_brace_index() - 1;
     for (std::size_t at = object.json_index + 1; at < end;) {
         const std::size_t keyAt = std::size_t(tape[at] & simdjson::internal::JSON_VALUE_MASK);
+        // A long reply's document is larger than the caches, and each member waited for its
+        // tape word and then for its key's length: what comes a kilobyte later is asked for now.
+        __builtin_prefetch(tape + at + 128);
+        __builtin_prefetch(strings + keyAt + 1024);
         std::uint32_t keyLength = 0;
         std::memcpy(&keyLength, strings + keyAt, sizeof keyLength);
         const std::size_t valueAt = at + 1;
