@@ -7,13 +7,12 @@
 //
 // Nothing here needs Qt or the C++ library, and the program links neither: what it links is
 // searched first for every symbol the module's libraries look up as they are loaded.
-#include <dlfcn.h>
-#include <pthread.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <pthread.h>
+#include <unistd.h>
 
 namespace {
 

@@ -23,4 +23,8 @@ QString demoBackendProgram() {
     return fromEnvironment("POS_DEMO_BACKEND");
 }
 
+QString clientProgram() {
+    return fromEnvironment("POS_CLIENT");
+}
+
 } // namespace pos::test

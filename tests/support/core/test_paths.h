@@ -11,5 +11,7 @@ namespace pos::test {
 QString sourcePath(const QString& relative);
 // The demo back-end executable.
 QString demoBackendProgram();
+// The client's own program, as the build makes it.
+QString clientProgram();
 
 } // namespace pos::test
