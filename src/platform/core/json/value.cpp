@@ -56,6 +56,9 @@ struct Access {
     static_assert(std::is_trivially_copyable_v<ArrayIterator>);
 
     static Element element(const Value& value) { return std::bit_cast<Element>(value.bits_); }
+    static simdjson::internal::tape_ref tape(const Value& value) {
+        return std::bit_cast<simdjson::internal::tape_ref>(value.bits_);
+    }
     static Value value(Element element) {
         return Value(std::bit_cast<decltype(Value::bits_)>(element),
                      kKindsOfTypes[std::uint8_t(element.type())]);
@@ -209,12 +212,18 @@ bool Value::boolean() const {
     return Access::element(*this).get_bool().value_unsafe();
 }
 
+// Read from the tape by the kind the value keeps, as the parser's own reading checks the tape's
+// type again and again for each field.
 qint64 Value::integer() const {
-    return Access::element(*this).get_int64().value_unsafe();
+    if (kind() != Kind::integer)
+        return 0;
+    return Access::tape(*this).next_tape_value<std::int64_t>();
 }
 
 std::string_view Value::string() const {
-    return Access::element(*this).get_string().value_unsafe();
+    if (kind() != Kind::string)
+        return {};
+    return Access::tape(*this).get_string_view();
 }
 
 double Value::number() const {
@@ -249,7 +258,7 @@ void Value::members(std::vector<std::pair<std::string_view, Value>>& members) co
         return;
     // Walked on the tape itself: the parser's iterator made a copy of each key and value on the
     // stack, and reading a copy back before it was written out whole stalled every member.
-    const auto object = std::bit_cast<simdjson::internal::tape_ref>(bits_);
+    const auto object = Access::tape(*this);
     const simdjson::dom::document* document = object.doc;
     const std::uint64_t* tape = document->tape.get();
     const std::uint8_t* strings = document->string_buf.get();
