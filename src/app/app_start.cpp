@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,10 +38,22 @@ void boundThePixmapCache() {
     QPixmapCache::setCacheLimit(2048);
 }
 
+// Each of the pool's threads keeps what it grew for the work it did: the decoder's buffers for
+// the longest reply it read, its caches of the records' shapes, its stack. A pool of a thread a
+// core kept all of it that many times over, a little more at each screen whose replies came to a
+// thread that had not yet read one as long; and with the two heaps they share, more threads than
+// a few only wait on each other. Four read a long list no slower than fifteen did.
+void boundThePool() {
+    constexpr int kMostPoolThreads = 4;
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::min(kMostPoolThreads, QThread::idealThreadCount()));
+}
+
 } // namespace
 
 void boundTheProcess() {
     boundTheHeaps();
+    boundThePool();
     boundThePixmapCache();
 }
 

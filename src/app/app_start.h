@@ -12,8 +12,9 @@ namespace pos {
 // window right after it is shown, before the loop runs.
 int runApplication(const std::function<void(MyApp&)>& shown = {});
 
-// The allocator's and the pixmap cache's bounds the program runs with, which `runApplication` sets
-// first; a program that measures the client's parts without its window starts with them too.
+// The allocator's, the thread pool's and the pixmap cache's bounds the program runs with, which
+// `runApplication` sets first; a program that measures the client's parts without its window
+// starts with them too.
 void boundTheProcess();
 
 } // namespace pos
