@@ -15,9 +15,12 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,8 +32,25 @@ nlohmann::json fixture(const char* name) {
     return nlohmann::json::parse(file.readAll().toStdString());
 }
 
+// A reply's bytes as the client holds a long one: read as it arrived into one buffer with the
+// decoder's padding after the text, which the decoder reads in place.
+class ReplyBytes {
+public:
+    explicit ReplyBytes(const std::string& text)
+        : buffer_(text.size() + reading::Document::kPadding)
+        , size_(text.size()) {
+        std::copy(text.begin(), text.end(), buffer_.begin());
+    }
+    std::string_view text() const { return {buffer_.data(), size_}; }
+    std::size_t spareAfter() const { return buffer_.size() - size_; }
+
+private:
+    std::vector<char> buffer_;
+    std::size_t size_;
+};
+
 // `count` copies of the fixture's first record, each with its own id, as reply bytes.
-std::string reply(const char* name, int count) {
+ReplyBytes reply(const char* name, int count) {
     const nlohmann::json record = fixture(name)[0];
     nlohmann::json array = nlohmann::json::array();
     for (int i = 0; i < count; ++i) {
@@ -38,44 +58,51 @@ std::string reply(const char* name, int count) {
         copy["id"] = 100000 + i;
         array.push_back(std::move(copy));
     }
-    return array.dump();
+    return ReplyBytes(array.dump());
 }
 
-const std::string& orders() {
-    static const std::string bytes = reply("order_list.json", 1000);
+const ReplyBytes& orders() {
+    static const ReplyBytes bytes = reply("order_list.json", 1000);
     return bytes;
 }
 
-const std::string& products() {
-    static const std::string bytes = reply("products.json", 20000);
+const ReplyBytes& products() {
+    static const ReplyBytes bytes = reply("products.json", 20000);
     return bytes;
 }
 
-void parseOnly(benchmark::State& state, const std::string& bytes) {
+// Decoded as the client decodes a reply: with the nesting limit, in place.
+reading::Document decoded(const ReplyBytes& bytes) {
+    return *reading::Document::parseNestedWithin(bytes.text(), pos::maxJsonNesting,
+                                                 bytes.spareAfter());
+}
+
+void parseOnly(benchmark::State& state, const ReplyBytes& bytes) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+        benchmark::DoNotOptimize(nlohmann::json::parse(bytes.text()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.text().size()));
 }
 
 // The least a reader can do: simdjson's own parse into its document, with one parser kept from
-// run to run, reading nothing.
-void bareParse(benchmark::State& state, const std::string& bytes) {
+// run to run, reading nothing, in place as the client's decoder does.
+void bareParse(benchmark::State& state, const ReplyBytes& bytes) {
     simdjson::dom::parser parser;
     for (auto _ : state) {
         simdjson::dom::element root;
-        if (parser.parse(bytes).get(root) != simdjson::SUCCESS) {
+        if (parser.parse(bytes.text().data(), bytes.text().size(), false).get(root) !=
+            simdjson::SUCCESS) {
             state.SkipWithError("simdjson refused the bytes");
             return;
         }
         benchmark::DoNotOptimize(root);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.text().size()));
 }
 
-void decodeOnly(benchmark::State& state, const std::string& bytes) {
+void decodeOnly(benchmark::State& state, const ReplyBytes& bytes) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(reading::Document::parse(bytes));
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+        benchmark::DoNotOptimize(decoded(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.text().size()));
 }
 
 // Frees what an iteration read outside its time: freeing is no part of reading (the client frees
@@ -91,21 +118,21 @@ void freeUntimed(benchmark::State& state, std::unique_ptr<Document> document,
 
 // As the client reads a reply list: decoded with the nesting limit, then read on the pool's
 // threads and this one. Timed by the clock, as the work is spread over threads.
-template <class T> void readAsTheClient(benchmark::State& state, const std::string& bytes) {
+template <class T> void readAsTheClient(benchmark::State& state, const ReplyBytes& bytes) {
     for (auto _ : state) {
         auto reply = std::make_unique<pos::ApiReply>();
-        reply->data = *reading::Document::parseNestedWithin(bytes, pos::maxJsonNesting);
+        reply->data = decoded(bytes);
         auto records = std::make_unique<std::vector<T>>(replies::list<T>(*reply));
         benchmark::DoNotOptimize(records->data());
         freeUntimed(state, std::move(reply), std::move(records));
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.text().size()));
 }
 
 // Decoding, then reading every record on this thread alone.
-template <class T> void decodeAndRead(benchmark::State& state, const std::string& bytes) {
+template <class T> void decodeAndRead(benchmark::State& state, const ReplyBytes& bytes) {
     for (auto _ : state) {
-        auto document = std::make_unique<reading::Document>(*reading::Document::parse(bytes));
+        auto document = std::make_unique<reading::Document>(decoded(bytes));
         auto records = std::make_unique<std::vector<T>>();
         records->reserve(document->root().size());
         for (const reading::Value element : document->root())
@@ -113,7 +140,7 @@ template <class T> void decodeAndRead(benchmark::State& state, const std::string
         benchmark::DoNotOptimize(records->data());
         freeUntimed(state, std::move(document), std::move(records));
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.text().size()));
 }
 
 void BM_ParseOrders(benchmark::State& state) {
