@@ -14,8 +14,8 @@
 #include "run_benchmarks.h"
 
 #include <QFile>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
