@@ -31,17 +31,78 @@ bool modulePath(char (&path)[PATH_MAX]) {
     return true;
 }
 
-void* readFontConfiguration(void* init) {
-    reinterpret_cast<int (*)()>(init)();
+// Fontconfig's calls, looked up in the library once it is loaded: nothing here links it.
+struct FontConfiguration {
+    using Config = void;
+    int (*version)();
+    int (*init)();
+    Config* (*create)();
+    int (*parseAndLoad)(Config*, const unsigned char*, int);
+    void* (*cacheFolders)(const Config*);
+    unsigned char* (*nextFolder)(void*);
+    void (*endFolders)(void*);
+    int (*buildFonts)(Config*);
+    int (*setCurrent)(Config*);
+    void (*destroy)(Config*);
+};
+
+template <typename Call> bool lookUp(void* library, const char* name, Call& call) {
+    call = reinterpret_cast<Call>(dlsym(library, name));
+    return call != nullptr;
+}
+
+bool lookUpFontConfiguration(FontConfiguration& fc) {
+    void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+    return library && lookUp(library, "FcGetVersion", fc.version) &&
+           lookUp(library, "FcInit", fc.init) && lookUp(library, "FcConfigCreate", fc.create) &&
+           lookUp(library, "FcConfigParseAndLoad", fc.parseAndLoad) &&
+           lookUp(library, "FcConfigGetCacheDirs", fc.cacheFolders) &&
+           lookUp(library, "FcStrListNext", fc.nextFolder) &&
+           lookUp(library, "FcStrListDone", fc.endFolders) &&
+           lookUp(library, "FcConfigBuildFonts", fc.buildFonts) &&
+           lookUp(library, "FcConfigSetCurrent", fc.setCurrent) &&
+           lookUp(library, "FcConfigDestroy", fc.destroy);
+}
+
+bool namesACacheFolder(const FontConfiguration& fc, const FontConfiguration::Config* config) {
+    void* folders = fc.cacheFolders(config);
+    if (!folders)
+        return false;
+    const bool any = fc.nextFolder(folders) != nullptr;
+    fc.endFolders(folders);
+    return any;
+}
+
+// Reads the system's configuration and lists its fonts as fontconfig's own start does, less one
+// step of that start: it also parses every optional configuration file the system ships (some
+// sixty in its "conf.avail" folder, nearly half of the whole reading) only so that fontconfig's
+// listing tool can describe them. The configuration read is the same file with the same rules
+// and fonts. Whatever is unusual (no configuration file, no cache folder named, a fontconfig
+// older than 2.14, whose current configuration took no reference of its own) is left to
+// fontconfig's start.
+void readSystemConfiguration(const FontConfiguration& fc) {
+    constexpr int kReferencedCurrent = 21400;
+    FontConfiguration::Config* config = fc.version() >= kReferencedCurrent ? fc.create() : nullptr;
+    if (config) {
+        if (fc.parseAndLoad(config, nullptr, 1) && namesACacheFolder(fc, config) &&
+            fc.buildFonts(config))
+            fc.setCurrent(config);
+        fc.destroy(config);
+    }
+    // Nothing to do once a configuration is current.
+    fc.init();
+}
+
+void* readFontConfiguration(void* calls) {
+    readSystemConfiguration(*static_cast<const FontConfiguration*>(calls));
     return nullptr;
 }
 
 // Starts reading the font configuration on a thread; false when it cannot be, and the toolkit
 // then reads it itself when it first needs it.
-bool startReadingFontConfiguration(pthread_t& thread) {
-    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-    void* init = fontconfig ? dlsym(fontconfig, "FcInit") : nullptr;
-    return init && pthread_create(&thread, nullptr, readFontConfiguration, init) == 0;
+bool startReadingFontConfiguration(pthread_t& thread, FontConfiguration& fc) {
+    return lookUpFontConfiguration(fc) &&
+           pthread_create(&thread, nullptr, readFontConfiguration, &fc) == 0;
 }
 
 int refuse(const char* detail) {
@@ -56,7 +117,8 @@ int main(int argc, char** argv) {
     if (!modulePath(path))
         return refuse("the program's own path cannot be read");
     pthread_t fonts{};
-    const bool readingFonts = startReadingFontConfiguration(fonts);
+    FontConfiguration fontCalls{};
+    const bool readingFonts = startReadingFontConfiguration(fonts, fontCalls);
     void* application = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
     const auto run = application
                          ? reinterpret_cast<int (*)(int, char**)>(dlsym(application, "posRun"))
