@@ -378,6 +378,10 @@ private Q_SLOTS:
         QTest::newRow("another middle key")
             << QByteArray(R"([{"a":1,"b":2,"c":3},{"a":4,"x":5,"c":6},{"a":7,"b":8,"c":9}])")
             << QStringList{"1 2 3", "4 - 6", "7 8 9"};
+        QTest::newRow("a longer key, then a shorter one, where a key came")
+            << QByteArray(
+                   R"([{"a":1,"b":2,"c":3},{"a":4,"bb":5,"c":6},{"a":7,"b":8,"c":9},{"a":0,"":1,"c":2}])")
+            << QStringList{"1 2 3", "4 - 6", "7 8 9", "0 - 2"};
         QTest::newRow("a key repeated where it came once")
             << QByteArray(R"([{"a":1,"b":2,"c":3},{"a":4,"a":5,"c":6},{"a":7,"b":8,"b":9}])")
             << QStringList{"1 2 3", "5 - 6", "7 9 -"};

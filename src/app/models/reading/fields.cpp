@@ -48,31 +48,30 @@ std::string shownValue(const Value* value) {
     }
 }
 
-// Members' lists left by Fields that have gone, for the next ones of the same thread.
-std::vector<std::unique_ptr<Members>>& Fields::spareMembers() {
-    thread_local std::vector<std::unique_ptr<Members>> spare;
+// Values' lists left by Fields that have gone, for the next ones of the same thread.
+std::vector<std::unique_ptr<Values>>& Fields::spareValues() {
+    thread_local std::vector<std::unique_ptr<Values>> spare;
     return spare;
 }
 
 Fields::Fields(const Value& object) {
     if (!object.isObject())
         throw ReadError({}, "expected a JSON object, got " + shownValue(&object));
-    auto& spare = spareMembers();
+    auto& spare = spareValues();
     if (spare.empty()) {
-        members_ = std::make_unique<Members>();
+        values_ = std::make_unique<Values>();
     } else {
-        members_ = std::move(spare.back());
+        values_ = std::move(spare.back());
         spare.pop_back();
     }
-    object.members(*members_);
-    shape_ = &ObjectShape::acquire(*members_, ownShape_);
+    shape_ = &ObjectShape::acquire(object, *values_, ownShape_);
 }
 
 Fields::~Fields() {
     shape_->release();
     constexpr std::size_t kept = 16; // deeper than records nest
-    if (auto& spare = spareMembers(); spare.size() < kept)
-        spare.push_back(std::move(members_));
+    if (auto& spare = spareValues(); spare.size() < kept)
+        spare.push_back(std::move(values_));
 }
 
 void Fields::fail(const char* key, const char* expected, const Value* got) const {

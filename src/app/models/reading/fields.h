@@ -118,12 +118,12 @@ private:
     // The member of that key, null included; nullptr when absent.
     const Value* member(const char* key) const;
 
-    // The object's members, kept for the next Fields of the thread when these go: a reply reads
-    // thousands of records.
-    std::unique_ptr<Members> members_;
+    // The object's values by position in its shape, kept for the next Fields of the thread when
+    // these go: a reply reads thousands of records.
+    std::unique_ptr<Values> values_;
     ObjectShape* shape_ = nullptr;
     std::unique_ptr<ObjectShape> ownShape_;
-    static std::vector<std::unique_ptr<Members>>& spareMembers();
+    static std::vector<std::unique_ptr<Values>>& spareValues();
 };
 
 // A record read in the place that keeps it: a container or an optional builds it from this
@@ -136,7 +136,7 @@ template <class T> struct ReadInPlace {
 
 inline const Value* Fields::member(const char* key) const {
     const std::uint32_t position = shape_->position(key);
-    return position == ObjectShape::absent ? nullptr : &(*members_)[position].second;
+    return position == ObjectShape::absent ? nullptr : &(*values_)[position];
 }
 
 inline const Value* Fields::find(const char* key) const {
@@ -159,7 +159,7 @@ Q_ALWAYS_INLINE std::optional<QString> Fields::text(const char* key) const {
     const std::uint32_t position = shape_->position(key);
     if (position == ObjectShape::absent)
         return std::nullopt;
-    const Value& value = (*members_)[position].second;
+    const Value& value = (*values_)[position];
     if (value.isNull())
         return std::nullopt;
     if (!value.isString())

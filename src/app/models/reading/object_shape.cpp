@@ -1,6 +1,6 @@
 #include "app/models/reading/object_shape.h"
 
-#include "app/models/reading/short_hash.h"
+#include "platform/core/json/short_hash.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@ namespace reading {
 namespace {
 
 // Shapes each thread remembers, each object with a choice of two places by a hash of its size
-// and outer keys: a record kind takes the place of the one read the longest ago.
+// and first key: a record kind takes the place of the one read the longest ago.
 constexpr std::size_t kShapesKept = 64;
 // A wider object is read with a shape of its own, so that no thread keeps its keys.
 constexpr std::size_t kWidestKept = 256;
@@ -28,21 +28,21 @@ KeptShapes& keptShapes() {
     return kept;
 }
 
-std::uint64_t shapeHash(const Members& members) {
-    if (members.empty())
+// By the object's size and first key, which are known before its members are walked.
+std::uint64_t shapeHash(std::size_t size, std::string_view firstKey) {
+    if (size == 0)
         return 0;
-    const std::uint64_t hash = (members.size() * 0x9E3779B97F4A7C15ull) ^
-                               shortHash(members.front().first) ^
-                               (shortHash(members.back().first) * 0xC2B2AE3D27D4EB4Full);
+    const std::uint64_t hash = (size * 0x9E3779B97F4A7C15ull) ^ shortHash(firstKey);
     return hash ^ (hash >> 32);
 }
 
 } // namespace
 
-ObjectShape& ObjectShape::acquire(const Members& members, std::unique_ptr<ObjectShape>& transient) {
-    if (members.size() <= kWidestKept) {
+ObjectShape& ObjectShape::acquire(const Value& object, Values& values,
+                                  std::unique_ptr<ObjectShape>& transient) {
+    if (const std::size_t size = object.size(); size <= kWidestKept) {
         KeptShapes& kept = keptShapes();
-        const std::uint64_t hash = shapeHash(members);
+        const std::uint64_t hash = shapeHash(size, object.firstKey());
         const std::size_t places[] = {hash % kShapesKept, (hash / kShapesKept) % kShapesKept};
         // An object nested in one of the same keys shares its shape; one of other keys must not
         // relearn a shape that an outer object is still being read with.
@@ -50,7 +50,7 @@ ObjectShape& ObjectShape::acquire(const Members& members, std::unique_ptr<Object
         bool fits = false;
         for (const std::size_t place : places) {
             const auto& shape = kept.shapes[place];
-            if (shape && shape->fits(members)) {
+            if (shape && shape->fits(object, values)) {
                 chosen = place;
                 fits = true;
                 break;
@@ -64,14 +64,14 @@ ObjectShape& ObjectShape::acquire(const Members& members, std::unique_ptr<Object
             if (!shape)
                 shape = std::make_unique<ObjectShape>();
             if (!fits)
-                shape->learn(members);
+                shape->learn(object, values);
             kept.lastRead[chosen] = ++kept.reads;
             ++shape->users_;
             return *shape;
         }
     }
     transient = std::make_unique<ObjectShape>();
-    transient->learn(members);
+    transient->learn(object, values);
     ++transient->users_;
     return *transient;
 }
@@ -80,27 +80,25 @@ void ObjectShape::release() {
     --users_;
 }
 
-bool ObjectShape::fits(const Members& members) const {
-    if (members.size() != keyEnds_.size())
-        return false;
-    std::uint32_t start = 0;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const std::string_view name = members[i].first;
-        if (name.size() != keyEnds_[i] - start ||
-            !sameShortBytes(name.data(), keyBytes_.data() + start, name.size()))
-            return false;
-        start = keyEnds_[i];
-    }
-    return true;
+bool ObjectShape::fits(const Value& object, Values& values) const {
+    return object.valuesIfKeysAre(keyImages_, keyStarts_.size(), values);
 }
 
-void ObjectShape::learn(const Members& members) {
-    keyBytes_.clear();
-    keyEnds_.clear();
-    keyEnds_.reserve(members.size());
-    for (const auto& [name, value] : members) {
-        keyBytes_.append(name);
-        keyEnds_.push_back(std::uint32_t(keyBytes_.size()));
+void ObjectShape::learn(const Value& object, Values& values) {
+    thread_local std::vector<std::pair<std::string_view, Value>> members;
+    object.members(members);
+    if (values.size() < members.size())
+        values.resize(members.size());
+    keyImages_.clear();
+    keyStarts_.clear();
+    keyStarts_.reserve(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto& [name, value] = members[i];
+        keyStarts_.push_back(std::uint32_t(keyImages_.size()));
+        const auto length = std::uint32_t(name.size());
+        keyImages_.append(reinterpret_cast<const char*>(&length), sizeof length);
+        keyImages_.append(name);
+        values[i] = value;
     }
     std::size_t size = 8;
     while (size < members.size() * 2)
@@ -121,8 +119,10 @@ void ObjectShape::learn(const Members& members) {
 }
 
 std::string_view ObjectShape::key(std::uint32_t position) const {
-    const std::uint32_t start = position == 0 ? 0 : keyEnds_[position - 1];
-    return std::string_view(keyBytes_).substr(start, keyEnds_[position] - start);
+    const char* image = keyImages_.data() + keyStarts_[position];
+    std::uint32_t length = 0;
+    std::memcpy(&length, image, sizeof length);
+    return {image + sizeof length, length};
 }
 
 std::uint32_t ObjectShape::search(std::string_view wanted) const {

@@ -1,6 +1,6 @@
 #include "app/models/reading/shared_texts.h"
 
-#include "app/models/reading/short_hash.h"
+#include "platform/core/json/short_hash.h"
 
 #include <array>
 #include <memory>

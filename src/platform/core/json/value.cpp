@@ -1,6 +1,7 @@
 #include "platform/core/json/value.h"
 
 #include "platform/core/huge_pages.h"
+#include "platform/core/json/short_hash.h"
 
 #include <algorithm>
 #include <bit>
@@ -39,6 +40,23 @@ constexpr std::array<Value::Kind, 256> kindsOfTypes() {
 }
 
 constexpr std::array<Value::Kind, 256> kKindsOfTypes = kindsOfTypes();
+
+// How many words of the tape a value of each type takes; 0 for an array or an object, whose
+// opening word says where it ends. A table, as the switch over the types cost a jump or two for
+// every member walked.
+constexpr std::array<std::uint8_t, 256> wordsOfTypes() {
+    using simdjson::internal::tape_type;
+    std::array<std::uint8_t, 256> words{};
+    words.fill(1);
+    words[std::uint8_t(tape_type::START_ARRAY)] = 0;
+    words[std::uint8_t(tape_type::START_OBJECT)] = 0;
+    words[std::uint8_t(tape_type::INT64)] = 2;
+    words[std::uint8_t(tape_type::UINT64)] = 2;
+    words[std::uint8_t(tape_type::DOUBLE)] = 2;
+    return words;
+}
+
+constexpr std::array<std::uint8_t, 256> kWordsOfTypes = wordsOfTypes();
 
 } // namespace
 
@@ -252,6 +270,23 @@ std::optional<Value> Value::member(std::string_view key) const {
     return found;
 }
 
+namespace {
+
+// Where the member after the one whose value is at `valueAt` begins: past the value's own words,
+// or past the whole of a nested array or object.
+std::size_t afterValue(std::size_t valueAt, std::uint64_t word) {
+    const std::uint8_t words = kWordsOfTypes[std::uint8_t(word >> 56)];
+    return words != 0 ? valueAt + words : std::size_t(std::uint32_t(word));
+}
+
+// The bytes of a key as the decoder keeps it among the document's texts: its length in four
+// bytes, then its bytes.
+const std::uint8_t* keyAt(const std::uint8_t* strings, std::uint64_t word) {
+    return strings + (word & simdjson::internal::JSON_VALUE_MASK);
+}
+
+} // namespace
+
 void Value::members(std::vector<std::pair<std::string_view, Value>>& members) const {
     members.clear();
     if (!isObject())
@@ -265,34 +300,63 @@ void Value::members(std::vector<std::pair<std::string_view, Value>>& members) co
     members.reserve(object.scope_count());
     const std::size_t end = object.matching_brace_index() - 1;
     for (std::size_t at = object.json_index + 1; at < end;) {
-        const std::size_t keyAt = std::size_t(tape[at] & simdjson::internal::JSON_VALUE_MASK);
-        // A long reply's document is larger than the caches, and each member waited for its
-        // tape word and then for its key's length: what comes a kilobyte later is asked for now.
-        __builtin_prefetch(tape + at + 128);
-        __builtin_prefetch(strings + keyAt + 1024);
+        const std::uint8_t* key = keyAt(strings, tape[at]);
         std::uint32_t keyLength = 0;
-        std::memcpy(&keyLength, strings + keyAt, sizeof keyLength);
+        std::memcpy(&keyLength, key, sizeof keyLength);
         const std::size_t valueAt = at + 1;
         const std::uint64_t word = tape[valueAt];
-        const auto type = std::uint8_t(word >> 56);
         members.emplace_back(
-            std::string_view(reinterpret_cast<const char*>(strings + keyAt + sizeof keyLength),
-                             keyLength),
-            Access::value(document, valueAt, kKindsOfTypes[type]));
-        switch (simdjson::internal::tape_type(type)) {
-        case simdjson::internal::tape_type::START_ARRAY:
-        case simdjson::internal::tape_type::START_OBJECT:
-            at = std::uint32_t(word);
-            break;
-        case simdjson::internal::tape_type::INT64:
-        case simdjson::internal::tape_type::UINT64:
-        case simdjson::internal::tape_type::DOUBLE:
-            at = valueAt + 2;
-            break;
-        default:
-            at = valueAt + 1;
-        }
+            std::string_view(reinterpret_cast<const char*>(key + sizeof keyLength), keyLength),
+            Access::value(document, valueAt, kKindsOfTypes[std::uint8_t(word >> 56)]));
+        at = afterValue(valueAt, word);
     }
+}
+
+std::string_view Value::firstKey() const {
+    if (!isObject() || size() == 0)
+        return {};
+    const auto object = Access::tape(*this);
+    const std::uint8_t* key =
+        keyAt(object.doc->string_buf.get(), object.doc->tape[object.json_index + 1]);
+    std::uint32_t keyLength = 0;
+    std::memcpy(&keyLength, key, sizeof keyLength);
+    return {reinterpret_cast<const char*>(key + sizeof keyLength), keyLength};
+}
+
+bool Value::valuesIfKeysAre(std::string_view keys, std::size_t count,
+                            std::vector<Value>& values) const {
+    if (!isObject())
+        return false;
+    const auto object = Access::tape(*this);
+    if (object.scope_count() != count)
+        return false;
+    if (values.size() < count)
+        values.resize(count);
+    const simdjson::dom::document* document = object.doc;
+    const std::uint64_t* tape = document->tape.get();
+    const std::uint8_t* strings = document->string_buf.get();
+    Value* value = values.data();
+    const char* expected = keys.data();
+    std::size_t at = object.json_index + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* key = keyAt(strings, tape[at]);
+        // A long reply's document is larger than the caches, and each member waited for its
+        // tape word and then for its key: what comes a kilobyte later is asked for now.
+        __builtin_prefetch(tape + at + 128);
+        __builtin_prefetch(key + 1024);
+        std::uint32_t length = 0;
+        std::memcpy(&length, expected, sizeof length);
+        // The lengths are compared with the bytes, and first: a key of another length differs
+        // within the first word, before any byte past its end is read.
+        const std::size_t size = sizeof length + length;
+        if (!sameShortBytes(reinterpret_cast<const char*>(key), expected, size))
+            return false;
+        expected += size;
+        const std::uint64_t word = tape[at + 1];
+        value[i] = Access::value(document, at + 1, kKindsOfTypes[std::uint8_t(word >> 56)]);
+        at = afterValue(at + 1, word);
+    }
+    return true;
 }
 
 Value Value::Iterator::operator*() const {

@@ -60,6 +60,15 @@ public:
     // An object's members in the order they came, in place of what `members` held; none for
     // anything else.
     void members(std::vector<std::pair<std::string_view, Value>>& members) const;
+    // The key of an object's first member; empty for an empty object and anything else.
+    std::string_view firstKey() const;
+    // Whether this is an object whose keys are, in their order, the `count` keys that `keys`
+    // holds one after another, each as its length in four bytes (the machine's order) and then
+    // its bytes. If so, the object's values are the first `count` of `values`, in that order,
+    // which grows to hold them. For objects read again and again with the same keys: it costs a
+    // comparison of each key's bytes, and gathers no keys.
+    bool valuesIfKeysAre(std::string_view keys, std::size_t count,
+                         std::vector<Value>& values) const;
 
     // Where the decoder keeps a value: its document and a place in it. Two words rather than
     // bytes, so that a value made and stored at once is never assembled in memory first.
