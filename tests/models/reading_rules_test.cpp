@@ -6,7 +6,9 @@
 #include "support/core/test_registry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,25 @@ using reading::Fields;
 using reading::ReadError;
 
 namespace {
+
+// The process's time zone set for one case, and set back after it.
+class ZoneForTheTest {
+public:
+    explicit ZoneForTheTest(const QByteArray& zone)
+        : before_(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneForTheTest() {
+        qputenv("TZ", before_);
+        tzset();
+    }
+    ZoneForTheTest(const ZoneForTheTest&) = delete;
+    ZoneForTheTest& operator=(const ZoneForTheTest&) = delete;
+
+private:
+    QByteArray before_;
+};
 
 QString shown(const std::optional<qint64>& v) {
     return v ? QStringLiteral("int:%1").arg(*v) : QStringLiteral("none");
@@ -262,6 +283,7 @@ private Q_SLOTS:
             {"dateTime", "\"2025-03-07\"", "date:2025-03-07T00:00:00.000"},
             {"dateTime", "\"20250131T100000\"", "date:2025-01-31T10:00:00.000"},
             {"dateTime", "\"+2025-01-31T10:00:00,5\"", "date:2025-01-31T10:00:00.500"},
+            {"dateTime", "\"2025-01-31T10:00:00.04\"", "date:2025-01-31T10:00:00.040"},
             {"dateTime", "\"2024-05-01 16:05+0200\"", "date:2024-05-01T14:05:00.000Z"},
             {"dateTime", "\"2024-05-01T14:05:00.123456 z\"", "date:2024-05-01T14:05:00.123Z"},
             {"dateTime", "\"2025-03-07\\n\"", "date:2025-03-07T00:00:00.000"},
@@ -551,6 +573,58 @@ private Q_SLOTS:
             records[1].name->append(QStringLiteral("!"));
             QCOMPARE(replies::list<Named>(reply)[1].name,
                      std::optional(QString::fromStdString(expected[1])));
+        }
+    }
+
+    // Local stamps read as Qt has a local date and time, in zones that change their offset at
+    // 02:00 and at midnight, on days that do and days that do not, after a stamp of another day,
+    // of the same day, and of the same day in another zone. A time that comes twice as the
+    // clocks go back may be either instant (the C library's own choice between them depends on
+    // what it converted before), as long as it is that local time.
+    void localStampsReadAsTheZoneHasThem_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("comesTwice");
+        const std::map<std::string, std::vector<const char*>> twice{
+            {"Europe/Berlin", {"2024-10-27 02:30:00"}}, {"Africa/Cairo", {"2024-10-31 23:30:00"}}};
+        for (const char* zone : {"Europe/Berlin", "Africa/Cairo"}) {
+            for (const char* text :
+                 {"2024-05-01 14:05:00", "2024-05-01 23:59:59.999", "2024-05-02 00:00:00",
+                  "2024-03-31 01:59:59", "2024-03-31 02:30:00", "2024-03-31 03:00:00",
+                  "2024-10-27 02:30:00", "2024-10-27 03:30:00", "2024-04-25 23:59:00",
+                  "2024-04-26 00:30:00", "2024-04-26 01:30:00", "2024-10-31 23:30:00",
+                  "2024-11-01 00:30:00", "2024-05-01 09:00:00"}) {
+                const auto& ambiguous = twice.at(zone);
+                QTest::newRow((std::string(zone) + " " + text).c_str())
+                    << QByteArray(zone) << QString::fromLatin1(text)
+                    << (std::find_if(ambiguous.begin(), ambiguous.end(), [text](const char* t) {
+                            return std::string_view(t) == text;
+                        }) != ambiguous.end());
+            }
+        }
+    }
+    void localStampsReadAsTheZoneHasThem() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, text);
+        QFETCH(bool, comesTwice);
+        const ZoneForTheTest inZone(zone);
+        const QDateTime expected(QDate::fromString(text.left(10), Qt::ISODate),
+                                 QTime::fromString(text.mid(11), Qt::ISODateWithMs), Qt::LocalTime);
+        for (int round = 0; round < 2; ++round) {
+            const std::optional<QDateTime> read = reading::parseIsoDateTime(text);
+            QVERIFY(read);
+            QCOMPARE(read->isValid(), expected.isValid());
+            QCOMPARE(read->timeSpec(), Qt::LocalTime);
+            QCOMPARE(read->date(), expected.date());
+            QCOMPARE(read->time(), expected.time());
+            if (comesTwice) {
+                const QDateTime instant =
+                    QDateTime::fromMSecsSinceEpoch(read->toMSecsSinceEpoch(), Qt::LocalTime);
+                QCOMPARE(instant.time(), expected.time());
+            } else {
+                QCOMPARE(read->toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+                QCOMPARE(read->offsetFromUtc(), expected.offsetFromUtc());
+            }
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include "app/models/reading/read_error.h"
 
-#include <QStringView>
 #include <algorithm>
 
 namespace reading {
@@ -48,8 +47,16 @@ private:
     char16_t at(qsizetype i) const { return i < text_.size() ? text_[i].unicode() : u'\0'; }
     bool digit(qsizetype i) const { return at(i) >= u'0' && at(i) <= u'9'; }
     bool twoDigits(qsizetype i) const { return digit(i) && digit(i + 1); }
+    // The digits from `from` to `to`, after a sign where there is one; read by hand, as a
+    // conversion through the locale's number reading cost more than the rest of a stamp.
     int number(qsizetype from, qsizetype to) const {
-        return QStringView(text_).sliced(from, to - from).toInt();
+        const bool negative = at(from) == u'-';
+        if (negative || at(from) == u'+')
+            ++from;
+        int value = 0;
+        for (; from < to; ++from)
+            value = value * 10 + (at(from) - u'0');
+        return negative ? -value : value;
     }
     bool ends(qsizetype i) const {
         return i == text_.size() || (i == text_.size() - 1 && at(i) == u'\n');
@@ -92,9 +99,8 @@ private:
                     while (digit(end))
                         ++end;
                     // Milliseconds: the first three digits, padded with zeros.
-                    const QString fraction =
-                        text_.sliced(i + 1, std::min<qsizetype>(end - i - 1, 3));
-                    parts.millisecond = fraction.leftJustified(3, u'0').toInt();
+                    for (qsizetype d = i + 1; d < i + 4; ++d)
+                        parts.millisecond = parts.millisecond * 10 + (d < end ? at(d) - u'0' : 0);
                     i = end;
                 }
             }
@@ -128,6 +134,35 @@ private:
     const QString& text_;
 };
 
+// A local date and time. Qt works out the instant with the C library's local time conversion,
+// which costs more than the rest of reading a stamp; the stamps of a reply mostly fall on a few
+// days, so each thread remembers the instant of the last day's midnight, and on a day whose
+// offset from UTC is the same at both its midnights the instant is that midnight's plus the time
+// of day. A time that does not then read back as itself (the day changed its offset twice), and
+// any time of a day that changes its offset, is left to Qt.
+QDateTime localDateTime(QDate date, QTime time) {
+    struct Day {
+        QDate date;
+        qint64 midnight = 0; // milliseconds since the epoch
+        bool steady = false;
+    };
+    thread_local Day last;
+    if (last.date != date) {
+        const QDateTime midnight(date, QTime(0, 0), Qt::LocalTime);
+        const QDateTime next(date.addDays(1), QTime(0, 0), Qt::LocalTime);
+        last = {date, midnight.toMSecsSinceEpoch(),
+                midnight.isValid() && next.isValid() && midnight.time() == QTime(0, 0) &&
+                    midnight.offsetFromUtc() == next.offsetFromUtc()};
+    }
+    if (last.steady) {
+        QDateTime result = QDateTime::fromMSecsSinceEpoch(
+            last.midnight + time.msecsSinceStartOfDay(), Qt::LocalTime);
+        if (result.date() == date && result.time() == time)
+            return result;
+    }
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
 } // namespace
 
 std::optional<QDateTime> parseIsoDateTime(const QString& text) {
@@ -139,7 +174,7 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     if (!parts->zoned)
-        return QDateTime(date, time, Qt::LocalTime);
+        return localDateTime(date, time);
     return QDateTime(date, time, Qt::UTC).addSecs(-parts->offsetSeconds);
 }
 
