@@ -49,7 +49,8 @@ inline std::size_t shortHash(std::string_view text) {
 
 // Whether `size` bytes at `a` and at `b` are the same, for short texts: compared eight bytes at
 // a time (overlapping at the end), without the call a memcmp costs for each key of each record.
-inline bool sameShortBytes(const char* a, const char* b, std::size_t size) {
+// Always inline: called, it cost as much again as its comparisons.
+[[gnu::always_inline]] inline bool sameShortBytes(const char* a, const char* b, std::size_t size) {
     using detail::loadBytes;
     using detail::loadFewBytes;
     if (size >= 8) {
