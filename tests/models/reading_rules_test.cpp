@@ -2,6 +2,7 @@
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
 #include "platform/core/http/api_reply.h"
+#include "platform/core/number_text.h"
 #include "support/core/readable_json.h"
 #include "support/core/test_registry.h"
 
@@ -626,6 +627,23 @@ private Q_SLOTS:
                 QCOMPARE(read->offsetFromUtc(), expected.offsetFromUtc());
             }
         }
+    }
+
+    // A decimal's text form is its own whatever decimals came before it: many of them, some
+    // again, zero apart from minus zero, each one after one that took its place.
+    void decimalTextFormsReadAsThemselves() {
+        nlohmann::json array = nlohmann::json::array();
+        std::vector<double> decimals{0.0, -0.0, 14.0, 2.4, 0.1 + 0.2};
+        for (int i = 0; i < 500; ++i)
+            decimals.push_back(i % 3 == 0 ? 2.4 : i * 1.25 + 0.5);
+        for (const double decimal : decimals)
+            array.push_back({{"a", decimal}});
+        pos::ApiReply reply;
+        reply.data = pos::test::readable(array);
+        const std::vector<ThreeKeys> records = replies::list<ThreeKeys>(reply);
+        QCOMPARE(records.size(), decimals.size());
+        for (std::size_t i = 0; i < decimals.size(); ++i)
+            QCOMPARE(records[i].shown, pos::decimalText(decimals[i]) + QStringLiteral(" - -"));
     }
 
     void notAnObjectFails() {

@@ -5,6 +5,7 @@
 #include "platform/core/number_text.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,25 @@ using Kind = Value::Kind;
 std::string numberText(const Value* value) {
     return value != nullptr && (value->isArray() || value->isObject()) ? std::string()
                                                                        : reading::textForm(value);
+}
+
+// A decimal's text form, kept per thread for the last decimals of the same bits: printing the
+// shortest text that reads back as the decimal costs more than the rest of reading it, and a
+// list's decimals (rates, distances) repeat as its texts do.
+QString decimalTextForm(double decimal) {
+    struct Kept {
+        std::uint64_t bits = 0;
+        QString text; // null while nothing is kept: a decimal's text is never empty
+    };
+    constexpr int kKeptBits = 6;
+    thread_local std::array<Kept, std::size_t(1) << kKeptBits> kept;
+    const auto bits = std::bit_cast<std::uint64_t>(decimal);
+    Kept& place = kept[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kKeptBits))];
+    if (place.text.isNull() || place.bits != bits) {
+        pos::DecimalDigits digits;
+        place = {bits, sharedText(pos::decimalText(decimal, digits))};
+    }
+    return place.text;
 }
 
 } // namespace
@@ -169,10 +189,8 @@ QString Fields::textForm(const char* key) const {
             std::to_chars(digits.data(), digits.data() + digits.size(), value->integer()).ptr;
         return sharedText(std::string_view(digits.data(), std::size_t(end - digits.data())));
     }
-    case Kind::decimal: {
-        pos::DecimalDigits digits;
-        return sharedText(pos::decimalText(value->number(), digits));
-    }
+    case Kind::decimal:
+        return decimalTextForm(value->number());
     default:
         return QString::fromStdString(reading::textForm(value));
     }
