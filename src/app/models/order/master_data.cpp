@@ -4,12 +4,12 @@
 
 MasterData MasterData::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    MasterData m;
-    m.id = f.integer("id");
-    m.key = f.text("key");
-    m.name = f.text("name");
-    m.value = f.text("value");
-    m.isAvailable = f.boolean("is_available");
-    m.orderId = f.integer("order_id");
-    return m;
+    return {
+        .id = f.integer("id"),
+        .key = f.text("key"),
+        .name = f.text("name"),
+        .value = f.text("value"),
+        .isAvailable = f.boolean("is_available"),
+        .orderId = f.integer("order_id"),
+    };
 }

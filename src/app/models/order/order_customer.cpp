@@ -4,45 +4,45 @@
 
 Customer Customer::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    Customer c;
-    c.id = f.integer("id");
-    c.fName = f.text("f_name");
-    c.lName = f.text("l_name");
-    c.phone = f.text("phone");
-    c.email = f.text("email");
-    c.image = f.text("image");
-    c.isPhoneVerified = f.integer("is_phone_verified");
-    c.emailVerifiedAt = f.text("email_verified_at");
-    c.createdAt = f.text("created_at");
-    c.updatedAt = f.text("updated_at");
-    c.cmFirebaseToken = f.text("cm_firebase_token");
-    c.status = f.integer("status");
-    c.orderCount = f.integer("order_count");
-    c.loginMedium = f.text("login_medium");
-    c.socialId = f.text("social_id");
-    c.zoneId = f.textForm("zone_id");
-    c.walletBalance = f.integer("wallet_balance");
-    c.loyaltyPoint = f.integer("loyalty_point");
-    c.refCode = f.text("ref_code");
-    c.refBy = f.text("ref_by");
-    c.tempToken = f.text("temp_token");
-    c.currentLanguageKey = f.text("current_language_key");
-    return c;
+    return {
+        .id = f.integer("id"),
+        .fName = f.text("f_name"),
+        .lName = f.text("l_name"),
+        .phone = f.text("phone"),
+        .email = f.text("email"),
+        .image = f.text("image"),
+        .isPhoneVerified = f.integer("is_phone_verified"),
+        .emailVerifiedAt = f.text("email_verified_at"),
+        .createdAt = f.text("created_at"),
+        .updatedAt = f.text("updated_at"),
+        .cmFirebaseToken = f.text("cm_firebase_token"),
+        .status = f.integer("status"),
+        .orderCount = f.integer("order_count"),
+        .loginMedium = f.text("login_medium"),
+        .socialId = f.text("social_id"),
+        .zoneId = f.textForm("zone_id"),
+        .walletBalance = f.integer("wallet_balance"),
+        .loyaltyPoint = f.integer("loyalty_point"),
+        .refCode = f.text("ref_code"),
+        .refBy = f.text("ref_by"),
+        .tempToken = f.text("temp_token"),
+        .currentLanguageKey = f.text("current_language_key"),
+    };
 }
 
 DeliveryAddress DeliveryAddress::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    DeliveryAddress a;
-    a.contactPersonName = f.text("contact_person_name");
-    a.contactPersonNumber = f.text("contact_person_number");
-    a.addressType = f.text("address_type");
-    a.address = f.text("address");
-    a.floor = f.text("floor");
-    a.road = f.text("road");
-    a.house = f.text("house");
-    a.deliveryFee = f.lenientDecimal("deliveryFee");
-    a.distance = f.text("distance");
-    a.longitude = f.text("longitude");
-    a.latitude = f.text("latitude");
-    return a;
+    return {
+        .contactPersonName = f.text("contact_person_name"),
+        .contactPersonNumber = f.text("contact_person_number"),
+        .addressType = f.text("address_type"),
+        .address = f.text("address"),
+        .floor = f.text("floor"),
+        .road = f.text("road"),
+        .house = f.text("house"),
+        .deliveryFee = f.lenientDecimal("deliveryFee"),
+        .distance = f.text("distance"),
+        .longitude = f.text("longitude"),
+        .latitude = f.text("latitude"),
+    };
 }

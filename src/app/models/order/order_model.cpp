@@ -5,57 +5,57 @@
 
 Food Food::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    Food m;
-    m.id = f.integer("id");
-    m.name = f.text("name");
-    m.description = f.text("description");
-    m.image = f.text("image");
-    m.categoryId = f.integer("category_id");
-    m.categoryIds = f.text("category_ids");
-    m.variations = f.text("variations");
-    m.addOns = f.text("add_ons");
-    m.attributes = f.text("attributes");
-    m.choiceOptions = f.text("choice_options");
-    m.price = f.lenientDecimal("price");
-    m.tax = f.lenientDecimal("tax");
-    m.taxType = f.text("tax_type");
-    m.discount = f.integer("discount");
-    m.discountType = f.text("discount_type");
-    m.availableTimeStarts = f.text("available_time_starts");
-    m.availableTimeEnds = f.text("available_time_ends");
-    m.veg = f.integer("veg");
-    m.status = f.integer("status");
-    m.restaurantId = f.integer("restaurant_id");
-    m.createdAt = f.text("created_at");
-    m.updatedAt = f.text("updated_at");
-    m.orderCount = f.integer("order_count");
-    m.avgRating = f.integer("avg_rating");
-    m.ratingCount = f.integer("rating_count");
-    m.rating = f.text("rating");
-    m.recommended = f.integer("recommended");
-    m.slug = f.text("slug");
-    return m;
+    return {
+        .id = f.integer("id"),
+        .name = f.text("name"),
+        .description = f.text("description"),
+        .image = f.text("image"),
+        .categoryId = f.integer("category_id"),
+        .categoryIds = f.text("category_ids"),
+        .variations = f.text("variations"),
+        .addOns = f.text("add_ons"),
+        .attributes = f.text("attributes"),
+        .choiceOptions = f.text("choice_options"),
+        .price = f.lenientDecimal("price"),
+        .tax = f.lenientDecimal("tax"),
+        .taxType = f.text("tax_type"),
+        .discount = f.integer("discount"),
+        .discountType = f.text("discount_type"),
+        .availableTimeStarts = f.text("available_time_starts"),
+        .availableTimeEnds = f.text("available_time_ends"),
+        .veg = f.integer("veg"),
+        .status = f.integer("status"),
+        .restaurantId = f.integer("restaurant_id"),
+        .createdAt = f.text("created_at"),
+        .updatedAt = f.text("updated_at"),
+        .orderCount = f.integer("order_count"),
+        .avgRating = f.integer("avg_rating"),
+        .ratingCount = f.integer("rating_count"),
+        .rating = f.text("rating"),
+        .recommended = f.integer("recommended"),
+        .slug = f.text("slug"),
+    };
 }
 
 OrderListDetails OrderListDetails::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    OrderListDetails m;
-    m.id = f.integer("id");
-    m.foodId = f.integer("food_id");
-    m.orderId = f.integer("order_id");
-    m.price = f.lenientDecimal("price");
-    m.variation = f.text("variation");
-    m.addOns = f.text("add_ons");
-    m.discountOnFood = f.number("discount_on_food");
-    m.discountType = f.text("discount_type");
-    m.quantity = f.strictNumber("quantity");
-    m.taxAmount = f.strictDecimal("tax_amount");
-    m.variant = f.text("variant");
-    m.createdAt = f.text("created_at");
-    m.updatedAt = f.text("updated_at");
-    m.totalAddOnPrice = f.integer("total_add_on_price");
-    m.food = f.record<Food>("food");
-    return m;
+    return {
+        .id = f.integer("id"),
+        .foodId = f.integer("food_id"),
+        .orderId = f.integer("order_id"),
+        .price = f.lenientDecimal("price"),
+        .variation = f.text("variation"),
+        .addOns = f.text("add_ons"),
+        .discountOnFood = f.number("discount_on_food"),
+        .discountType = f.text("discount_type"),
+        .quantity = f.strictNumber("quantity"),
+        .taxAmount = f.strictDecimal("tax_amount"),
+        .variant = f.text("variant"),
+        .createdAt = f.text("created_at"),
+        .updatedAt = f.text("updated_at"),
+        .totalAddOnPrice = f.integer("total_add_on_price"),
+        .food = f.record<Food>("food"),
+    };
 }
 
 OrderModel OrderModel::fromJson(const reading::Value& json) {
