@@ -3,6 +3,7 @@
 #include "platform/core/json/short_hash.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace reading {
@@ -32,22 +33,19 @@ Sets& remembered() {
     return *table;
 }
 
-} // namespace
+[[gnu::always_inline]] inline bool holds(const Set& set, std::size_t way, std::string_view utf8) {
+    return set.sizes[way] == utf8.size() &&
+           sameShortBytes(set.bytes[way].data(), utf8.data(), utf8.size());
+}
 
-QString sharedText(std::string_view utf8, std::uint16_t& place) {
-    if (utf8.empty() || utf8.size() > kLongestShared)
-        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    Sets& sets = remembered();
-    const auto holds = [utf8](const Set& set, std::size_t way) {
-        return set.sizes[way] == utf8.size() &&
-               sameShortBytes(set.bytes[way].data(), utf8.data(), utf8.size());
-    };
-    if (const Set& last = sets[place / kWays % kSets]; holds(last, place % kWays))
-        return last.texts[place % kWays];
+// The text looked up by its hash, and remembered when it is not found; `place` is set to where
+// it is. Apart from the look at the last place, which most texts of a list's fields find their
+// text at and which then saves no registers for this.
+[[gnu::noinline]] const QString& sharedTextByHash(std::string_view utf8, std::uint16_t& place) {
     const std::size_t index = shortHash(utf8) % kSets;
-    Set& set = sets[index];
+    Set& set = remembered()[index];
     std::size_t way = 0;
-    while (way < kWays && !holds(set, way))
+    while (way < kWays && !holds(set, way, utf8))
         ++way;
     if (way == kWays) {
         way = set.next;
@@ -58,6 +56,16 @@ QString sharedText(std::string_view utf8, std::uint16_t& place) {
     }
     place = std::uint16_t(index * kWays + way);
     return set.texts[way];
+}
+
+} // namespace
+
+QString sharedText(std::string_view utf8, std::uint16_t& place) {
+    if (utf8.empty() || utf8.size() > kLongestShared)
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    if (const Set& last = remembered()[place / kWays % kSets]; holds(last, place % kWays, utf8))
+        return last.texts[place % kWays];
+    return sharedTextByHash(utf8, place);
 }
 
 QString sharedText(std::string_view utf8) {

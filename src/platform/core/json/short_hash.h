@@ -54,7 +54,10 @@ inline std::size_t shortHash(std::string_view text) {
     using detail::loadBytes;
     using detail::loadFewBytes;
     if (size >= 8) {
-        for (std::size_t at = 0; at + 8 < size; at += 8)
+        // The first word apart: most texts are compared in two words, with no loop.
+        if (loadBytes(a, 8) != loadBytes(b, 8))
+            return false;
+        for (std::size_t at = 8; at + 8 < size; at += 8)
             if (loadBytes(a + at, 8) != loadBytes(b + at, 8))
                 return false;
         return loadBytes(a + size - 8, 8) == loadBytes(b + size - 8, 8);
