@@ -71,8 +71,8 @@ OrderModel OrderModel::fromJson(const reading::Value& json) {
     m.couponDiscountTitle = f.text("coupon_discount_title");
     m.paymentStatus = f.text("payment_status");
     m.orderStatus = f.text("order_status");
-    m.table = f.record<MasterData>("table");
-    m.waiter = f.record<MasterData>("waiter");
+    m.table = f.record<MasterData, OptionalPart<MasterData>>("table");
+    m.waiter = f.record<MasterData, OptionalPart<MasterData>>("waiter");
     m.totalTaxAmount = f.strictDecimal("total_tax_amount");
     m.paymentMethod = f.text("payment_method");
     m.transactionReference = f.text("transaction_reference");
@@ -88,7 +88,7 @@ OrderModel OrderModel::fromJson(const reading::Value& json) {
     m.updatedAt = f.text("updated_at");
     m.deliveryCharge = f.integer("delivery_charge");
     m.scheduleAt = f.dateTime("schedule_at");
-    m.address = f.record<DeliveryAddress>("address");
+    m.address = f.record<DeliveryAddress, OptionalPart<DeliveryAddress>>("address");
     m.scheduled = f.integer("scheduled");
     m.restaurantDiscountAmount = f.integer("restaurant_discount_amount");
     m.originalDeliveryCharge = f.integer("original_delivery_charge");
@@ -117,7 +117,7 @@ OrderModel OrderModel::fromJson(const reading::Value& json) {
     m.restaurantModel = f.text("restaurant_model");
     m.detailsCount = f.integer("details_count");
     m.cashCollected = f.integer("cash_collected");
-    m.customer = f.record<Customer>("customer");
+    m.customer = f.record<Customer, OptionalPart<Customer>>("customer");
     m.details = f.list<OrderListDetails>("details");
     return m;
 }

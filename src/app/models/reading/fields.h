@@ -93,8 +93,9 @@ public:
     std::vector<nlohmann::json> objectsOrEmpty(const char* key) const;
 
     // A nested record; none when absent. A value that is not an object, or a nested value that
-    // breaks its own rule, fails.
-    template <class T> std::optional<T> record(const char* key) const;
+    // breaks its own rule, fails. It is read in the place that keeps it: `Holder` may be any
+    // optional holder with emplace(), such as one that keeps the record on the heap.
+    template <class T, class Holder = std::optional<T>> Holder record(const char* key) const;
     template <class T> T requiredRecord(const char* key) const;
     // A nested record that gives none instead of failing, whatever is wrong with it.
     template <class T> std::optional<T> tolerantRecord(const char* key) const;
@@ -167,9 +168,9 @@ Q_ALWAYS_INLINE std::optional<QString> Fields::text(const char* key) const {
     return sharedText(value.string(), shape_->textPlace(position));
 }
 
-template <class T> std::optional<T> Fields::record(const char* key) const {
+template <class T, class Holder> Holder Fields::record(const char* key) const {
     const Value* value = find(key);
-    std::optional<T> result;
+    Holder result;
     if (value == nullptr)
         return result;
     try {
