@@ -200,6 +200,9 @@ std::optional<double> Fields::lenientDecimal(const char* key) const {
     const Value* value = find(key);
     if (value != nullptr && value->isNumber())
         return value->number();
+    // A text is parsed where it is, without a copy of its own.
+    if (value != nullptr && value->isString())
+        return parseDecimal(value->string());
     return parseDecimal(numberText(value));
 }
 

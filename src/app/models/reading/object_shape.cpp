@@ -112,9 +112,10 @@ void ObjectShape::learn(const Value& object, Values& values) {
         byText_[at] = i + 1; // when the key repeats, its last member holds
     }
     textPlaces_.assign(members.size(), 0);
-    // Readers ask for keys that are absent too.
-    byAddress_.assign(2 * size, Asked());
-    addressBits_ = std::countr_zero(2 * size);
+    // Readers ask for keys that are absent too; a quarter full, a key is seldom looked for past
+    // its first place.
+    byAddress_.assign(4 * size, Asked());
+    addressBits_ = std::countr_zero(4 * size);
     asked_ = 0;
 }
 
