@@ -41,22 +41,30 @@ constexpr std::array<Value::Kind, 256> kindsOfTypes() {
 
 constexpr std::array<Value::Kind, 256> kKindsOfTypes = kindsOfTypes();
 
-// How many words of the tape a value of each type takes; 0 for an array or an object, whose
-// opening word says where it ends. A table, as the switch over the types cost a jump or two for
-// every member walked.
-constexpr std::array<std::uint8_t, 256> wordsOfTypes() {
+// What a member walk needs of each type the tape marks a value with: its kind, and how many words
+// of the tape it takes (0 for an array or an object, whose opening word says where it ends). One
+// table, so that a member costs one look-up of its type; the switch over the types cost a jump or
+// two for every member walked.
+struct TapeType {
+    Value::Kind kind = Value::Kind::null;
+    std::uint8_t words = 1;
+};
+
+constexpr std::array<TapeType, 256> tapeTypes() {
     using simdjson::internal::tape_type;
-    std::array<std::uint8_t, 256> words{};
-    words.fill(1);
-    words[std::uint8_t(tape_type::START_ARRAY)] = 0;
-    words[std::uint8_t(tape_type::START_OBJECT)] = 0;
-    words[std::uint8_t(tape_type::INT64)] = 2;
-    words[std::uint8_t(tape_type::UINT64)] = 2;
-    words[std::uint8_t(tape_type::DOUBLE)] = 2;
-    return words;
+    constexpr std::array<Value::Kind, 256> kinds = kindsOfTypes();
+    std::array<TapeType, 256> types{};
+    for (std::size_t type = 0; type < types.size(); ++type)
+        types[type].kind = kinds[type];
+    types[std::uint8_t(tape_type::START_ARRAY)].words = 0;
+    types[std::uint8_t(tape_type::START_OBJECT)].words = 0;
+    types[std::uint8_t(tape_type::INT64)].words = 2;
+    types[std::uint8_t(tape_type::UINT64)].words = 2;
+    types[std::uint8_t(tape_type::DOUBLE)].words = 2;
+    return types;
 }
 
-constexpr std::array<std::uint8_t, 256> kWordsOfTypes = wordsOfTypes();
+constexpr std::array<TapeType, 256> kTapeTypes = tapeTypes();
 
 } // namespace
 
@@ -274,9 +282,8 @@ namespace {
 
 // Where the member after the one whose value is at `valueAt` begins: past the value's own words,
 // or past the whole of a nested array or object.
-std::size_t afterValue(std::size_t valueAt, std::uint64_t word) {
-    const std::uint8_t words = kWordsOfTypes[std::uint8_t(word >> 56)];
-    return words != 0 ? valueAt + words : std::size_t(std::uint32_t(word));
+std::size_t afterValue(std::size_t valueAt, std::uint64_t word, TapeType type) {
+    return type.words != 0 ? valueAt + type.words : std::size_t(std::uint32_t(word));
 }
 
 // The bytes of a key as the decoder keeps it among the document's texts: its length in four
@@ -305,19 +312,23 @@ void Value::members(std::vector<std::pair<std::string_view, Value>>& members) co
         std::memcpy(&keyLength, key, sizeof keyLength);
         const std::size_t valueAt = at + 1;
         const std::uint64_t word = tape[valueAt];
+        const TapeType type = kTapeTypes[std::uint8_t(word >> 56)];
         members.emplace_back(
             std::string_view(reinterpret_cast<const char*>(key + sizeof keyLength), keyLength),
-            Access::value(document, valueAt, kKindsOfTypes[std::uint8_t(word >> 56)]));
-        at = afterValue(valueAt, word);
+            Access::value(document, valueAt, type.kind));
+        at = afterValue(valueAt, word, type);
     }
 }
 
 std::string_view Value::firstKey() const {
-    if (!isObject() || size() == 0)
+    if (!isObject())
         return {};
     const auto object = Access::tape(*this);
-    const std::uint8_t* key =
-        keyAt(object.doc->string_buf.get(), object.doc->tape[object.json_index + 1]);
+    // An empty object's next word is its end.
+    const std::uint64_t word = object.doc->tape[object.json_index + 1];
+    if (simdjson::internal::tape_type(word >> 56) != simdjson::internal::tape_type::STRING)
+        return {};
+    const std::uint8_t* key = keyAt(object.doc->string_buf.get(), word);
     std::uint32_t keyLength = 0;
     std::memcpy(&keyLength, key, sizeof keyLength);
     return {reinterpret_cast<const char*>(key + sizeof keyLength), keyLength};
@@ -353,8 +364,9 @@ bool Value::valuesIfKeysAre(std::string_view keys, std::size_t count,
             return false;
         expected += size;
         const std::uint64_t word = tape[at + 1];
-        value[i] = Access::value(document, at + 1, kKindsOfTypes[std::uint8_t(word >> 56)]);
-        at = afterValue(at + 1, word);
+        const TapeType type = kTapeTypes[std::uint8_t(word >> 56)];
+        value[i] = Access::value(document, at + 1, type.kind);
+        at = afterValue(at + 1, word, type);
     }
     return true;
 }
