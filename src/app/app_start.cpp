@@ -17,17 +17,28 @@
 namespace pos {
 namespace {
 
-// The allocator hands long blocks back to the system when they are freed, and the pool's threads
-// share two heaps. By default glibc maps a long block on its own only until the first such block
-// is freed; from then on blocks of up to that size come from a heap, and a heap keeps what it has
-// grown: every board of a thousand orders (its reply, its documents, its records) left the heaps
-// larger than before. One fixed threshold keeps every block of a mebibyte or more mapped on its
-// own. And each thread that allocates gets a heap of its own, up to eight a core, each keeping
-// the holes the records it read left when they were freed; two are enough for the pool's work.
+// Each of the pool's threads keeps what it grew for the work it did: the decoder's buffers for
+// the longest reply it read, its caches of the records' shapes, its stack. A pool of a thread a
+// core kept all of it that many times over, a little more at each screen whose replies came to a
+// thread that had not yet read one as long. Four read a long list no slower than fifteen did.
+constexpr int kMostPoolThreads = 4;
+
+// The allocator hands long blocks back to the system when they are freed. By default glibc maps a
+// long block on its own only until the first such block is freed; from then on blocks of up to
+// that size come from a heap, and a heap keeps what it has grown: every board of a thousand
+// orders (its reply, its documents, its records) left the heaps larger than before. One fixed
+// threshold keeps every block of a mebibyte or more mapped on its own.
+//
+// Each thread that allocates is given a heap of its own, up to eight a core, and each heap keeps
+// its own holes. A heap for the window's thread and one for each of the pool's: threads that
+// share a heap wait on its lock at every allocation the records of a long list make, and write
+// the records side by side into the same lines of memory, so that reading on the pool's threads
+// at once took twice the time each would alone. What the heaps hold free is handed back
+// once long lists stop coming (pos::handBackFreedMemoryWhenQuiet).
 void boundTheHeaps() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, kMostPoolThreads + 1);
 #endif
 }
 
@@ -38,13 +49,7 @@ void boundThePixmapCache() {
     QPixmapCache::setCacheLimit(2048);
 }
 
-// Each of the pool's threads keeps what it grew for the work it did: the decoder's buffers for
-// the longest reply it read, its caches of the records' shapes, its stack. A pool of a thread a
-// core kept all of it that many times over, a little more at each screen whose replies came to a
-// thread that had not yet read one as long; and with the two heaps they share, more threads than
-// a few only wait on each other. Four read a long list no slower than fifteen did.
 void boundThePool() {
-    constexpr int kMostPoolThreads = 4;
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(kMostPoolThreads, QThread::idealThreadCount()));
 }
