@@ -1,8 +1,10 @@
-// Process start to the first painted window, offscreen: the program itself (the client's own
-// executable, started as a cashier starts it, with installation settings and an empty profile)
-// up to its painted sign-in form, beside the least widget program's bare window started the same
-// way, and the same bare window showing one line of text. The client says when it is painted
-// because POS_REPORT_FIRST_PAINT asks it to; the timing stops at that line, so no exit is counted.
+// Process start to the first painted window, offscreen (or on the X display named by
+// QT_QPA_PLATFORM=xcb and DISPLAY, as a cashier's screen shows it): the program itself (the
+// client's own executable, started as a cashier starts it, with installation settings and an empty
+// profile) up to its painted sign-in form, beside the least widget program's bare window started
+// the same way, and the same bare window showing one line of text. The client says when it is
+// painted because POS_REPORT_FIRST_PAINT asks it to; the timing stops at that line, so no exit is
+// counted.
 #include "support.h"
 
 #include <QDir>

@@ -168,14 +168,17 @@ inline QString text(const nlohmann::json& value) {
                              : QString::fromStdString(value.dump());
 }
 
-// Starts `program` with `arguments`, offscreen and with `environment` added, and returns the first
-// line it prints, trimmed; `seconds` gets the time from the start to that line, so the program's
-// exit is not counted. The program is stopped then, or after `waitSeconds` without a line.
+// Starts `program` with `arguments` and with `environment` added, and returns the first line it
+// prints, trimmed; `seconds` gets the time from the start to that line, so the program's exit is
+// not counted. The program is stopped then, or after `waitSeconds` without a line. It runs on the
+// platform the benchmark was given (QT_QPA_PLATFORM=xcb with a DISPLAY measures on an X display),
+// offscreen when none is named.
 inline QByteArray runProgram(const QString& program, const QStringList& arguments,
                              double* seconds = nullptr, const QProcessEnvironment& environment = {},
                              int waitSeconds = 30) {
     QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
-    all.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!all.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        all.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     all.insert(environment);
     QProcess child;
     child.setProcessEnvironment(all);
