@@ -1,7 +1,8 @@
 // Reading replies into records as the client does (decoding, then reading on several threads) and
 // on one thread alone, beside a bare parse of the same bytes by simdjson (the yardstick) and by
 // nlohmann/json, and the decoding alone: a board reply of 1,000 list-form orders and a catalogue
-// reply of 20,000 products.
+// reply of 20,000 products, and the large seed's 20,000 market products as the picker's category
+// gets them in one reply.
 #include "app/app_start.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/menue/meal_model.h"
@@ -68,6 +69,25 @@ const ReplyBytes& orders() {
 
 const ReplyBytes& products() {
     static const ReplyBytes bytes = reply("products.json", 20000);
+    return bytes;
+}
+
+// The large seed's market products (scripts/bench names the seed in POS_LARGE_SEED), as the
+// picker's benchmarks serve them; empty without the seed.
+const ReplyBytes& marketProducts() {
+    static const ReplyBytes bytes = [] {
+        QFile file(qEnvironmentVariable("POS_LARGE_SEED"));
+        if (!file.open(QIODevice::ReadOnly))
+            return ReplyBytes(std::string());
+        const nlohmann::json seed = nlohmann::json::parse(file.readAll().toStdString());
+        nlohmann::json market = nlohmann::json::array();
+        for (const nlohmann::json& product : seed["products"]) {
+            if (product.value("restaurant_id", 0) == 2 && product["barcode"].is_string() &&
+                product["barcode"].get<std::string>().starts_with("6225"))
+                market.push_back(product);
+        }
+        return ReplyBytes(market.dump());
+    }();
     return bytes;
 }
 
@@ -170,6 +190,16 @@ void BM_ReadProducts(benchmark::State& state) {
 void BM_ReadProductsOneThread(benchmark::State& state) {
     decodeAndRead<MealModel>(state, products());
 }
+void BM_BareParseMarketProducts(benchmark::State& state) {
+    if (marketProducts().text().empty())
+        return state.SkipWithError("no large seed: POS_LARGE_SEED names none");
+    bareParse(state, marketProducts());
+}
+void BM_ReadMarketProductsOneThread(benchmark::State& state) {
+    if (marketProducts().text().empty())
+        return state.SkipWithError("no large seed: POS_LARGE_SEED names none");
+    decodeAndRead<MealModel>(state, marketProducts());
+}
 
 } // namespace
 
@@ -182,6 +212,8 @@ BENCHMARK(BM_ParseProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeProducts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProducts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadProductsOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseMarketProducts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMarketProductsOneThread)->Unit(benchmark::kMillisecond);
 // As the program's main starts.
 int main(int argc, char** argv) {
     pos::readLocalTimeZoneOnce();
