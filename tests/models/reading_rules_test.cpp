@@ -577,6 +577,23 @@ private Q_SLOTS:
         }
     }
 
+    // A field whose texts do not repeat (a name of each product) is not looked up for a while,
+    // and shares its texts again once they repeat: the records then hold one text between them.
+    void textsSharedAgainAfterARunOfUniqueOnes() {
+        nlohmann::json array = nlohmann::json::array();
+        for (int i = 0; i < 1000; ++i)
+            array.push_back({{"name", "product " + std::to_string(i)}});
+        for (int i = 0; i < 1000; ++i)
+            array.push_back({{"name", "كرتونة"}});
+        const reading::Document document = pos::test::readable(array);
+        std::vector<Named> records;
+        for (const reading::Value element : document.root())
+            records.push_back(Named::fromJson(element));
+        QCOMPARE(records[999].name, std::optional(QStringLiteral("product 999")));
+        QCOMPARE(records.back().name, std::optional(QString::fromUtf8("كرتونة")));
+        QCOMPARE(records[records.size() - 2].name->constData(), records.back().name->constData());
+    }
+
     // Local stamps read as Qt has a local date and time, in zones that change their offset at
     // 02:00 and at midnight, on days that do and days that do not, after a stamp of another day,
     // of the same day, and of the same day in another zone. A time that comes twice as the

@@ -111,7 +111,7 @@ void ObjectShape::learn(const Value& object, Values& values) {
             at = (at + 1) & (size - 1);
         byText_[at] = i + 1; // when the key repeats, its last member holds
     }
-    textPlaces_.assign(members.size(), 0);
+    textPlaces_.assign(members.size(), TextPlace());
     // Readers ask for keys that are absent too; a quarter full, a key is seldom looked for past
     // its first place.
     byAddress_.assign(4 * size, Asked());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/reading/shared_texts.h"
 #include "platform/core/json/value.h"
 
 #include <QtGlobal>
@@ -45,7 +46,7 @@ public:
 
     // Where the text of the member at that position was found among the shared texts the last
     // time one was read (see sharedText).
-    std::uint16_t& textPlace(std::uint32_t position) { return textPlaces_[position]; }
+    TextPlace& textPlace(std::uint32_t position) { return textPlaces_[position]; }
 
 private:
     // Readers ask with literal texts, whose addresses stay put; Fibonacci hashing spreads them.
@@ -73,7 +74,7 @@ private:
         std::uint32_t position = absent;
     };
     std::vector<Asked> byAddress_;
-    std::vector<std::uint16_t> textPlaces_;
+    std::vector<TextPlace> textPlaces_;
     int addressBits_ = 0;
     std::size_t asked_ = 0;
     int users_ = 0;

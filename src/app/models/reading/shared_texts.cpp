@@ -15,6 +15,11 @@ namespace {
 constexpr std::size_t kLongestShared = 48;
 constexpr std::size_t kSets = 128;
 constexpr std::size_t kWays = 4;
+// A field whose texts were found nowhere this many times, with none of them found by its hash in
+// between, has its texts converted without a look until its count of misses wraps round and it
+// looks again. A text found where the field's last one was leaves the count as it is, so that
+// the field's fast path stays as short as it was.
+constexpr std::uint8_t kMissesBeforeUnshared = 8;
 
 // A few places for each hash, taken in turn by new texts: with one, the few texts of a record that
 // met in a place took it from each other in every record. The sizes come first, so that looking
@@ -38,10 +43,14 @@ Sets& remembered() {
            sameShortBytes(set.bytes[way].data(), utf8.data(), utf8.size());
 }
 
-// The text looked up by its hash, and remembered when it is not found; `place` is set to where
-// it is. Apart from the look at the last place, which most texts of a list's fields find their
-// text at and which then saves no registers for this.
-[[gnu::noinline]] const QString& sharedTextByHash(std::string_view utf8, std::uint16_t& place) {
+QString converted(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The text looked up by its hash, and remembered when it is not found; `at` is set to where it
+// is, and counts the miss. Apart from the look at the last place, which most texts of a list's
+// fields find their text at and which then saves no registers for this.
+[[gnu::noinline]] const QString& sharedTextByHash(std::string_view utf8, TextPlace& at) {
     const std::size_t index = shortHash(utf8) % kSets;
     Set& set = remembered()[index];
     std::size_t way = 0;
@@ -50,27 +59,33 @@ Sets& remembered() {
     if (way == kWays) {
         way = set.next;
         set.next = std::uint8_t((way + 1) % kWays);
-        set.texts[way] = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        set.texts[way] = converted(utf8);
         set.sizes[way] = std::uint8_t(utf8.size());
         std::memcpy(set.bytes[way].data(), utf8.data(), utf8.size());
+        ++at.misses;
+    } else {
+        at.misses = 0;
     }
-    place = std::uint16_t(index * kWays + way);
+    at.place = std::uint16_t(index * kWays + way);
     return set.texts[way];
 }
 
 } // namespace
 
-QString sharedText(std::string_view utf8, std::uint16_t& place) {
+QString sharedText(std::string_view utf8, TextPlace& at) {
     if (utf8.empty() || utf8.size() > kLongestShared)
-        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        return converted(utf8);
+    const std::size_t place = at.place;
     if (const Set& last = remembered()[place / kWays % kSets]; holds(last, place % kWays, utf8))
         return last.texts[place % kWays];
-    return sharedTextByHash(utf8, place);
+    if (at.misses >= kMissesBeforeUnshared && ++at.misses != 0)
+        return converted(utf8);
+    return sharedTextByHash(utf8, at);
 }
 
 QString sharedText(std::string_view utf8) {
-    std::uint16_t place = 0;
-    return sharedText(utf8, place);
+    TextPlace at;
+    return sharedText(utf8, at);
 }
 
 } // namespace reading

@@ -11,9 +11,18 @@ namespace reading {
 // products' names in every record, and each repeat then costs neither a conversion nor memory
 // of its own. Only short texts are remembered, a few hundred at a time.
 QString sharedText(std::string_view utf8);
-// As sharedText, looking first where `place` says the same field's text was last time, and
-// setting it to where this one is: a field of a list's records that keeps its text from record to
-// record then costs a comparison of its bytes.
-QString sharedText(std::string_view utf8, std::uint16_t& place);
+// Where a field's text was found among the shared texts the last time one was read, and how many
+// of its texts were found nowhere since one was last found by its hash.
+struct TextPlace {
+    std::uint16_t place = 0;
+    std::uint8_t misses = 0;
+};
+
+// As sharedText, looking first where `at` says the same field's text was last time, and setting
+// it to where this one is: a field of a list's records that keeps its text from record to record
+// then costs a comparison of its bytes. A field whose texts have not come again for a while (a
+// product's name, its barcode) has them converted without looking, looking again now and then,
+// so that it neither pays for the search nor pushes out the texts that do repeat.
+QString sharedText(std::string_view utf8, TextPlace& at);
 
 } // namespace reading
