@@ -24,14 +24,14 @@ nlohmann::ordered_json Values::toJson() const {
 
 Variations Variations::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    Variations m;
-    m.name = f.text("name");
-    m.type = f.text("type");
-    m.min = f.lenientInteger("min");
-    m.max = f.lenientInteger("max");
-    m.required = f.text("required");
-    m.values = f.list<Values>("values");
-    return m;
+    return {
+        .name = f.text("name"),
+        .type = f.text("type"),
+        .min = f.lenientInteger("min"),
+        .max = f.lenientInteger("max"),
+        .required = f.text("required"),
+        .values = f.list<Values>("values"),
+    };
 }
 
 nlohmann::ordered_json Variations::toJson() const {
@@ -51,13 +51,13 @@ nlohmann::ordered_json Variations::toJson() const {
 
 AddOns AddOns::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    AddOns m;
-    m.id = f.lenientInteger("id");
-    m.name = f.text("name");
-    m.price = f.lenientDecimal("price");
-    m.status = f.lenientInteger("status");
-    m.qty = f.lenientInteger("qty");
-    return m;
+    return {
+        .id = f.lenientInteger("id"),
+        .name = f.text("name"),
+        .price = f.lenientDecimal("price"),
+        .status = f.lenientInteger("status"),
+        .qty = f.lenientInteger("qty"),
+    };
 }
 
 nlohmann::ordered_json AddOns::toJson() const {
@@ -75,13 +75,14 @@ nlohmann::ordered_json AddOns::toJson() const {
 
 Translations Translations::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    Translations m;
-    m.id = f.integer("id");
-    m.translationableType = f.text("translationable_type");
-    m.translationableId = f.integer("translationable_id");
-    m.locale = f.text("locale");
-    m.key = f.text("key");
-    m.value = f.text("value");
+    Translations m{
+        .id = f.integer("id"),
+        .translationableType = f.text("translationable_type"),
+        .translationableId = f.integer("translationable_id"),
+        .locale = f.text("locale"),
+        .key = f.text("key"),
+        .value = f.text("value"),
+    };
     f.nullOnly("created_at");
     f.nullOnly("updated_at");
     return m;
@@ -94,13 +95,13 @@ Pivot Pivot::fromJson(const reading::Value& json) {
 
 Tags Tags::fromJson(const reading::Value& json) {
     const reading::Fields f(json);
-    Tags m;
-    m.id = f.integer("id");
-    m.tag = f.text("tag");
-    m.createdAt = f.text("created_at");
-    m.updatedAt = f.text("updated_at");
-    m.pivot = f.record<Pivot>("pivot");
-    return m;
+    return {
+        .id = f.integer("id"),
+        .tag = f.text("tag"),
+        .createdAt = f.text("created_at"),
+        .updatedAt = f.text("updated_at"),
+        .pivot = f.record<Pivot>("pivot"),
+    };
 }
 
 Cuisines Cuisines::fromJson(const reading::Value& json) {

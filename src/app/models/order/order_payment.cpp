@@ -20,7 +20,7 @@ OrderPayment OrderPayment::fromJson(const reading::Value& json) {
     m.createdAt = f.text("created_at");
     (void)f.text("updated_at");
     m.order = f.record<OrderModel>("order");
-    (void)f.record<EmployeeProfileModel>("admin");
+    f.checkRecord<EmployeeProfileModel>("admin");
     return m;
 }
 

@@ -97,6 +97,9 @@ public:
     // optional holder with emplace(), such as one that keeps the record on the heap.
     template <class T, class Holder = std::optional<T>> Holder record(const char* key) const;
     template <class T> T requiredRecord(const char* key) const;
+    // A nested record read only for its rules, failing as record does; nothing of it is kept, nor
+    // made ready to keep.
+    template <class T> void checkRecord(const char* key) const;
     // A nested record that gives none instead of failing, whatever is wrong with it.
     template <class T> std::optional<T> tolerantRecord(const char* key) const;
 
@@ -181,6 +184,17 @@ template <class T, class Holder> Holder Fields::record(const char* key) const {
     return result;
 }
 
+template <class T> void Fields::checkRecord(const char* key) const {
+    const Value* value = find(key);
+    if (value == nullptr)
+        return;
+    try {
+        (void)T::fromJson(*value);
+    } catch (const ReadError& error) {
+        throw error.within(key);
+    }
+}
+
 template <class T> T Fields::requiredRecord(const char* key) const {
     present(key, "an object");
     return *record<T>(key);
@@ -228,9 +242,10 @@ template <class T> std::optional<std::vector<T>> Fields::tolerantList(const char
     std::vector<T> result;
     if (!value->isArray())
         return result;
+    result.reserve(value->size());
     for (const Value element : *value) {
         try {
-            result.push_back(T::fromJson(element));
+            result.emplace_back(ReadInPlace<T>{element});
         } catch (const ReadError&) {
             break;
         }
