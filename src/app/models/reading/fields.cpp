@@ -16,13 +16,6 @@ namespace {
 
 using Kind = Value::Kind;
 
-// The text a number is parsed from. An array or an object is no number: it is not printed to
-// find that out.
-std::string numberText(const Value* value) {
-    return value != nullptr && (value->isArray() || value->isObject()) ? std::string()
-                                                                       : reading::textForm(value);
-}
-
 // A decimal's text form, kept per thread for the last decimals of the same bits: printing the
 // shortest text that reads back as the decimal costs more than the rest of reading it, and a
 // list's decimals (rates, distances) repeat as its texts do.
@@ -196,14 +189,16 @@ QString Fields::textForm(const char* key) const {
     }
 }
 
+// The text forms of the other kinds ("null", "true", an array's or an object's nothing) are no
+// numbers, and a decimal's ("2.0", "NaN") is no integer: none of them is printed to find that out.
+// A text is parsed where it is, without a copy of its own.
 std::optional<double> Fields::lenientDecimal(const char* key) const {
     const Value* value = find(key);
     if (value != nullptr && value->isNumber())
         return value->number();
-    // A text is parsed where it is, without a copy of its own.
     if (value != nullptr && value->isString())
         return parseDecimal(value->string());
-    return parseDecimal(numberText(value));
+    return std::nullopt;
 }
 
 double Fields::strictDecimal(const char* key) const {
@@ -217,14 +212,17 @@ std::optional<qint64> Fields::lenientInteger(const char* key) const {
     const Value* value = find(key);
     if (value != nullptr && value->isInteger())
         return value->integer();
-    return parseInteger(numberText(value));
+    if (value != nullptr && value->isString())
+        return parseInteger(value->string());
+    return std::nullopt;
 }
 
 Number Fields::strictNumber(const char* key) const {
     const Value* value = find(key);
     if (value != nullptr && value->isNumber())
         return *number(key);
-    const auto result = parseNumber(numberText(value));
+    const auto result =
+        value != nullptr && value->isString() ? parseNumber(value->string()) : std::nullopt;
     if (!result)
         fail(key, "a number or a text holding one", value);
     return *result;

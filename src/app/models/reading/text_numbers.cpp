@@ -11,7 +11,11 @@ namespace reading {
 namespace {
 
 std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    // A printable ASCII byte is no space in any locale: the locale is asked only about the rest.
+    const auto blank = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte <= ' ' || byte >= 0x7F) && std::isspace(byte) != 0;
+    };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
