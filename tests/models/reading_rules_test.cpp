@@ -302,6 +302,8 @@ private Q_SLOTS:
             {"raw", "absent", "null"},
             {"raw", "12.0", "12.0"},
             {"raw", "{\"a\":1}", "{\"a\":1}"},
+            {"raw", "[1,-2.5,\"a\",[3,[]],{\"b\":[4,{}]},null,true,false,18446744073709551615,7]",
+             "[1,-2.5,\"a\",[3,[]],{\"b\":[4,{}]},null,true,false,18446744073709551615,7]"},
             {"arrayOrEmpty", "absent", "0"},
             {"arrayOrEmpty", "[1,\"a\",null]", "3"},
             {"arrayOrEmpty", "{}", "fail"},

@@ -68,18 +68,15 @@ constexpr std::array<TapeType, 256> kTapeTypes = tapeTypes();
 
 } // namespace
 
-// Values and iterators keep simdjson's element and iterator as plain bytes, so that no header
-// outside this file sees the parser.
+// Values and iterators keep simdjson's element and the place of a tape's word as plain bytes, so
+// that no header outside this file sees the parser.
 struct Access {
     using Element = simdjson::dom::element;
-    using ArrayIterator = simdjson::dom::array::iterator;
     static_assert(sizeof(Element) == sizeof(Value::Place) && alignof(Element) <= 8);
     static_assert(std::is_trivially_copyable_v<Element>);
     static_assert(sizeof(simdjson::internal::tape_ref) == sizeof(Value::Place) &&
                   offsetof(simdjson::internal::tape_ref, json_index) ==
                       offsetof(Value::Place, index));
-    static_assert(sizeof(ArrayIterator) == sizeof(Value::Place) && alignof(ArrayIterator) <= 8);
-    static_assert(std::is_trivially_copyable_v<ArrayIterator>);
 
     static Element element(const Value& value) { return std::bit_cast<Element>(value.bits_); }
     static simdjson::internal::tape_ref tape(const Value& value) {
@@ -93,14 +90,6 @@ struct Access {
     static Value value(const simdjson::dom::document* document, std::size_t index,
                        Value::Kind kind) {
         return Value(Value::Place{document, index}, kind);
-    }
-    static ArrayIterator iterator(const Value::Iterator& it) {
-        return std::bit_cast<ArrayIterator>(it.bits_);
-    }
-    static Value::Iterator iterator(ArrayIterator it) {
-        Value::Iterator result;
-        result.bits_ = std::bit_cast<decltype(result.bits_)>(it);
-        return result;
     }
 };
 
@@ -257,12 +246,9 @@ double Value::number() const {
 }
 
 std::size_t Value::size() const {
-    const auto element = Access::element(*this);
-    if (element.is_array())
-        return element.get_array().value_unsafe().size();
-    if (element.is_object())
-        return element.get_object().value_unsafe().size();
-    return 0;
+    if (!isArray() && !isObject())
+        return 0;
+    return Access::tape(*this).scope_count();
 }
 
 std::optional<Value> Value::member(std::string_view key) const {
@@ -371,33 +357,43 @@ bool Value::valuesIfKeysAre(std::string_view keys, std::size_t count,
     return true;
 }
 
+// An array's elements are walked on the tape by the kind the value keeps and the table of the
+// tape's types, as an object's members are: the parser's iterator looked at each element's type
+// again to make it and to step past it.
 Value Value::Iterator::operator*() const {
-    return Access::value(*Access::iterator(*this));
+    const auto* document = static_cast<const simdjson::dom::document*>(bits_.document);
+    const std::uint64_t word = document->tape[bits_.index];
+    return Access::value(document, bits_.index, kTapeTypes[std::uint8_t(word >> 56)].kind);
 }
 
 Value::Iterator& Value::Iterator::operator++() {
-    auto it = Access::iterator(*this);
-    ++it;
-    *this = Access::iterator(it);
+    const auto* document = static_cast<const simdjson::dom::document*>(bits_.document);
+    const std::uint64_t word = document->tape[bits_.index];
+    bits_.index = afterValue(bits_.index, word, kTapeTypes[std::uint8_t(word >> 56)]);
     return *this;
 }
 
+// Two places of one array's walk, as the parser's iterators compare.
 bool Value::Iterator::operator==(const Iterator& other) const {
-    return Access::iterator(*this) == Access::iterator(other);
+    return bits_.index == other.bits_.index;
 }
 
 Value::Iterator Value::begin() const {
-    const auto element = Access::element(*this);
-    if (!element.is_array())
+    if (!isArray())
         return Iterator();
-    return Access::iterator(element.get_array().value_unsafe().begin());
+    Iterator it;
+    it.bits_ = {bits_.document, bits_.index + 1};
+    return it;
 }
 
 Value::Iterator Value::end() const {
-    const auto element = Access::element(*this);
-    if (!element.is_array())
+    if (!isArray())
         return Iterator();
-    return Access::iterator(element.get_array().value_unsafe().end());
+    // The array's closing word, which its opening word points past.
+    const auto array = Access::tape(*this);
+    Iterator it;
+    it.bits_ = {bits_.document, std::size_t(array.matching_brace_index()) - 1};
+    return it;
 }
 
 std::string Value::text() const {

@@ -86,7 +86,6 @@ public:
 
     private:
         friend class Value;
-        friend struct Access;
         Place bits_;
     };
     Iterator begin() const;
