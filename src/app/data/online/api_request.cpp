@@ -92,9 +92,11 @@ QNetworkRequest buildRequest(const Client& client, const QString& path, const QB
 
 QCoro::Task<pos::ApiReply> send(const ClientPtr& client, const QString& path,
                                 const QByteArray& query, QByteArray verb,
-                                std::optional<pos::http::OutgoingBody> body) {
+                                std::optional<pos::http::OutgoingBody> body,
+                                std::shared_ptr<pos::http::ListReading> list = nullptr) {
     return pos::http::exchange(network(), buildRequest(*client, path, query), std::move(verb),
-                               std::move(body), pos::installationSettings().requestTimeoutSeconds);
+                               std::move(body), pos::installationSettings().requestTimeoutSeconds,
+                               std::move(list));
 }
 
 pos::http::OutgoingBody jsonBody(const nlohmann::ordered_json& map) {
@@ -107,9 +109,11 @@ pos::http::OutgoingBody jsonBody(const nlohmann::ordered_json& map) {
 // statement of its own and only then awaited.
 
 QCoro::Task<pos::ApiReply> ApiRequest::getRequest(QString path, nlohmann::ordered_json params,
-                                                  bool requireToken) {
+                                                  bool requireToken,
+                                                  std::shared_ptr<pos::http::ListReading> list) {
     const ClientPtr client = chooseClient(requireToken);
-    auto sending = send(client, path, pos::http::queryString(params), "GET", std::nullopt);
+    auto sending =
+        send(client, path, pos::http::queryString(params), "GET", std::nullopt, std::move(list));
     co_return co_await std::move(sending);
 }
 

@@ -4,8 +4,13 @@
 #include "platform/core/http/request_errors.h"
 
 #include <QString>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorofwd.h>
+
+namespace pos::http {
+class ListReading;
+}
 
 // The HTTP frame every request goes through: a plain client (sign-in and barcode requests) and a
 // signed-in client that adds the bearer token. Every HTTP status comes back as a reply; transport
@@ -15,9 +20,11 @@ class ApiRequest {
 public:
     ApiRequest() = delete;
 
-    // GET `path` with `params` (a map or null) as the query.
+    // GET `path` with `params` (a map or null) as the query. A long list reply is read into `list`
+    // as it arrives, when there is one (see pos::http::exchange).
     static QCoro::Task<pos::ApiReply>
-    getRequest(QString path, nlohmann::ordered_json params = nullptr, bool requireToken = false);
+    getRequest(QString path, nlohmann::ordered_json params = nullptr, bool requireToken = false,
+               std::shared_ptr<pos::http::ListReading> list = nullptr);
     // POST `map` as a multipart form. The body is sent once only: a connection that closes
     // without a reply ends as a TransportError, never as a second POST.
     static QCoro::Task<pos::ApiReply> postRequest(nlohmann::ordered_json map, QString path,

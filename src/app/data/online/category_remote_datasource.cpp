@@ -2,6 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
+#include "app/data/online/list_request.h"
 #include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
@@ -26,9 +27,8 @@ QCoro::Task<std::vector<CategoryModel>> CategoryRemoteDatasource::getCategories(
 QCoro::Task<std::vector<CategoryModel>>
 CategoryRemoteDatasource::getSubCategories(OptInt parentId) {
     const ordered_json params{{"parent_id", nullable(parentId)}};
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().subCategories, params, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<CategoryModel>);
+    auto reading = replies::getList<CategoryModel>(endPoints().subCategories, params);
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<bool> CategoryRemoteDatasource::deleteCategory(qint64 id) {

@@ -1,6 +1,7 @@
 #include "app/data/online/data_parser_catalogue.h"
 
 #include "app/data/online/api_request.h"
+#include "app/data/online/list_request.h"
 #include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
@@ -25,9 +26,8 @@ QCoro::Task<std::vector<MealModel>> DataParser::getCategoryFood(qint64 categoryI
         params["is_pos"] = replies::flag(*filters.isPos);
     if (filters.isInventory)
         params["is_inventory"] = replies::flag(*filters.isInventory);
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().subCategoryFood(int(categoryId)), params, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<MealModel>);
+    auto reading = replies::getList<MealModel>(endPoints().subCategoryFood(int(categoryId)), params);
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<ConfigModel> DataParser::getConfig(OptInt restaurantId) {

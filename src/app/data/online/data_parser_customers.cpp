@@ -1,7 +1,7 @@
 #include "app/data/online/data_parser_customers.h"
 
 #include "app/data/online/api_request.h"
-#include "app/data/online/reading_off_thread.h"
+#include "app/data/online/list_request.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -9,9 +9,8 @@ using nlohmann::ordered_json;
 
 QCoro::Task<std::vector<CustomerSearchModel>> DataParser::getCustomersSearch(QString search) {
     const ordered_json params{{"search", replies::text(search)}};
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().customers, params, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<CustomerSearchModel>);
+    auto reading = replies::getList<CustomerSearchModel>(endPoints().customers, params);
+    co_return co_await std::move(reading);
 }
 
 namespace {
@@ -45,9 +44,8 @@ QCoro::Task<std::optional<CustomerSearchModel>> DataParser::addCustomer(QString 
 
 QCoro::Task<std::vector<CustomerAddressModel>> DataParser::getCustomerAddresses(qint64 userId) {
     const ordered_json params{{"user_id", userId}};
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().customerAddresses, params, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<CustomerAddressModel>);
+    auto reading = replies::getList<CustomerAddressModel>(endPoints().customerAddresses, params);
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<bool> DataParser::addCustomerAddress(QString address, QString contactPersonName,

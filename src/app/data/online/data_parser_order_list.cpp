@@ -3,7 +3,7 @@
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser_orders.h"
 #include "app/data/online/order_query.h"
-#include "app/data/online/reading_off_thread.h"
+#include "app/data/online/list_request.h"
 #include "app/data/online/reply_reading.h"
 #include "platform/core/url_opener.h"
 
@@ -27,6 +27,6 @@ QCoro::Task<std::vector<OrderModel>> DataParser::getOrders(OrdersQuery query) {
     // The report opens in the browser; the list below reloads with the same filters all the same.
     if (query.exportToExcel)
         pos::UrlOpener::instance()->openUrl(ordersReportUrl(Settings::website(), params));
-    const pos::ApiReply reply = co_await ApiRequest::getRequest(query.endPoint, params, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<OrderModel>);
+    auto reading = replies::getList<OrderModel>(query.endPoint, params);
+    co_return co_await std::move(reading);
 }

@@ -1,6 +1,7 @@
 #include "app/data/online/data_parser_tables.h"
 
 #include "app/data/online/api_request.h"
+#include "app/data/online/list_request.h"
 #include "app/data/online/reading_off_thread.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
@@ -9,9 +10,8 @@ using nlohmann::ordered_json;
 
 QCoro::Task<std::vector<MasterData>> DataParser::getMasterData(QString key, OptInt available) {
     const ordered_json params{{"key", replies::text(key)}, {"available", nullable(available)}};
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().masterData, params, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<MasterData>);
+    auto reading = replies::getList<MasterData>(endPoints().masterData, params);
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<std::vector<OrderPayment>> DataParser::getOrderPayments(QString fromDate,

@@ -2,7 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
-#include "app/data/online/reading_off_thread.h"
+#include "app/data/online/list_request.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 
@@ -12,9 +12,8 @@ QCoro::Task<std::vector<DeliveryMenModel>>
 DeliveryMenRemoteDataSource::getDeliveryMen(Filters filters) {
     const ordered_json params{{"active", nullable(filters.active)},
                               {"status", nullable(filters.status)}};
-    const pos::ApiReply reply =
-        co_await ApiRequest::getRequest(endPoints().deliveryMen, params, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<DeliveryMenModel>);
+    auto reading = replies::getList<DeliveryMenModel>(endPoints().deliveryMen, params);
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<ResponseModel> DeliveryMenRemoteDataSource::store(ProfileModel profile) {

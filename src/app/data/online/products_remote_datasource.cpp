@@ -2,7 +2,7 @@
 
 #include "app/data/online/api_request.h"
 #include "app/data/online/end_points.h"
-#include "app/data/online/reading_off_thread.h"
+#include "app/data/online/list_request.h"
 #include "app/data/online/reply_reading.h"
 #include "app/models/json_writing.h"
 #include "platform/core/http/json_body.h"
@@ -71,8 +71,8 @@ ordered_json productBody(const ProductDraft& draft, const OptText& imageBase64) 
 }
 
 QCoro::Task<std::vector<AddOns>> ProductsRemoteDatasource::getAddOns() {
-    const pos::ApiReply reply = co_await ApiRequest::getRequest(endPoints().addons, nullptr, true);
-    co_return co_await replies::readOffThread(reply, &replies::list<AddOns>);
+    auto reading = replies::getList<AddOns>(endPoints().addons, nullptr);
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<bool> ProductsRemoteDatasource::storeAddons(OptInt id, QString name, Number price) {

@@ -8,12 +8,10 @@ namespace replies {
 
 namespace detail {
 
-std::vector<reading::Value> arrayElements(const pos::ApiReply& reply) {
-    if (!reply.data.root().isArray())
-        throw reading::ReadError("", "the reply is not a list");
+std::vector<reading::Value> arrayElements(const reading::Value& array) {
     std::vector<reading::Value> elements;
-    elements.reserve(reply.data.root().size());
-    for (const reading::Value element : reply.data.root())
+    elements.reserve(array.size());
+    for (const reading::Value element : array)
         elements.push_back(element);
     return elements;
 }

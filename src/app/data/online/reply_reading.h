@@ -2,6 +2,7 @@
 
 #include "app/models/reading/fields.h"
 #include "platform/core/http/api_reply.h"
+#include "platform/core/http/list_reading.h"
 #include "platform/core/huge_pages.h"
 #include "platform/core/in_ranges.h"
 
@@ -20,8 +21,8 @@ namespace replies {
 
 namespace detail {
 
-// The body's elements, which must be a JSON array.
-std::vector<reading::Value> arrayElements(const pos::ApiReply& reply);
+// The elements of `array`, which must be a JSON array.
+std::vector<reading::Value> arrayElements(const reading::Value& array);
 
 // The failure of the first element, in list order, among elements read at once.
 class FirstFailure {
@@ -36,36 +37,74 @@ private:
     std::exception_ptr error_;
 };
 
-} // namespace detail
-
-// A bare JSON array of objects, one record each, in reply order. Elements are independent, so a
-// long list is read on several threads; the first element that breaks its rules fails the list.
-template <class T> std::vector<T> list(const pos::ApiReply& reply) {
-    const std::vector<reading::Value> elements = detail::arrayElements(reply);
-    // Tens of thousands of records fill fresh memory, which the system would otherwise fault in
-    // page by page on this thread before any other thread reads a record into it.
-    std::vector<T> result;
-    result.reserve(elements.size());
-    pos::preferHugePages(result.data(), elements.size() * sizeof(T));
-    result.resize(elements.size());
-    detail::FirstFailure failure;
+// Reads one record each of `elements` into `records`, in their places: a long run on several
+// threads, as elements are independent. The first element that breaks its rules fails them all.
+template <class T> void readInto(const std::vector<reading::Value>& elements, T* records) {
+    FirstFailure failure;
     pos::inRanges(elements.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             // Read in the record's place rather than moved there from a temporary; a record that
             // fails leaves an empty one in its place, so the list stays whole until it is thrown.
-            std::destroy_at(&result[i]);
+            std::destroy_at(&records[i]);
             try {
-                std::construct_at(&result[i], reading::ReadInPlace<T>{elements[i]});
+                std::construct_at(&records[i], reading::ReadInPlace<T>{elements[i]});
             } catch (...) {
-                std::construct_at(&result[i]);
+                std::construct_at(&records[i]);
                 failure.note(i, std::current_exception());
                 return;
             }
         }
     });
     failure.rethrow();
+}
+
+} // namespace detail
+
+// A bare JSON array of objects, one record each, in reply order. Elements are independent, so a
+// long list is read on several threads; the first element that breaks its rules fails the list.
+template <class T> std::vector<T> list(const pos::ApiReply& reply) {
+    if (!reply.data.root().isArray())
+        throw reading::ReadError("", "the reply is not a list");
+    const std::vector<reading::Value> elements = detail::arrayElements(reply.data.root());
+    // Tens of thousands of records fill fresh memory, which the system would otherwise fault in
+    // page by page on this thread before any other thread reads a record into it.
+    std::vector<T> result;
+    result.reserve(elements.size());
+    pos::preferHugePages(result.data(), elements.size() * sizeof(T));
+    result.resize(elements.size());
+    detail::readInto(elements, result.data());
     return result;
 }
+
+// A list reply read as `list<T>` reads it, in runs as it arrives when it is long.
+template <class T> class ListOf final : public pos::http::ListReading {
+public:
+    void expect(std::size_t count) override {
+        // Places never used are never touched, and take no memory.
+        records_.reserve(count);
+        pos::preferHugePages(records_.data(), count * sizeof(T));
+        places_ = records_.data();
+    }
+
+    bool grow(std::size_t count) override {
+        if (records_.capacity() - records_.size() < count)
+            return false;
+        records_.resize(records_.size() + count);
+        return true;
+    }
+
+    void read(const reading::Value& elements, std::size_t first) override {
+        detail::readInto(detail::arrayElements(elements), places_ + first);
+    }
+
+    // The records read, once.
+    std::vector<T> take() { return std::move(records_); }
+
+private:
+    std::vector<T> records_;
+    // Where the records lie: they never move while runs are read into them.
+    T* places_ = nullptr;
+};
 
 // The whole body as one record.
 template <class T> T record(const pos::ApiReply& reply) {

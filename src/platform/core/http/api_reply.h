@@ -17,6 +17,8 @@ struct ApiReply {
     int statusCode = 0;
     reading::Document data;
     bool isJson = false;
+    // The body was a list that the request's list reading read as it came; `data` is then null.
+    bool readAsItCame = false;
     // The body's length as it came.
     qsizetype bodyBytes = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/core/http/exchange.h"
 
 #include "platform/core/http/arriving_body.h"
+#include "platform/core/http/arriving_list.h"
 #include "platform/core/http/one_shot_body.h"
 #include "platform/core/http/request_errors.h"
 #include "platform/core/json/json_nesting.h"
@@ -176,28 +177,46 @@ ApiReply decode(const QByteArray& body, int statusCode, bool json) {
     return result;
 }
 
+// The list read as the body came, when it took the body; the body decoded otherwise.
+ApiReply finishOrDecode(ArrivingList* list, const QByteArray& body, int statusCode, bool json) {
+    if (list == nullptr || !list->finish(std::size_t(body.size())))
+        return decode(body, statusCode, json);
+    ApiReply result;
+    result.statusCode = statusCode;
+    result.bodyBytes = body.size();
+    result.isJson = true;
+    result.readAsItCame = true;
+    return result;
+}
+
 QCoro::Task<ApiReply> decodeInPlace(QByteArray body, int statusCode, bool json) {
     co_return decode(body, statusCode, json);
 }
 
 // A long reply takes a while to decode: the window's thread goes on meanwhile; a short one is
 // decoded at once. Not a coroutine itself, so that the lambda lives outside any coroutine frame.
-QCoro::Task<ApiReply> decodeOffThread(QByteArray body, int statusCode, bool json) {
+// A list read as it came goes ahead of its own runs queued, which it reads itself.
+QCoro::Task<ApiReply> decodeOffThread(QByteArray body, int statusCode, bool json,
+                                      std::shared_ptr<ArrivingList> list) {
     if (body.size() <= kShortReplyBytes)
         return decodeInPlace(std::move(body), statusCode, json);
+    const int priority = list ? 1 : 0;
     return offThread(
-        [body = std::move(body), statusCode, json] { return decode(body, statusCode, json); });
+        [body = std::move(body), statusCode, json, list = std::move(list)] {
+            return finishOrDecode(list.get(), body, statusCode, json);
+        },
+        priority);
 }
 
 } // namespace
 
 QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest request,
                                QByteArray verb, std::optional<OutgoingBody> body,
-                               int timeoutSeconds) {
+                               int timeoutSeconds, std::shared_ptr<ListReading> list) {
     const std::unique_ptr<QNetworkReply, ReplyDeleter> reply(send(network, request, verb, body));
     auto ended = std::make_shared<Ended>();
     watch(reply.get(), timeoutSeconds, ended);
-    ArrivingBody arriving(*reply);
+    ArrivingBody arriving(*reply, std::move(list));
     co_await reply.get();
     if (ended->tooLarge)
         throw ReplyError("the reply is larger than " + megabytes(maxReplyBytes) + ":" +
@@ -215,7 +234,7 @@ QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest r
                                  describe(*reply, verb));
     co_return co_await decodeOffThread(
         arriving.take(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-        declaresJson(*reply));
+        declaresJson(*reply), arriving.list());
 }
 
 } // namespace pos::http

@@ -4,12 +4,15 @@
 
 #include <QByteArray>
 #include <QNetworkRequest>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorofwd.h>
 
 class QNetworkAccessManager;
 
 namespace pos::http {
+
+class ListReading;
 
 // What the frame accepts of a reply. The largest real reply (a catalogue of 20,000 products) is
 // a small part of maxReplyBytes; a transfer may last wholeTransferTimeouts request time-outs in
@@ -30,8 +33,10 @@ struct OutgoingBody {
 // TransportError. A body
 // larger than maxReplyBytes, nested deeper than maxJsonNesting, or declared as JSON that does not
 // parse throws ReplyError.
+// With a `list` reading, a long successful reply that is one JSON array is read into the reading's
+// records as it arrives: the reply then says `readAsItCame`, and holds no document.
 QCoro::Task<ApiReply> exchange(QNetworkAccessManager* network, QNetworkRequest request,
                                QByteArray verb, std::optional<OutgoingBody> body,
-                               int timeoutSeconds);
+                               int timeoutSeconds, std::shared_ptr<ListReading> list = nullptr);
 
 } // namespace pos::http

@@ -475,6 +475,40 @@ std::optional<Document> Document::parse(std::string_view bytes) {
     return Document(std::move(tape));
 }
 
+struct Decoder::Buffers {
+    simdjson::dom::parser parser;
+    simdjson::dom::document document;
+};
+
+Decoder::Decoder()
+    : buffers_(std::make_unique<Buffers>()) {}
+
+Decoder::~Decoder() = default;
+
+std::optional<Value> Decoder::parseNestedWithin(std::string_view bytes, int maxNesting,
+                                                std::size_t spareAfter) {
+    bytes = withoutByteOrderMark(bytes);
+    simdjson::dom::parser& parser = buffers_->parser;
+    simdjson::dom::document& document = buffers_->document;
+    // As Document::parseNestedWithin counts the levels.
+    const auto maxDepth = std::size_t(std::max(maxNesting, 1));
+    // Grown with room to spare, so that the texts after this one seldom grow it again.
+    if (parser.capacity() < bytes.size() || parser.max_depth() != maxDepth) {
+        const std::size_t room = std::max(parser.capacity(), bytes.size() + bytes.size() / 2);
+        if (parser.allocate(room, maxDepth) != simdjson::SUCCESS)
+            return std::nullopt;
+        if (room >= kLongText)
+            pos::preferHugePages(parser.implementation->structural_indexes.get(),
+                                 room * sizeof(std::uint32_t));
+    }
+    if (document.capacity() < bytes.size())
+        prepareForLongText(document, std::max(parser.capacity(), bytes.size()));
+    if (parser.parse_into_document(document, bytes.data(), bytes.size(), spareAfter < Document::kPadding)
+            .error() != simdjson::SUCCESS)
+        return std::nullopt;
+    return Access::value(document.root());
+}
+
 Document Document::ofText(std::string_view text) {
     const nlohmann::json string = std::string(text);
     return Document(decode(string.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));

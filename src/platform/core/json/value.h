@@ -145,4 +145,24 @@ private:
     Value root_;
 };
 
+// Decodes one text after another into buffers it keeps, for texts each read and dropped before
+// the next: the runs of one long list are decoded so, sparing each the fresh memory a document of
+// its own would be laid out in. One thread at a time.
+class Decoder {
+public:
+    Decoder();
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // As Document::parseNestedWithin. The value is valid until the next decoding, or until this
+    // goes.
+    std::optional<Value> parseNestedWithin(std::string_view bytes, int maxNesting,
+                                           std::size_t spareAfter = 0);
+
+private:
+    struct Buffers;
+    std::unique_ptr<Buffers> buffers_;
+};
+
 } // namespace reading
