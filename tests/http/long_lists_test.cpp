@@ -47,8 +47,8 @@ ListOutcome fetched(const pos::test::FakeBackend& backend, bool asItArrives) {
 }
 
 // Strings holding what a walk for the elements' ends could mistake, and values nested in them.
-const QByteArray kElement =
-    "{\"s\":\"a[b]c{d}e,f\\\"g\\\\\",\"n\":[1,[2,{\"k\":\"]\"}]],\"o\":{\"a\":\",\",\"b\":{},\"c\":\"\\\\\\\"\"}}";
+const QByteArray kElement = "{\"s\":\"a[b]c{d}e,f\\\"g\\\\\",\"n\":[1,[2,{\"k\":\"]\"}]],\"o\":{"
+                            "\"a\":\",\",\"b\":{},\"c\":\"\\\\\\\"\"}}";
 
 // A list of `count` elements, with `middle` in place of the middle one when given.
 QByteArray list(int count, const QByteArray& separator = ",", const QByteArray& middle = {}) {
@@ -82,15 +82,15 @@ private Q_SLOTS:
         ScriptedReply cutShort{200, spaced};
         cutShort.contentLength = QByteArray::number(spaced.size() + 100000);
         QTest::newRow("spaces between") << ScriptedReply{200, spaced} << true;
-        QTest::newRow("one element") << ScriptedReply{200, "[\"" + QByteArray(3 << 20, 'x') + "\"]"}
-                                     << true;
+        QTest::newRow("one element")
+            << ScriptedReply{200, "[\"" + QByteArray(3 << 20, 'x') + "\"]"} << true;
         QTest::newRow("empty") << ScriptedReply{200, "[" + QByteArray(3 << 20, ' ') + "]"} << false;
-        QTest::newRow("no JSON midway") << ScriptedReply{200, list(kCount, ",", "{\"s\":tru}")}
-                                        << false;
+        QTest::newRow("no JSON midway")
+            << ScriptedReply{200, list(kCount, ",", "{\"s\":tru}")} << false;
         QTest::newRow("an element that does not read")
             << ScriptedReply{200, list(kCount, ",", "{\"bad\":1}")} << false;
-        QTest::newRow("nested too deep midway") << ScriptedReply{200, list(kCount, ",", nested)}
-                                                << false;
+        QTest::newRow("nested too deep midway")
+            << ScriptedReply{200, list(kCount, ",", nested)} << false;
         QTest::newRow("a comma before the end")
             << ScriptedReply{200, list(kCount).chopped(1) + ",]"} << false;
         QTest::newRow("text after the end") << ScriptedReply{200, list(kCount) + " x"} << false;

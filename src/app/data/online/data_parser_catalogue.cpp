@@ -26,7 +26,8 @@ QCoro::Task<std::vector<MealModel>> DataParser::getCategoryFood(qint64 categoryI
         params["is_pos"] = replies::flag(*filters.isPos);
     if (filters.isInventory)
         params["is_inventory"] = replies::flag(*filters.isInventory);
-    auto reading = replies::getList<MealModel>(endPoints().subCategoryFood(int(categoryId)), params);
+    auto reading =
+        replies::getList<MealModel>(endPoints().subCategoryFood(int(categoryId)), params);
     co_return co_await std::move(reading);
 }
 

@@ -2,8 +2,8 @@
 #include "app/data/config/settings.h"
 #include "app/data/online/api_request.h"
 #include "app/data/online/data_parser_orders.h"
-#include "app/data/online/order_query.h"
 #include "app/data/online/list_request.h"
+#include "app/data/online/order_query.h"
 #include "app/data/online/reply_reading.h"
 #include "platform/core/url_opener.h"
 

@@ -14,7 +14,8 @@ template <class T>
 QCoro::Task<std::vector<T>> getList(QString path, nlohmann::ordered_json params = nullptr,
                                     bool requireToken = true) {
     const auto reading = std::make_shared<ListOf<T>>();
-    auto sending = ApiRequest::getRequest(std::move(path), std::move(params), requireToken, reading);
+    auto sending =
+        ApiRequest::getRequest(std::move(path), std::move(params), requireToken, reading);
     const pos::ApiReply reply = co_await std::move(sending);
     if (reply.readAsItCame)
         co_return reading->take();

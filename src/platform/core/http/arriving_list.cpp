@@ -112,7 +112,8 @@ bool ArrivingList::cut(std::size_t end, std::size_t count) {
         return false;
     {
         const std::lock_guard lock(runsMutex_);
-        runs_.push_back({.begin = runBegins_, .end = end, .first = elementsBefore_, .count = count});
+        runs_.push_back(
+            {.begin = runBegins_, .end = end, .first = elementsBefore_, .count = count});
     }
     runBegins_ = end + 1;
     elementsBefore_ += count;

@@ -32,9 +32,9 @@ public:
         const __m128i wanted = _mm_set1_epi8(c);
         std::uint64_t mask = 0;
         for (int i = 0; i < 4; ++i)
-            mask |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(
-                        _mm_cmpeq_epi8(parts_[i], wanted))))
-                    << (16 * i);
+            mask |=
+                std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(parts_[i], wanted))))
+                << (16 * i);
         return mask;
 #else
         std::uint64_t mask = 0;
@@ -45,7 +45,9 @@ public:
     }
 
     // The bytes that are `c` or `c` without its 0x20 bit: '{' and '[', '}' and ']'.
-    std::uint64_t matchingEitherCase(char c) const { return matching(c) | matching(char(c & ~0x20)); }
+    std::uint64_t matchingEitherCase(char c) const {
+        return matching(c) | matching(char(c & ~0x20));
+    }
 
 private:
 #if defined(__SSE2__)

@@ -503,8 +503,10 @@ std::optional<Value> Decoder::parseNestedWithin(std::string_view bytes, int maxN
     }
     if (document.capacity() < bytes.size())
         prepareForLongText(document, std::max(parser.capacity(), bytes.size()));
-    if (parser.parse_into_document(document, bytes.data(), bytes.size(), spareAfter < Document::kPadding)
-            .error() != simdjson::SUCCESS)
+    // Without the padding after it, the parser copies the text into a padded buffer first.
+    const bool copied = spareAfter < Document::kPadding;
+    if (parser.parse_into_document(document, bytes.data(), bytes.size(), copied).error() !=
+        simdjson::SUCCESS)
         return std::nullopt;
     return Access::value(document.root());
 }
