@@ -143,7 +143,8 @@ inline const Value* Fields::member(const char* key) const {
     return position == ObjectShape::absent ? nullptr : &(*values_)[position];
 }
 
-inline const Value* Fields::find(const char* key) const {
+// Always inline: nearly every reading starts with it, and its call cost as much as the look-up.
+Q_ALWAYS_INLINE const Value* Fields::find(const char* key) const {
     const Value* value = member(key);
     return value == nullptr || value->isNull() ? nullptr : value;
 }
