@@ -16,10 +16,12 @@ namespace {
 // A reply shorter than this is read whole soon enough after its last byte.
 constexpr qint64 kLongList = qint64(1) << 20;
 // A run is cut once this much of the list has come after the last: long enough that decoding it
-// costs more than handing it to the pool, short enough that the last one is soon read.
-constexpr std::size_t kRunBytes = std::size_t(512) << 10;
-// The arrived bytes are walked once this much more has come.
-constexpr std::size_t kWalkBytes = std::size_t(128) << 10;
+// costs more than handing it to the pool, short enough that the decoder's buffers for it stay in
+// the core's cache and under the length the allocator maps on its own, so that no run writes
+// fresh memory for them (runs of half a mebibyte took some 1.7 times the decoding time).
+constexpr std::size_t kRunBytes = std::size_t(32) << 10;
+// The arrived bytes are walked once this much more has come; each walk cuts at most one run.
+constexpr std::size_t kWalkBytes = std::size_t(64) << 10;
 
 // The walk goes ahead of the runs queued: a run is only cut once the walk has come past it.
 constexpr int kWalkPriority = 1;

@@ -20,9 +20,9 @@ namespace pos::http {
 class ListReading;
 
 // A long reply that is one JSON array, read into records while it still arrives: its arrived
-// bytes are walked on the pool for the commas between its elements, and each run of half a
-// megabyte or so of elements is decoded and read on the pool into its places among the records as
-// soon as it has come, so that once the last byte is in only the last run is left. Whatever the
+// bytes are walked on the pool for the commas between its elements, and each run of some 64 KiB
+// of elements is decoded and read on the pool into its places among the records as soon as it
+// has come, so that once the last byte is in only the last run is left. Whatever the
 // list does not take as a whole (a body that is no array, a run that does not decode or read, a
 // body of another length than declared), the reply is decoded and read whole instead, as any other,
 // and fails the same way.
