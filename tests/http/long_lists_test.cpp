@@ -61,7 +61,8 @@ QByteArray list(int count, const QByteArray& separator = ",", const QByteArray& 
     return text + "]";
 }
 
-constexpr int kCount = 40000;
+// Long enough to be read as it arrives: some 9 MB.
+constexpr int kCount = 110000;
 
 } // namespace long_lists
 
@@ -83,8 +84,8 @@ private Q_SLOTS:
         cutShort.contentLength = QByteArray::number(spaced.size() + 100000);
         QTest::newRow("spaces between") << ScriptedReply{200, spaced} << true;
         QTest::newRow("one element")
-            << ScriptedReply{200, "[\"" + QByteArray(3 << 20, 'x') + "\"]"} << true;
-        QTest::newRow("empty") << ScriptedReply{200, "[" + QByteArray(3 << 20, ' ') + "]"} << false;
+            << ScriptedReply{200, "[\"" + QByteArray(9 << 20, 'x') + "\"]"} << true;
+        QTest::newRow("empty") << ScriptedReply{200, "[" + QByteArray(9 << 20, ' ') + "]"} << false;
         QTest::newRow("no JSON midway")
             << ScriptedReply{200, list(kCount, ",", "{\"s\":tru}")} << false;
         QTest::newRow("an element that does not read")

@@ -13,8 +13,11 @@
 namespace pos::http {
 namespace {
 
-// A reply shorter than this is read whole soon enough after its last byte.
-constexpr qint64 kLongList = qint64(1) << 20;
+// A reply shorter than this is read whole soon enough after its last byte. Lists of one to a few
+// mebibytes read in runs left the heaps holding more from screen to screen (every screen opened
+// and closed fifty times grew the client by 3 MB, against 1.5 MB read whole); a category of the
+// market's products is some 19 MB.
+constexpr qint64 kLongList = qint64(8) << 20;
 // A run is cut once this much of the list has come after the last: long enough that decoding it
 // costs more than handing it to the pool, short enough that the decoder's buffers for it stay in
 // the core's cache and under the length the allocator maps on its own, so that no run writes
