@@ -26,6 +26,22 @@ std::string longArray(std::size_t bytes) {
     return text + "]";
 }
 
+// A long array of texts, each naming its place and `tag`.
+std::string longTexts(std::size_t bytes, const std::string& tag) {
+    std::string text = "[";
+    for (int i = 0; text.size() < bytes; ++i)
+        text += (i ? ",\"" : "\"") + tag + std::to_string(i) + "\"";
+    return text + "]";
+}
+
+// Whether the document holds what `text` says, element by element.
+bool holds(const Document& document, const std::string& text) {
+    const auto fresh = Document::parse(text);
+    if (!fresh || document.root().size() != fresh->root().size())
+        return false;
+    return document.root().text() == fresh->root().text();
+}
+
 } // namespace
 
 // A reply decoded where it lies reads its own bytes only: what follows it in the buffer, which
@@ -74,6 +90,29 @@ private Q_SLOTS:
         QCOMPARE(inPlace->root().size(), copied->root().size());
         QCOMPARE(inPlace->root().text(), copied->root().text());
         QVERIFY(!decodedBefore(text.substr(0, text.size() - 1), "]"));
+    }
+
+    // Long replies one after another, the later ones decoded into the buffers an earlier one
+    // left: each reads as itself, a reply still held is never written over, and one longer than
+    // the buffers left gets buffers of its own.
+    void longRepliesOneAfterAnother() {
+        const std::string first = longTexts(std::size_t(3) << 20, "a");
+        const std::string second = longTexts(std::size_t(2) << 20, "b");
+        const std::string third = longArray(std::size_t(2) << 20);
+        const std::string longest = longTexts(std::size_t(5) << 20, "c");
+        QVERIFY(Document::parseNestedWithin(first, 64));
+        const auto intoLeft = Document::parseNestedWithin(second, 64);
+        const auto alongside = Document::parseNestedWithin(third, 64);
+        QVERIFY(intoLeft && alongside);
+        QVERIFY(holds(*intoLeft, second));
+        QVERIFY(holds(*alongside, third));
+        QVERIFY(!Document::parseNestedWithin(first.substr(0, first.size() - 1), 64));
+        QVERIFY(holds(*intoLeft, second));
+        const auto longer = Document::parseNestedWithin(longest, 64);
+        QVERIFY(longer && holds(*longer, longest));
+        reading::dropKeptDocument();
+        const auto afterDropped = Document::parseNestedWithin(first, 64);
+        QVERIFY(afterDropped && holds(*afterDropped, first));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/freed_memory.h"
 
+#include "platform/core/json/value.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
@@ -17,6 +19,7 @@ namespace {
 constexpr int kQuietMs = 300;
 
 void handBackFreedMemory() {
+    reading::dropKeptDocument();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -1,19 +1,23 @@
 #include "platform/core/json/value.h"
 
+#include "platform/core/freed_memory.h"
 #include "platform/core/huge_pages.h"
 #include "platform/core/json/short_hash.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 namespace reading {
 
 struct Document::Tape {
+    ~Tape();
     simdjson::dom::document document;
 };
 
@@ -154,6 +158,54 @@ void prepareForLongText(simdjson::dom::document& document, std::size_t length) {
     pos::preferHugePages(document.string_buf.get(), 5 * length / 3);
 }
 
+// The document of the last long reply freed, which the next long reply is decoded into: the
+// board's replies come in bursts, one filter after another, and each wrote its tape and texts into
+// fresh memory that the system faulted in and cleared anew, a quarter of its decoding time. Kept
+// only while long replies keep coming: freeing one asks for the heaps to be handed back once
+// quiet, which drops it (dropKeptDocument).
+class KeptDocument {
+public:
+    void keep(simdjson::dom::document&& document) {
+        simdjson::dom::document replaced;
+        const std::lock_guard lock(mutex_);
+        replaced = std::exchange(document_, std::move(document));
+    }
+
+    // The kept document when it has room for a text of that length; one without is freed.
+    std::optional<simdjson::dom::document> take(std::size_t length) {
+        simdjson::dom::document taken;
+        {
+            const std::lock_guard lock(mutex_);
+            // A document moved from keeps its capacity without its buffers: one made anew stays.
+            taken = std::exchange(document_, simdjson::dom::document());
+        }
+        if (taken.capacity() < length)
+            return std::nullopt;
+        return taken;
+    }
+
+    void drop() { (void)take(SIZE_MAX); }
+
+private:
+    std::mutex mutex_;
+    simdjson::dom::document document_;
+};
+
+KeptDocument& keptDocument() {
+    static KeptDocument kept;
+    return kept;
+}
+
+// Decodes a long text into the kept document when it has room, or else into one of its own.
+void prepareDocumentForLongText(simdjson::dom::document& document, std::size_t length) {
+    if (length < kLongText)
+        return;
+    if (std::optional<simdjson::dom::document> kept = keptDocument().take(length))
+        document = std::move(*kept);
+    else
+        prepareForLongText(document, length);
+}
+
 // The parser's index of the text's structural characters, four bytes for each byte of text, is
 // fresh memory too for a long text: a parser that read one is replaced. Sized and placed on huge
 // pages as the document is; should that fail, the parser tries again and reports it.
@@ -168,7 +220,7 @@ std::shared_ptr<const Document::Tape> decode(std::string_view bytes, simdjson::e
                                              std::size_t maxDepth, bool padded) {
     simdjson::dom::parser& parser = parserOfDepth(maxDepth);
     auto tape = std::make_shared<Document::Tape>();
-    prepareForLongText(tape->document, bytes.size());
+    prepareDocumentForLongText(tape->document, bytes.size());
     prepareForLongText(parser, bytes.size());
     const simdjson::error_code result =
         parser.parse_into_document(tape->document, bytes.data(), bytes.size(), !padded).error();
@@ -193,6 +245,19 @@ std::shared_ptr<const Document::Tape> decodeWithBigIntegers(std::string_view byt
 }
 
 } // namespace
+
+Document::Tape::~Tape() {
+    if (document.capacity() < kLongText)
+        return;
+    keptDocument().keep(std::move(document));
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, &pos::handBackFreedMemoryWhenQuiet,
+                                  Qt::QueuedConnection);
+}
+
+void dropKeptDocument() {
+    keptDocument().drop();
+}
 
 Value::Value() {
     bits_ = std::bit_cast<decltype(bits_)>(simdjson::dom::element(nullDocument().root()));

@@ -110,6 +110,9 @@ private:
     std::uint64_t kind_ = std::uint64_t(Kind::null);
 };
 
+// Frees the buffers a long document leaves for the next one to be decoded into.
+void dropKeptDocument();
+
 // A decoded reply body. Copies share the decoded values.
 class Document {
 public:
