@@ -140,7 +140,7 @@ private:
 // offset from UTC is the same at both its midnights the instant is that midnight's plus the time
 // of day. A time that does not then read back as itself (the day changed its offset twice), and
 // any time of a day that changes its offset, is left to Qt.
-QDateTime localDateTime(QDate date, QTime time) {
+QDateTime convertedLocalDateTime(QDate date, QTime time) {
     struct Day {
         QDate date;
         qint64 midnight = 0; // milliseconds since the epoch
@@ -161,6 +161,22 @@ QDateTime localDateTime(QDate date, QTime time) {
             return result;
     }
     return QDateTime(date, time, Qt::LocalTime);
+}
+
+QDateTime localDateTime(QDate date, QTime time) {
+    // The last stamp read on this thread, which the records of a list often repeat (the slot
+    // several orders are scheduled for): each conversion of Qt's takes a lock that every thread
+    // reading stamps at once waits on in turn.
+    struct Stamp {
+        QDate date;
+        QTime time;
+        QDateTime value;
+    };
+    thread_local Stamp lastStamp;
+    if (lastStamp.date == date && lastStamp.time == time)
+        return lastStamp.value;
+    lastStamp = {date, time, convertedLocalDateTime(date, time)};
+    return lastStamp.value;
 }
 
 } // namespace
