@@ -4,6 +4,7 @@
 #include "app/core/widgets/logo.h"
 #include "app/modules/splash/splash_view.h"
 #include "app/routes/app_pages.h"
+#include "platform/core/freed_memory.h"
 #include "platform/core/navigation/route_stack.h"
 #include "platform/ui/inspector/inspector.h"
 #include "platform/ui/overlay_host.h"
@@ -59,6 +60,10 @@ MyApp::MyApp(const QString& appTitleSuffix, const QString& inspectorPassword,
     auto& stack = pos::RouteStack::instance();
     stack.setPages(AppPages::routes());
     stack.setStartPage([]() -> QObject* { return new splashScreen; });
+
+    // A screen left frees what it held as holes among what the others still hold, which the heaps
+    // keep: they are handed back to the system once the screens stop changing.
+    connect(&stack, &pos::RouteStack::changed, this, &pos::handBackFreedMemoryWhenQuiet);
 
     routes_ = new pos::RouteHost(stack, this);
     auto* layout = new QVBoxLayout(this);
