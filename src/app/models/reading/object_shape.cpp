@@ -114,7 +114,7 @@ void ObjectShape::learn(const Value& object, Values& values) {
     textPlaces_.assign(members.size(), TextPlace());
     // Readers ask for keys that are absent too; a quarter full, a key is seldom looked for past
     // its first place.
-    byAddress_.assign(4 * size, Asked());
+    byAddress_.assign(4 * size + 1, Asked());
     addressBits_ = std::countr_zero(4 * size);
     asked_ = 0;
 }
@@ -136,7 +136,7 @@ std::uint32_t ObjectShape::search(std::string_view wanted) const {
 }
 
 std::uint32_t ObjectShape::positionAskedAnew(const char* key) {
-    const std::size_t mask = byAddress_.size() - 1;
+    const std::size_t mask = (std::size_t(1) << addressBits_) - 1;
     std::size_t at = firstPlaceOf(key);
     for (; byAddress_[at].key != nullptr; at = (at + 1) & mask) {
         if (byAddress_[at].key == key)

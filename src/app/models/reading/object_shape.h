@@ -36,12 +36,13 @@ public:
     // The position of the member of that key, the last one when the key repeats; absent when the
     // object has no member of that key.
     std::uint32_t position(const char* key) {
-        const Asked& asked = byAddress_[firstPlaceOf(key)];
-        if (asked.key != key)
+        // A key whose first place another key took is nearly always in the place after it.
+        const Asked* asked = &byAddress_[firstPlaceOf(key)];
+        if (asked->key != key && (++asked)->key != key)
             return positionAskedAnew(key);
-        Q_ASSERT_X(asked.position == search(key), "ObjectShape",
+        Q_ASSERT_X(asked->position == search(key), "ObjectShape",
                    "a key's text changed at its address");
-        return asked.position;
+        return asked->position;
     }
 
     // Where the text of the member at that position was found among the shared texts the last
@@ -68,7 +69,9 @@ private:
     std::vector<std::uint32_t> keyStarts_;
     // An open-addressing index by key text (position + 1, 0 for a free slot), a power of two long.
     std::vector<std::uint32_t> byText_;
-    // What was found for a key text by the address a reader asked with, open addressing too.
+    // What was found for a key text by the address a reader asked with, open addressing too, and
+    // one more place that stays free after the last, so that the place after any first place can
+    // be looked at without wrapping round.
     struct Asked {
         const char* key = nullptr;
         std::uint32_t position = absent;
