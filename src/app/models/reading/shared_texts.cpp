@@ -33,8 +33,13 @@ struct Set {
 
 using Sets = std::array<Set, kSets>;
 
+// This thread's table once it has one, for the look at a field's last place: read without the
+// check that the table below is made yet.
+thread_local const Sets* rememberedHere = nullptr;
+
 Sets& remembered() {
     thread_local const std::unique_ptr<Sets> table = std::make_unique<Sets>();
+    rememberedHere = table.get();
     return *table;
 }
 
@@ -48,9 +53,8 @@ QString converted(std::string_view utf8) {
 }
 
 // The text looked up by its hash, and remembered when it is not found; `at` is set to where it
-// is, and counts the miss. Apart from the look at the last place, which most texts of a list's
-// fields find their text at and which then saves no registers for this.
-[[gnu::noinline]] const QString& sharedTextByHash(std::string_view utf8, TextPlace& at) {
+// is, and counts the miss.
+const QString& sharedTextByHash(std::string_view utf8, TextPlace& at) {
     const std::size_t index = shortHash(utf8) % kSets;
     Set& set = remembered()[index];
     std::size_t way = 0;
@@ -70,17 +74,29 @@ QString converted(std::string_view utf8) {
     return set.texts[way];
 }
 
-} // namespace
-
-QString sharedText(std::string_view utf8, TextPlace& at) {
+// The text when it is not where the field's last one was.
+[[gnu::noinline]] QString sharedTextElsewhere(std::string_view utf8, TextPlace& at) {
     if (utf8.empty() || utf8.size() > kLongestShared)
         return converted(utf8);
-    const std::size_t place = at.place;
-    if (const Set& last = remembered()[place / kWays % kSets]; holds(last, place % kWays, utf8))
-        return last.texts[place % kWays];
     if (at.misses >= kMissesBeforeUnshared && ++at.misses != 0)
         return converted(utf8);
     return sharedTextByHash(utf8, at);
+}
+
+} // namespace
+
+// The look at the last place alone, which most texts of a list's fields end with: apart from the
+// rest, it makes no call.
+QString sharedText(std::string_view utf8, TextPlace& at) {
+    if (const Sets* sets = rememberedHere) {
+        const Set& last = (*sets)[at.place / kWays % kSets];
+        const std::size_t way = at.place % kWays;
+        // Only texts of 1 to kLongestShared bytes are remembered; a place never taken holds none.
+        if (last.sizes[way] == utf8.size() && !utf8.empty() &&
+            sameShortBytes(last.bytes[way].data(), utf8.data(), utf8.size()))
+            return last.texts[way];
+    }
+    return sharedTextElsewhere(utf8, at);
 }
 
 QString sharedText(std::string_view utf8) {
