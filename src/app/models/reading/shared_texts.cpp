@@ -22,30 +22,33 @@ constexpr std::size_t kWays = 4;
 constexpr std::uint8_t kMissesBeforeUnshared = 8;
 
 // A few places for each hash, taken in turn by new texts: with one, the few texts of a record that
-// met in a place took it from each other in every record. The sizes come first, so that looking
-// through the places reads one line until the bytes match in size.
-struct Set {
-    std::array<std::uint8_t, kWays> sizes{};
-    std::uint8_t next = 0;
-    std::array<std::array<char, kLongestShared>, kWays> bytes;
-    std::array<QString, kWays> texts;
-};
+// met in a place took it from each other in every record. Each of a place's parts in a table of
+// its own, so that the sizes of a hash's places are side by side, and looking through them reads
+// one line until the bytes match in size; and so that a place is found from its number with no
+// multiplication by the size of a hash's places.
+constexpr std::size_t kPlaces = kSets * kWays;
 
-using Sets = std::array<Set, kSets>;
+struct Places {
+    std::array<std::uint8_t, kPlaces> sizes{};
+    std::array<std::uint8_t, kSets> next{};
+    std::array<std::array<char, kLongestShared>, kPlaces> bytes;
+    std::array<QString, kPlaces> texts;
+};
 
 // This thread's table once it has one, for the look at a field's last place: read without the
 // check that the table below is made yet.
-thread_local const Sets* rememberedHere = nullptr;
+thread_local const Places* rememberedHere = nullptr;
 
-Sets& remembered() {
-    thread_local const std::unique_ptr<Sets> table = std::make_unique<Sets>();
+Places& remembered() {
+    thread_local const std::unique_ptr<Places> table = std::make_unique<Places>();
     rememberedHere = table.get();
     return *table;
 }
 
-[[gnu::always_inline]] inline bool holds(const Set& set, std::size_t way, std::string_view utf8) {
-    return set.sizes[way] == utf8.size() &&
-           sameShortBytes(set.bytes[way].data(), utf8.data(), utf8.size());
+[[gnu::always_inline]] inline bool holds(const Places& places, std::size_t place,
+                                         std::string_view utf8) {
+    return places.sizes[place] == utf8.size() &&
+           sameShortBytes(places.bytes[place].data(), utf8.data(), utf8.size());
 }
 
 QString converted(std::string_view utf8) {
@@ -56,22 +59,23 @@ QString converted(std::string_view utf8) {
 // is, and counts the miss.
 const QString& sharedTextByHash(std::string_view utf8, TextPlace& at) {
     const std::size_t index = shortHash(utf8) % kSets;
-    Set& set = remembered()[index];
+    Places& places = remembered();
+    const std::size_t first = index * kWays;
     std::size_t way = 0;
-    while (way < kWays && !holds(set, way, utf8))
+    while (way < kWays && !holds(places, first + way, utf8))
         ++way;
     if (way == kWays) {
-        way = set.next;
-        set.next = std::uint8_t((way + 1) % kWays);
-        set.texts[way] = converted(utf8);
-        set.sizes[way] = std::uint8_t(utf8.size());
-        std::memcpy(set.bytes[way].data(), utf8.data(), utf8.size());
+        way = places.next[index];
+        places.next[index] = std::uint8_t((way + 1) % kWays);
+        places.texts[first + way] = converted(utf8);
+        places.sizes[first + way] = std::uint8_t(utf8.size());
+        std::memcpy(places.bytes[first + way].data(), utf8.data(), utf8.size());
         ++at.misses;
     } else {
         at.misses = 0;
     }
-    at.place = std::uint16_t(index * kWays + way);
-    return set.texts[way];
+    at.place = std::uint16_t(first + way);
+    return places.texts[first + way];
 }
 
 // The text when it is not where the field's last one was.
@@ -88,13 +92,11 @@ const QString& sharedTextByHash(std::string_view utf8, TextPlace& at) {
 // The look at the last place alone, which most texts of a list's fields end with: apart from the
 // rest, it makes no call.
 QString sharedText(std::string_view utf8, TextPlace& at) {
-    if (const Sets* sets = rememberedHere) {
-        const Set& last = (*sets)[at.place / kWays % kSets];
-        const std::size_t way = at.place % kWays;
+    if (const Places* places = rememberedHere) {
+        const std::size_t place = at.place % kPlaces;
         // Only texts of 1 to kLongestShared bytes are remembered; a place never taken holds none.
-        if (last.sizes[way] == utf8.size() && !utf8.empty() &&
-            sameShortBytes(last.bytes[way].data(), utf8.data(), utf8.size()))
-            return last.texts[way];
+        if (!utf8.empty() && holds(*places, place, utf8))
+            return places->texts[place];
     }
     return sharedTextElsewhere(utf8, at);
 }
