@@ -138,7 +138,7 @@ template <class T> struct ReadInPlace {
     operator T() const { return T::fromJson(json); }
 };
 
-inline const Value* Fields::member(const char* key) const {
+Q_ALWAYS_INLINE const Value* Fields::member(const char* key) const {
     const std::uint32_t position = shape_->position(key);
     return position == ObjectShape::absent ? nullptr : &(*values_)[position];
 }

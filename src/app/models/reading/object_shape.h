@@ -35,7 +35,7 @@ public:
 
     // The position of the member of that key, the last one when the key repeats; absent when the
     // object has no member of that key.
-    std::uint32_t position(const char* key) {
+    Q_ALWAYS_INLINE std::uint32_t position(const char* key) {
         // A key whose first place another key took is nearly always in the place after it.
         const Asked* asked = &byAddress_[firstPlaceOf(key)];
         if (asked->key != key && (++asked)->key != key)
