@@ -1,6 +1,7 @@
 #include "app/data/online/reply_reading.h"
 #include "app/models/reading/fields.h"
 #include "app/models/reading/iso_date_time.h"
+#include "app/models/reading/text_numbers.h"
 #include "platform/core/http/api_reply.h"
 #include "platform/core/number_text.h"
 #include "support/core/readable_json.h"
@@ -663,6 +664,27 @@ private Q_SLOTS:
         QCOMPARE(records.size(), decimals.size());
         for (std::size_t i = 0; i < decimals.size(); ++i)
             QCOMPARE(records[i].shown, pos::decimalText(decimals[i]) + QStringLiteral(" - -"));
+    }
+
+    // A decimal read from a text is that text's whatever texts came before it: many of them,
+    // some again, ones that differ from another in one byte, blanks around one, longer ones, and
+    // texts that are no decimal.
+    void decimalTextsReadAsThemselves() {
+        std::vector<std::string> texts{"150.50", "150.5", "150.51", " 2.5 ", "2.5", "abc",
+                                       "1e3",    "-0.0",  "+7",     "12345678901234.5"};
+        for (int i = 0; i < 600; ++i)
+            texts.push_back(i % 4 == 0 ? "150.50" : std::to_string(i * 3) + ".25");
+        nlohmann::json array = nlohmann::json::array();
+        for (const std::string& text : texts)
+            array.push_back({{"v", text}});
+        const reading::Document document = pos::test::readable(array);
+        for (int round = 0; round < 2; ++round) {
+            std::size_t i = 0;
+            for (const reading::Value element : document.root()) {
+                const QString expected = shown(reading::parseDecimal(texts[i++]));
+                QCOMPARE(shown(Fields(element).lenientDecimal("v")), expected);
+            }
+        }
     }
 
     void notAnObjectFails() {

@@ -2,6 +2,7 @@
 
 #include "app/models/reading/iso_date_time.h"
 #include "app/models/reading/text_numbers.h"
+#include "platform/core/json/short_hash.h"
 #include "platform/core/number_text.h"
 
 #include <array>
@@ -33,6 +34,41 @@ QString decimalTextForm(double decimal) {
         place = {bits, sharedText(pos::decimalText(decimal, digits))};
     }
     return place.text;
+}
+
+// A decimal read from a text, kept per thread for the last texts of the same bytes: a list's
+// prices and rates come as texts, which repeat from record to record, and reading one costs more
+// than the rest of its field. Only a text that starts and ends with a printable byte is kept, as
+// the blanks trimmed around the others may depend on the locale. A field whose texts were found
+// nowhere this many times in a row (a price of each product) has them read without a look until
+// its count wraps round, counted where its texts would be found among the shared texts.
+[[gnu::noinline]] std::optional<double> decimalOfText(std::string_view text, TextPlace& field) {
+    constexpr std::size_t kLongestKept = 15;
+    constexpr std::uint8_t kMissesBeforeUnkept = 8;
+    const auto printable = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > ' ' && byte < 0x7F;
+    };
+    if (text.empty() || text.size() > kLongestKept || !printable(text.front()) ||
+        !printable(text.back()) || (field.misses >= kMissesBeforeUnkept && ++field.misses != 0))
+        return parseDecimal(text);
+    struct Kept {
+        std::uint8_t size = 0; // none kept while 0: a kept text is never empty
+        std::array<char, kLongestKept> bytes{};
+        std::optional<double> decimal;
+    };
+    constexpr int kKeptBits = 6;
+    thread_local std::array<Kept, std::size_t(1) << kKeptBits> kept;
+    Kept& place = kept[shortHash(text) & (kept.size() - 1)];
+    if (place.size == text.size() && sameShortBytes(place.bytes.data(), text.data(), text.size())) {
+        field.misses = 0;
+        return place.decimal;
+    }
+    ++field.misses;
+    place.size = std::uint8_t(text.size());
+    std::memcpy(place.bytes.data(), text.data(), text.size());
+    place.decimal = parseDecimal(text);
+    return place.decimal;
 }
 
 } // namespace
@@ -193,11 +229,14 @@ QString Fields::textForm(const char* key) const {
 // numbers, and a decimal's ("2.0", "NaN") is no integer: none of them is printed to find that out.
 // A text is parsed where it is, without a copy of its own.
 std::optional<double> Fields::lenientDecimal(const char* key) const {
-    const Value* value = find(key);
-    if (value != nullptr && value->isNumber())
-        return value->number();
-    if (value != nullptr && value->isString())
-        return parseDecimal(value->string());
+    const std::uint32_t position = shape_->position(key);
+    if (position == ObjectShape::absent)
+        return std::nullopt;
+    const Value& value = (*values_)[position];
+    if (value.isNumber())
+        return value.number();
+    if (value.isString())
+        return decimalOfText(value.string(), shape_->textPlace(position));
     return std::nullopt;
 }
 
