@@ -27,8 +27,8 @@ inline std::uint64_t loadFewBytes(const char* bytes, std::size_t size) {
 
 // A hash of a short text (a key, a name) from its first and last eight bytes (overlapping when
 // shorter), eight at a time in between: a byte at a time made hashing most of the cost of a
-// lookup.
-inline std::size_t shortHash(std::string_view text) {
+// lookup. Always inline, as its call cost a fair part of its work.
+[[gnu::always_inline]] inline std::size_t shortHash(std::string_view text) {
     using detail::loadBytes;
     using detail::loadFewBytes;
     constexpr std::uint64_t odd = 0x9E3779B97F4A7C15ull;
