@@ -670,8 +670,8 @@ private Q_SLOTS:
     // some again, ones that differ from another in one byte, blanks around one, longer ones, and
     // texts that are no decimal.
     void decimalTextsReadAsThemselves() {
-        std::vector<std::string> texts{"150.50", "150.5", "150.51", " 2.5 ", "2.5", "abc",
-                                       "1e3",    "-0.0",  "+7",     "12345678901234.5"};
+        std::vector<std::string> texts{"150.50", "150.5", "150.51", " 2.5 ", "2.5",
+                                       "abc",    "1e3",   "-0.0",   "+7",    "12345678901234.5"};
         for (int i = 0; i < 600; ++i)
             texts.push_back(i % 4 == 0 ? "150.50" : std::to_string(i * 3) + ".25");
         nlohmann::json array = nlohmann::json::array();
