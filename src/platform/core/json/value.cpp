@@ -191,8 +191,9 @@ private:
     simdjson::dom::document document_;
 };
 
+// Never destroyed: a document may be freed while the program's statics are.
 KeptDocument& keptDocument() {
-    static KeptDocument kept;
+    static KeptDocument& kept = *new KeptDocument;
     return kept;
 }
 
