@@ -9,6 +9,7 @@
 #include "platform/ui/overlay.h"
 #include "platform/ui/route_host.h"
 #include "support/core/await.h"
+#include "support/core/board_paths.h"
 #include "support/core/demo_backend_process.h"
 #include "support/core/fake_backend.h"
 #include "support/core/flush.h"
@@ -72,6 +73,14 @@ private Q_SLOTS:
     void init() {
         backend_ = std::make_unique<pos::test::FakeBackend>();
         backend_->useAsApi();
+        // The board a sign-in opens reads its account and its lists, and alerts when it cannot:
+        // served, so that no alert of the board's comes in while a test looks at the sign-in's.
+        backend_->reply("GET", board_paths::kProfile, 200,
+                        R"({"data": {"id": 1, "f_name": "Owner"}})");
+        backend_->reply("GET", board_paths::kConfig, 200, board_paths::kRestaurant);
+        for (const QString& list :
+             {board_paths::kOrders, board_paths::kMasterData, board_paths::kDeliveryMen})
+            backend_->reply("GET", list, 200, "[]");
         keyValues_ = std::make_unique<pos::test::ScopedKeyValueStore>();
         credentials_ = std::make_unique<pos::test::ScopedCredentialStore>();
     }
